@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rules/Game.h"
+
+namespace quorvane::bench {
+
+// A board and window that draw nothing, so a benchmark measures the rules alone.
+class SilentBoard final : public BoardView {
+ public:
+  void BindBoardPictures() override {}
+  void ClearBoards() override {}
+  void DrawPlanetSprite(int) override {}
+  void DrawOwnerOverlay(Side, int) override {}
+  void RedrawPlanet(Side, int) override {}
+  void DrawEventIcon(int) override {}
+  void DrawPlayerPlanet(int, bool) override {}
+  void DrawFleetIcon(int) override {}
+  void DrawRouteMark(int, int) override {}
+  void EraseCell(int) override {}
+  void DrawAllPlanets() override {}
+  void CopyBoard() override {}
+};
+
+class SilentView final : public GameView {
+ public:
+  void ShowProgress(ProgressKind) override {}
+  void CloseProgress() override {}
+  void ProcessEvents() override {}
+  void ClearSelection() override {}
+  void PrepareWindow() override {}
+  void ShowTurnNumber(std::int32_t) override {}
+};
+
+}  // namespace quorvane::bench

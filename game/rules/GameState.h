@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "BoardGeometry.h"
+#include "Sides.h"
+
+namespace quorvane {
+
+// One record per cell, index 0..550; the fields keep the order and widths the save file uses.
+struct Planet {
+  std::string Name;
+  bool Present = false;
+  std::uint8_t Picture = 0;
+  std::int16_t X = 0;
+  std::int16_t Y = 0;
+  std::uint8_t Development = 0;
+  std::uint8_t Resources = 0;
+  std::uint8_t Owner = 0;
+  std::int16_t Ships = 0;
+  bool Reserved = false;
+  bool FleetMark = false;
+  bool Producing = false;
+};
+
+// A production order, stored at the index of its planet's cell.
+struct WorkOrder {
+  std::uint8_t Amount = 0;
+  std::int16_t X = 0;
+  std::int16_t Y = 0;
+  std::uint8_t TurnsLeft = 0;
+  bool Active = false;
+  std::int16_t Cell = 0;
+};
+
+using PathEntries = std::array<std::int16_t, kSlotCount>;
+
+// A fleet under way on its L-shaped route: first along the source row, then along the target column.
+struct ShipMove {
+  PathEntries PathX{};
+  PathEntries PathY{};
+  std::int16_t StartX = 0;
+  std::int16_t StartY = 0;
+  std::int16_t EndX = 0;
+  std::int16_t EndY = 0;
+  std::int16_t StepX = 0;
+  std::int16_t StepY = 0;
+  std::int16_t LastX = 0;
+  std::int16_t LastY = 0;
+  std::int16_t Cell = 0;
+  std::uint8_t Turns = 0;
+  bool Active = false;
+  std::uint8_t Ships = 0;
+  bool Routed = false;
+  bool Moved = false;
+  bool Arrived = false;
+};
+
+// Scratch record of a route being planned, one per side that moves ships.
+struct RoutePlan {
+  std::int16_t FromX = 0;
+  std::int16_t FromY = 0;
+  std::int16_t ToX = 0;
+  std::int16_t ToY = 0;
+  PathEntries PlanX{};
+  PathEntries PlanY{};
+  bool PlanReady = false;
+  std::uint8_t PlanTurns = 0;
+  std::int16_t PlanLastX = 0;
+  std::int16_t PlanLastY = 0;
+  std::int16_t PlanStepX = 0;
+  std::int16_t PlanStepY = 0;
+  bool Animating = false;
+  std::int16_t DirX = 0;
+  std::int16_t DirY = 0;
+  std::uint8_t ShipsToSend = 0;
+};
+
+enum class EventKind : std::uint8_t { None = 0, ShipsBuilt = 1, BattleLost = 2, BattleWon = 3 };
+
+// What happened on a cell this turn; the board shows it as an icon until the next turn starts.
+struct EventMark {
+  bool Used = false;
+  std::int16_t Cell = 0;
+  std::uint8_t Kind = 0;
+};
+
+inline constexpr int kReportLines = 100;
+inline constexpr int kMaxReportCount = 99;
+
+template <typename T>
+using PerSlot = std::array<T, kSlotCount>;
+
+// The whole mutable state of one game. It is large (the fleet paths alone take several megabytes),
+// so it lives on the heap: hold it through std::make_unique.
+struct GameState {
+  PerSlot<Planet> Planets;
+  std::array<PerSlot<WorkOrder>, kSideCount> WorkOrders;
+  std::array<PerSlot<ShipMove>, kMovingSideCount> ShipMoves;
+  std::array<RoutePlan, kMovingSideCount> RoutePlans;
+
+  // Settings.
+  std::uint8_t ActiveSides = 0;
+  std::uint8_t Difficulty = 0;
+  std::int16_t PlanetCount = 0;
+  std::array<std::uint8_t, kSideCount> StartShips{};
+
+  // Counters.
+  std::int32_t TurnNumber = 0;
+  std::array<std::uint8_t, kSideCount> ProductionCount{};
+  std::array<std::uint8_t, kOpponentCount> FleetCount{};
+  std::array<std::int16_t, kMovingSideCount> ShipsInFlight{};
+
+  // Turn report.
+  std::array<std::string, kReportLines> Reports;
+  std::uint8_t ReportCount = 0;
+
+  PerSlot<EventMark> EventMarks;
+
+  bool LoadedGame = false;
+  bool GameStarted = false;
+  bool GameOver = false;
+  std::uint8_t MoveTime = 0;
+
+  PerSlot<WorkOrder>& OrdersOf(Side side) { return WorkOrders[OwnerCode(side)]; }
+  const PerSlot<WorkOrder>& OrdersOf(Side side) const { return WorkOrders[OwnerCode(side)]; }
+  PerSlot<ShipMove>& FleetsOf(Side side) { return ShipMoves[MovingSideIndex(side)]; }
+  const PerSlot<ShipMove>& FleetsOf(Side side) const { return ShipMoves[MovingSideIndex(side)]; }
+  RoutePlan& PlanOf(Side side) { return RoutePlans[MovingSideIndex(side)]; }
+
+  // Number of opponents in play, whatever a file stored in ActiveSides.
+  int OpponentsInPlay() const;
+  bool InPlay(Side side) const;
+
+  // Appends a line to the turn report; once 99 lines are filled further lines are dropped.
+  void AddReport(std::string line);
+};
+
+}  // namespace quorvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvane {
+
+// Kinds of the progress screen.
+enum class ProgressKind { StartUp = 0, GameCreation = 1, Saving = 2, Loading = 3 };
+
+// What the rules show outside the board, and the event loop they yield to. The game window
+// implements it; tests record the calls, the simulator stays silent.
+class GameView {
+ public:
+  virtual ~GameView() = default;
+
+  virtual void ShowProgress(ProgressKind kind) = 0;
+  virtual void CloseProgress() = 0;
+  // Lets the window process pending events in the middle of a long operation.
+  virtual void ProcessEvents() = 0;
+
+  // Drops the selected and blinking planet, the move target and the open order panel.
+  virtual void ClearSelection() = 0;
+  // Clears every panel, drops pending orders and shows only the next-turn button.
+  virtual void PrepareWindow() = 0;
+  virtual void ShowTurnNumber(std::int32_t turn) = 0;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,14 @@
+#include "SettingsStore.h"
+
+namespace quorvane {
+
+std::string MemorySettings::ReadSetting(std::string_view name) {
+  const auto found = values_.find(name);
+  return found == values_.end() ? std::string() : found->second;
+}
+
+void MemorySettings::WriteSetting(std::string_view name, std::string_view text) {
+  values_[std::string(name)] = std::string(text);
+}
+
+}  // namespace quorvane

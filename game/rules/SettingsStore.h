@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// The stored new-game preferences ("GameLev", "GameOpn", "GamePlan").
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored text, or empty when the value is missing, empty or unreadable.
+  virtual std::string ReadSetting(std::string_view name) = 0;
+  virtual void WriteSetting(std::string_view name, std::string_view text) = 0;
+};
+
+// Preferences held in memory: tests, and the simulator, which reads no stored preferences.
+class MemorySettings final : public SettingsStore {
+ public:
+  std::string ReadSetting(std::string_view name) override;
+  void WriteSetting(std::string_view name, std::string_view text) override;
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,188 @@
+#include "BoardPainter.h"
+
+#include <QPainter>
+
+namespace quorvane {
+
+namespace {
+
+struct SideLook {
+  int overlay;  // index into picCrL
+  const char16_t* letter;
+  QRgb colour;
+};
+
+// By owner code.
+constexpr std::array<SideLook, kSideCount> kSideLooks = {{
+    {1, u"B", qRgb(128, 128, 255)},
+    {0, u"Н", qRgb(224, 214, 182)},
+    {2, u"O1", qRgb(255, 0, 0)},
+    {3, u"O2", qRgb(255, 255, 192)},
+    {4, u"O3", qRgb(255, 192, 255)},
+    {5, u"O4", qRgb(0, 200, 255)},
+    {6, u"O5", qRgb(152, 196, 124)},
+}};
+
+constexpr int kNumberLineOffset = 19;
+
+// Raster operations work bit by bit only on pictures of the board's own format.
+void ToBoardFormat(QImage& picture) {
+  if (!picture.isNull() && picture.format() != QImage::Format_RGB32) {
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+  }
+}
+
+template <std::size_t N>
+void ToBoardFormat(std::array<QImage, N>& pictures) {
+  for (QImage& picture : pictures) ToBoardFormat(picture);
+}
+
+QImage EmptyBoard() {
+  QImage board(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+  board.fill(Qt::black);
+  return board;
+}
+
+template <std::size_t N>
+const QImage* PictureAt(const std::array<QImage, N>& pictures, int index) {
+  if (index < 0 || index >= static_cast<int>(N)) return nullptr;
+  return &pictures[index];
+}
+
+}  // namespace
+
+BoardPainter::BoardPainter(const GameState& state, BoardPictures pictures)
+    : state_(state), pictures_(std::move(pictures)) {
+  BindBoardPictures();
+}
+
+void BoardPainter::BindBoardPictures() {
+  ToBoardFormat(pictures_.picPl);
+  ToBoardFormat(pictures_.picCrL);
+  ToBoardFormat(pictures_.picMesI);
+  ToBoardFormat(pictures_.picPath);
+  ToBoardFormat(pictures_.picNull);
+  ToBoardFormat(pictures_.imgDesk);
+  if (picSourB_.isNull()) picSourB_ = EmptyBoard();
+  if (picGameB_.isNull()) picGameB_ = EmptyBoard();
+}
+
+void BoardPainter::ClearBoards() {
+  for (QImage* board : {&picSourB_, &picGameB_}) {
+    board->fill(Qt::black);
+    if (pictures_.imgDesk.isNull()) continue;
+    QPainter painter(board);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, pictures_.imgDesk);
+  }
+  if (onCopy_) onCopy_();
+}
+
+void BoardPainter::Put(int cell, const QImage& picture, Blend blend) {
+  if (!IsSlot(cell) || picture.isNull()) return;
+  const Planet& planet = state_.Planets[cell];
+  QPainter painter(&picSourB_);
+  switch (blend) {
+    case Blend::Copy:
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      break;
+    case Blend::Mask:
+      painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+      break;
+    case Blend::Paint:
+      painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+      break;
+  }
+  painter.drawImage(QPoint(planet.X, planet.Y), picture, QRect(0, 0, kSpriteSize, kSpriteSize));
+}
+
+void BoardPainter::PutSprite(int cell) {
+  if (!IsSlot(cell)) return;
+  if (const QImage* sprite = PictureAt(pictures_.picPl, state_.Planets[cell].Picture)) {
+    Put(cell, *sprite, Blend::Copy);
+  }
+}
+
+void BoardPainter::PutOverlay(Side side, int cell) {
+  Put(cell, pictures_.picCrL[kCommonMask], Blend::Mask);
+  Put(cell, pictures_.picCrL[kSideLooks[OwnerCode(side)].overlay], Blend::Paint);
+}
+
+void BoardPainter::DrawPlanetLabel(Side side, int cell) {
+  if (!IsSlot(cell)) return;
+  const Planet& planet = state_.Planets[cell];
+  const SideLook& look = kSideLooks[OwnerCode(side)];
+  const QRect area(planet.X, planet.Y, kSpriteSize, kSpriteSize);
+  QPainter painter(&picSourB_);
+  painter.setClipRect(area);
+  painter.setFont(pictures_.labelFont);
+  painter.setPen(QColor(look.colour));
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf16(look.letter));
+  painter.drawText(area.adjusted(0, kNumberLineOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                   QString::number(planet.Ships));
+}
+
+void BoardPainter::DrawPlanetSprite(int cell) { PutSprite(cell); }
+
+void BoardPainter::DrawOwnerOverlay(Side side, int cell) {
+  PutOverlay(side, cell);
+  DrawPlanetLabel(side, cell);
+}
+
+void BoardPainter::RedrawPlanet(Side side, int cell) {
+  Put(cell, pictures_.picNull, Blend::Copy);
+  PutSprite(cell);
+  PutOverlay(side, cell);
+  if (side == Side::Player) DrawEventIcon(cell);
+  DrawPlanetLabel(side, cell);
+}
+
+void BoardPainter::DrawEventIcon(int cell) {
+  if (!IsSlot(cell)) return;
+  const EventMark& mark = state_.EventMarks[cell];
+  if (!mark.Used || mark.Cell != cell || mark.Kind < 1 || mark.Kind > 3) return;
+  Put(cell, pictures_.picMesI[kEventMask], Blend::Mask);
+  Put(cell, pictures_.picMesI[mark.Kind - 1], Blend::Paint);
+}
+
+void BoardPainter::DrawPlayerPlanet(int cell, bool withOverlay) {
+  Put(cell, pictures_.picNull, Blend::Copy);
+  PutSprite(cell);
+  if (withOverlay) PutOverlay(Side::Player, cell);
+  DrawEventIcon(cell);
+  DrawPlanetLabel(Side::Player, cell);
+  CopyBoard();
+}
+
+void BoardPainter::DrawFleetIcon(int cell) {
+  Put(cell, pictures_.picNull, Blend::Copy);
+  PutOverlay(Side::Player, cell);
+}
+
+void BoardPainter::DrawRouteMark(int cell, int frame) {
+  Put(cell, pictures_.picNull, Blend::Copy);
+  if (const QImage* picture = PictureAt(pictures_.picPath, frame)) Put(cell, *picture, Blend::Copy);
+}
+
+void BoardPainter::EraseCell(int cell) { Put(cell, pictures_.picNull, Blend::Copy); }
+
+void BoardPainter::DrawAllPlanets() {
+  for (int cell = 0; cell < kSlotCount; ++cell) {
+    const Planet& planet = state_.Planets[cell];
+    if (!planet.Present) continue;
+    PutSprite(cell);
+    if (const auto side = SideOfOwner(planet.Owner)) DrawOwnerOverlay(*side, cell);
+  }
+  CopyBoard();
+}
+
+void BoardPainter::CopyBoard() {
+  const QRect area(1, 1, kBoardWidth, kBoardHeight);
+  QPainter painter(&picGameB_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(area.topLeft(), picSourB_, area);
+  painter.end();
+  if (onCopy_) onCopy_();
+}
+
+}  // namespace quorvane

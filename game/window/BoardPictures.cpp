@@ -1,0 +1,46 @@
+#include "BoardPictures.h"
+
+#include <QFontDatabase>
+
+namespace quorvane {
+
+QString BoardPictureFile(const char* set, int index) {
+  return QStringLiteral("pictures/board/%1-%2.png").arg(QLatin1String(set)).arg(index);
+}
+
+QString BoardPictureFile(const char* name) {
+  return QStringLiteral("pictures/board/%1.png").arg(QLatin1String(name));
+}
+
+namespace {
+
+template <std::size_t N>
+void LoadSet(std::array<QImage, N>& pictures, const QString& folder, const char* set) {
+  for (std::size_t i = 0; i < N; ++i) pictures[i].load(folder + BoardPictureFile(set, static_cast<int>(i)));
+}
+
+}  // namespace
+
+QFont LoadLabelFont(const QString& programFolder) {
+  QFont font;
+  const int id = QFontDatabase::addApplicationFont(programFolder + QLatin1String(kLabelFontFile));
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (!families.isEmpty()) font.setFamily(families.front());
+  font.setPixelSize(8);
+  font.setBold(true);
+  return font;
+}
+
+BoardPictures BoardPictures::Load(const QString& programFolder) {
+  BoardPictures pictures;
+  LoadSet(pictures.picPl, programFolder, "picPl");
+  LoadSet(pictures.picCrL, programFolder, "picCrL");
+  LoadSet(pictures.picMesI, programFolder, "picMesI");
+  LoadSet(pictures.picPath, programFolder, "picPath");
+  pictures.picNull.load(programFolder + BoardPictureFile("picNull"));
+  pictures.imgDesk.load(programFolder + BoardPictureFile("imgDesk"));
+  pictures.labelFont = LoadLabelFont(programFolder);
+  return pictures;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace quorvane {
+
+inline constexpr int kPlanetSprites = 20;
+inline constexpr int kOwnerPictures = 8;  // 0..6 owner overlays, 7 their common mask
+inline constexpr int kCommonMask = 7;
+inline constexpr int kEventPictures = 4;  // 0..2 event icons, 3 their mask
+inline constexpr int kEventMask = 3;
+inline constexpr int kRouteFrames = 11;
+
+// The pictures the board is composed of. Masks are black where their overlay or icon shows and
+// white elsewhere; overlays are black where the sprite shows through.
+struct BoardPictures {
+  std::array<QImage, kPlanetSprites> picPl;
+  std::array<QImage, kOwnerPictures> picCrL;
+  std::array<QImage, kEventPictures> picMesI;
+  std::array<QImage, kRouteFrames> picPath;
+  QImage picNull;
+  QImage imgDesk;
+  QFont labelFont;
+
+  // Reads the pictures and the label font from the program folder; a missing file leaves its
+  // picture null, and a null picture is never drawn.
+  static BoardPictures Load(const QString& programFolder);
+};
+
+// Where each board picture lives, relative to the program folder (the picture generator writes
+// them there).
+QString BoardPictureFile(const char* set, int index);
+QString BoardPictureFile(const char* name);
+inline constexpr const char* kLabelFontFile = "fonts/DejaVuSans-Bold.ttf";
+
+// The small font of the planet labels, from the program folder.
+QFont LoadLabelFont(const QString& programFolder);
+
+}  // namespace quorvane

@@ -1,0 +1,239 @@
+#include "window/BoardPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorvane {
+namespace {
+
+const QRgb kDesk = qRgb(10, 20, 30);
+const QRgb kNull = qRgb(40, 40, 40);
+const QRgb kSprite = qRgb(0x30, 0x60, 0x90);
+const QRgb kOverlay = qRgb(0x80, 0x00, 0x40);  // the player's overlay colour in these pictures
+const QRgb kIcon = qRgb(0x0f, 0xf0, 0x0f);
+
+QImage Filled(QRgb colour, int width = kSpriteSize, int height = kSpriteSize) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// Black (shows) on the rows [top, bottom), white elsewhere.
+QImage Mask(int top, int bottom) {
+  QImage image = Filled(qRgb(255, 255, 255));
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < kSpriteSize; ++x) image.setPixel(x, y, qRgb(0, 0, 0));
+  return image;
+}
+
+// Colour on the rows [top, bottom), black (lets the sprite through) elsewhere.
+QImage Paint(QRgb colour, int top, int bottom) {
+  QImage image = Filled(qRgb(0, 0, 0));
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < kSpriteSize; ++x) image.setPixel(x, y, colour);
+  return image;
+}
+
+// Pictures whose overlays cover rows 10..13 and whose event icons cover rows 14..17, well clear of
+// both label lines (rows 0..9 and 19..27), so compositing can be checked exactly.
+BoardPictures TestPictures() {
+  BoardPictures p;
+  for (auto& sprite : p.picPl) sprite = Filled(kSprite);
+  for (std::size_t i = 0; i < 7; ++i) p.picCrL[i] = Paint(i == 1 ? kOverlay : qRgb(1, 2, static_cast<int>(i)), 10, 14);
+  p.picCrL[kCommonMask] = Mask(10, 14);
+  for (std::size_t i = 0; i < 3; ++i) p.picMesI[i] = Paint(i == 2 ? kIcon : qRgb(9, 9, 9), 14, 18);
+  p.picMesI[kEventMask] = Mask(14, 18);
+  for (std::size_t i = 0; i < p.picPath.size(); ++i) p.picPath[i] = Filled(qRgb(200, 0, static_cast<int>(i)));
+  p.picNull = Filled(kNull);
+  p.imgDesk = Filled(kDesk, kBoardWidth, kBoardHeight);
+  p.labelFont = LoadLabelFont(QStringLiteral(QUORVANE_PROGRAM_DIR));
+  return p;
+}
+
+class BoardPainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int column = 0; column < kColumns; ++column)
+      for (int row = 0; row < kRows; ++row) {
+        Planet& p = state->Planets[CellAt(column, row)];
+        p.X = static_cast<std::int16_t>(CornerX(column));
+        p.Y = static_cast<std::int16_t>(CornerY(row));
+      }
+    painter.ClearBoards();
+  }
+
+  void PlacePlanet(int cell, int owner, int ships) {
+    Planet& p = state->Planets[cell];
+    p.Present = true;
+    p.Owner = static_cast<std::uint8_t>(owner);
+    p.Ships = static_cast<std::int16_t>(ships);
+  }
+
+  QRgb At(int cell, int dx, int dy) const {
+    const Planet& p = state->Planets[cell];
+    return painter.SourceBoard().pixel(p.X + dx, p.Y + dy);
+  }
+
+  // Pixels of the off-screen board that differ from `before`, split into inside and outside the cell's sprite.
+  std::pair<int, int> ChangedPixels(const QImage& before, int cell) const {
+    const Planet& p = state->Planets[cell];
+    const QRect area(p.X, p.Y, kSpriteSize, kSpriteSize);
+    int inside = 0, outside = 0;
+    const QImage& after = painter.SourceBoard();
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x)
+        if (after.pixel(x, y) != before.pixel(x, y)) ++(area.contains(x, y) ? inside : outside);
+    return {inside, outside};
+  }
+
+  std::unique_ptr<GameState> state = std::make_unique<GameState>();
+  BoardPainter painter{*state, TestPictures()};
+};
+
+TEST_F(BoardPainterTest, OverlayIsMaskedThenPaintedOverTheSprite) {
+  PlacePlanet(100, 0, 5);
+  painter.DrawPlanetSprite(100);
+  painter.DrawOwnerOverlay(Side::Player, 100);
+  EXPECT_EQ(At(100, 20, 12), kOverlay);  // where the mask is black the overlay replaces the sprite
+  EXPECT_EQ(At(100, 20, 15), kSprite);   // where it is white the sprite shows through unchanged
+  // The sprite's bits under the overlay are gone: AND with black, then OR.
+  EXPECT_NE(At(100, 20, 12), kSprite | kOverlay);
+}
+
+TEST_F(BoardPainterTest, LabelLinesStayInsideTheSprite) {
+  PlacePlanet(300, OwnerCode(Side::Opponent1), 99);
+  painter.DrawPlanetSprite(300);
+  const QImage before = painter.SourceBoard().copy();
+  painter.DrawPlanetLabel(Side::Opponent1, 300);
+  const auto [inside, outside] = ChangedPixels(before, 300);
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+  // Something is written on the letter line and on the number line 19 pixels lower.
+  auto rowsTouched = [&](int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < kSpriteSize; ++x) n += At(300, x, y) != kSprite;
+    return n;
+  };
+  EXPECT_GT(rowsTouched(0, 10), 0);
+  EXPECT_GT(rowsTouched(19, 28), 0);
+  EXPECT_EQ(rowsTouched(10, 19), 0);
+}
+
+TEST_F(BoardPainterTest, LabelTakesTheSideColour) {
+  PlacePlanet(5, OwnerCode(Side::Opponent1), 7);
+  painter.DrawPlanetSprite(5);
+  painter.DrawPlanetLabel(Side::Opponent1, 5);
+  bool sawRed = false;
+  for (int y = 0; y < kSpriteSize; ++y)
+    for (int x = 0; x < kSpriteSize; ++x) sawRed |= At(5, x, y) == qRgb(255, 0, 0);
+  EXPECT_TRUE(sawRed);
+}
+
+TEST_F(BoardPainterTest, VisibleBoardChangesOnlyAtCopyBoard) {
+  int copies = 0;
+  painter.SetOnCopy([&] { ++copies; });
+  const QImage shown = painter.VisibleBoard().copy();
+  PlacePlanet(42, 1, 15);
+  painter.RedrawPlanet(Side::Independents, 42);
+  painter.DrawFleetIcon(43);
+  painter.DrawRouteMark(44, 3);
+  painter.EraseCell(45);
+  EXPECT_EQ(painter.VisibleBoard(), shown);
+  EXPECT_EQ(copies, 0);
+  painter.CopyBoard();
+  EXPECT_EQ(copies, 1);
+  EXPECT_NE(painter.VisibleBoard(), shown);
+  EXPECT_EQ(painter.VisibleBoard().copy(1, 1, 750, 660), painter.SourceBoard().copy(1, 1, 750, 660));
+}
+
+TEST_F(BoardPainterTest, DrawAllPlanetsSkipsCellsWithoutPlanetsAndCopiesOnce) {
+  PlacePlanet(10, 0, 3);
+  Planet& ghost = state->Planets[11];  // every field set but Present
+  ghost.Owner = 2;
+  ghost.Ships = 50;
+  ghost.Picture = 4;
+  int copies = 0;
+  painter.SetOnCopy([&] { ++copies; });
+  painter.DrawAllPlanets();
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(At(10, 20, 12), kOverlay);
+  for (int y = 0; y < kSpriteSize; ++y)
+    for (int x = 0; x < kSpriteSize; ++x) ASSERT_EQ(At(11, x, y), kDesk);
+  EXPECT_EQ(painter.VisibleBoard().pixel(state->Planets[10].X + 20, state->Planets[10].Y + 12), kOverlay);
+}
+
+TEST_F(BoardPainterTest, EventIconShowsOnlyForTheMarkOfItsCell) {
+  PlacePlanet(200, 0, 9);
+  state->EventMarks[200] = EventMark{true, 200, 3};
+  painter.RedrawPlanet(Side::Player, 200);
+  EXPECT_EQ(At(200, 5, 15), kIcon);
+  EXPECT_EQ(At(200, 5, 12), kOverlay);
+
+  state->EventMarks[200] = EventMark{};  // cleared at the start of the next turn
+  painter.RedrawPlanet(Side::Player, 200);
+  EXPECT_EQ(At(200, 5, 15), kSprite);
+
+  state->EventMarks[200] = EventMark{true, 201, 3};  // a mark stored for another cell
+  painter.RedrawPlanet(Side::Player, 200);
+  EXPECT_EQ(At(200, 5, 15), kSprite);
+
+  state->EventMarks[200] = EventMark{true, 200, 3};  // other sides' planets never show icons
+  painter.RedrawPlanet(Side::Opponent2, 200);
+  EXPECT_EQ(At(200, 5, 15), kSprite);
+}
+
+TEST_F(BoardPainterTest, BlinkPhasesDifferOnlyByTheOverlay) {
+  PlacePlanet(60, 0, 12);
+  painter.DrawPlayerPlanet(60, true);
+  EXPECT_EQ(painter.VisibleBoard().pixel(state->Planets[60].X + 20, state->Planets[60].Y + 12), kOverlay);
+  painter.DrawPlayerPlanet(60, false);
+  EXPECT_EQ(painter.VisibleBoard().pixel(state->Planets[60].X + 20, state->Planets[60].Y + 12), kSprite);
+}
+
+TEST_F(BoardPainterTest, FleetIconAndRouteMarkSitOnTheEmptyCell) {
+  painter.DrawFleetIcon(70);
+  EXPECT_EQ(At(70, 3, 12), kOverlay);
+  EXPECT_EQ(At(70, 3, 2), kNull);
+  painter.DrawRouteMark(71, 10);
+  EXPECT_EQ(At(71, 3, 3), qRgb(200, 0, 10));
+  painter.EraseCell(71);
+  EXPECT_EQ(At(71, 3, 3), kNull);
+}
+
+TEST_F(BoardPainterTest, ValuesWithoutPicturesDrawNothing) {
+  // A file can hold any value its field allows.
+  Planet& p = state->Planets[80];
+  p.Present = true;
+  p.Picture = 200;
+  p.Owner = 9;
+  state->EventMarks[80] = EventMark{true, 80, 7};
+  const QImage before = painter.SourceBoard().copy();
+  painter.DrawAllPlanets();
+  painter.DrawEventIcon(80);
+  EXPECT_EQ(ChangedPixels(before, 80), std::make_pair(0, 0));
+
+  for (int frame : {11, -1}) {
+    painter.DrawRouteMark(90, frame);
+    EXPECT_EQ(At(90, 3, 3), kNull) << frame;
+  }
+  const QImage marked = painter.SourceBoard().copy();
+  for (int cell : {-1, 551, 30000}) {
+    painter.DrawFleetIcon(cell);
+    painter.RedrawPlanet(Side::Player, cell);
+  }
+  EXPECT_EQ(painter.SourceBoard(), marked);
+}
+
+TEST_F(BoardPainterTest, CornersOffTheBoardAreClipped) {
+  Planet& p = state->Planets[5];
+  p.X = 740;
+  p.Y = -10;
+  p.Present = true;
+  painter.RedrawPlanet(Side::Player, 5);
+  EXPECT_EQ(painter.SourceBoard().pixel(745, 2), kOverlay);  // sprite row 12
+}
+
+}  // namespace
+}  // namespace quorvane
