@@ -5,7 +5,9 @@
 
 namespace quorvane {
 
-int GameState::OpponentsInPlay() const { return std::clamp(ActiveSides - 1, 0, kOpponentCount); }
+int GameState::OpponentsInPlay() const {
+  return std::clamp(ActiveSides - 1, 0, kOpponentCount);
+}
 
 bool GameState::InPlay(Side side) const {
   if (side == Side::Player || side == Side::Independents) return true;

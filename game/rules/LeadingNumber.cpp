@@ -6,7 +6,9 @@
 namespace quorvane {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 }  // namespace
 
 double LeadingNumber(std::string_view text) {

@@ -25,6 +25,8 @@ ScriptedRandom::ScriptedRandom(std::vector<double> numbers) : numbers_(std::move
   }
 }
 
-double ScriptedRandom::Next() { return numbers_[drawn_++ % numbers_.size()]; }
+double ScriptedRandom::Next() {
+  return numbers_[drawn_++ % numbers_.size()];
+}
 
 }  // namespace quorvane

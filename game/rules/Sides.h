@@ -31,7 +31,9 @@ inline constexpr std::array<Side, kSideCount> kAllSides = {
 inline constexpr std::array<std::string_view, kSideCount> kSideTags = {"PL", "NZ", "CA", "CB",
                                                                        "CC", "CD", "CE"};
 
-constexpr int OwnerCode(Side side) { return static_cast<int>(side); }
+constexpr int OwnerCode(Side side) {
+  return static_cast<int>(side);
+}
 
 // The side an owner code names, or nothing for a code no side has (a file can hold any byte).
 constexpr std::optional<Side> SideOfOwner(int owner) {
@@ -40,10 +42,14 @@ constexpr std::optional<Side> SideOfOwner(int owner) {
 }
 
 // Opponent number 1..5 as a side.
-constexpr Side OpponentSide(int number) { return static_cast<Side>(number + 1); }
+constexpr Side OpponentSide(int number) {
+  return static_cast<Side>(number + 1);
+}
 
 // Index into the per-side fleet arrays and route plans: 0 the player, 1..5 the opponents.
 // Must not be called for the independents.
-constexpr int MovingSideIndex(Side side) { return side == Side::Player ? 0 : OwnerCode(side) - 1; }
+constexpr int MovingSideIndex(Side side) {
+  return side == Side::Player ? 0 : OwnerCode(side) - 1;
+}
 
 }  // namespace quorvane

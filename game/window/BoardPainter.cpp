@@ -122,7 +122,9 @@ void BoardPainter::DrawPlanetLabel(Side side, int cell) {
                    QString::number(planet.Ships));
 }
 
-void BoardPainter::DrawPlanetSprite(int cell) { PutSprite(cell); }
+void BoardPainter::DrawPlanetSprite(int cell) {
+  PutSprite(cell);
+}
 
 void BoardPainter::DrawOwnerOverlay(Side side, int cell) {
   PutOverlay(side, cell);
@@ -164,7 +166,9 @@ void BoardPainter::DrawRouteMark(int cell, int frame) {
   if (const QImage* picture = PictureAt(pictures_.picPath, frame)) Put(cell, *picture, Blend::Copy);
 }
 
-void BoardPainter::EraseCell(int cell) { Put(cell, pictures_.picNull, Blend::Copy); }
+void BoardPainter::EraseCell(int cell) {
+  Put(cell, pictures_.picNull, Blend::Copy);
+}
 
 void BoardPainter::DrawAllPlanets() {
   for (int cell = 0; cell < kSlotCount; ++cell) {

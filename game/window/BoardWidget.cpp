@@ -11,7 +11,9 @@ BoardWidget::BoardWidget(BoardPainter& painter, QWidget* parent) : QWidget(paren
   painter_.SetOnCopy([this] { update(); });
 }
 
-BoardWidget::~BoardWidget() { painter_.SetOnCopy({}); }
+BoardWidget::~BoardWidget() {
+  painter_.SetOnCopy({});
+}
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);

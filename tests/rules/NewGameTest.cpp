@@ -29,8 +29,8 @@ TEST(StartTable, GarrisonsAndActiveSidesByDifficulty) {
     std::array<std::uint8_t, kSideCount> garrisons;
   };
   const Case cases[] = {
-      {1, 0, {30, 10, 0, 0, 0, 0, 0}},   {1, 5, {30, 10, 20, 20, 20, 20, 20}},
-      {2, 3, {25, 15, 20, 20, 20, 0, 0}}, {3, 2, {20, 15, 30, 30, 0, 0, 0}},
+      {1, 0, {30, 10, 0, 0, 0, 0, 0}},      {1, 5, {30, 10, 20, 20, 20, 20, 20}},
+      {2, 3, {25, 15, 20, 20, 20, 0, 0}},   {3, 2, {20, 15, 30, 30, 0, 0, 0}},
       {3, 5, {20, 15, 30, 30, 30, 30, 30}},
   };
   for (const auto& c : cases) {
@@ -90,10 +90,10 @@ TEST(StartNewGame, OutOfRangePreferencesKeepWhatTheyCannotSet) {
   };
   // The state starts at difficulty 3 with two opponents (garrison 20 for the player).
   const Case cases[] = {
-      {"1", "7", 1, 3, 20},     // opponents out of range: garrisons and sides stay, difficulty set
-      {"4", "1", 3, 3, 20},     // difficulty out of range: everything stays
-      {"abc", "1", 3, 3, 20},   // non-numeric reads as 0
-      {"2.9", "1.5", 2, 2, 25}, // fractions are rounded down
+      {"1", "7", 1, 3, 20},      // opponents out of range: garrisons and sides stay, difficulty set
+      {"4", "1", 3, 3, 20},      // difficulty out of range: everything stays
+      {"abc", "1", 3, 3, 20},    // non-numeric reads as 0
+      {"2.9", "1.5", 2, 2, 25},  // fractions are rounded down
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -112,7 +112,8 @@ TEST(StartNewGame, OutOfRangePreferencesKeepWhatTheyCannotSet) {
 }
 
 TEST(StartNewGame, PlanetCountIsKeptWithinTheBoard) {
-  const std::pair<const char*, int> cases[] = {{"100000", 550}, {"551", 550}, {"0", 0}, {"-5", 0}, {"abc", 0}};
+  const std::pair<const char*, int> cases[] = {
+      {"100000", 550}, {"551", 550}, {"0", 0}, {"-5", 0}, {"abc", 0}};
   for (const auto& [text, count] : cases) {
     SCOPED_TRACE(text);
     TestGame t;
@@ -204,7 +205,8 @@ TEST(GeneratePlanetNames, NamesHaveThreeOrFourAlternatingLetters) {
   for (const Planet& p : t.state->Planets) {
     ASSERT_TRUE(p.Name.size() == 3 || p.Name.size() == 4) << p.Name;
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(p.Name[0]))) << p.Name;
-    EXPECT_TRUE(std::all_of(p.Name.begin() + 1, p.Name.end(), [](char c) { return std::islower(c); })) << p.Name;
+    EXPECT_TRUE(std::all_of(p.Name.begin() + 1, p.Name.end(), [](char c) { return std::islower(c); }))
+        << p.Name;
     EXPECT_TRUE(AlternatesFromTheTables(p.Name)) << p.Name;
     sawVowelFirst |= std::string("AEIOUY").find(p.Name[0]) != std::string::npos;
     sawFour |= p.Name.size() == 4;
@@ -216,8 +218,8 @@ TEST(GeneratePlanetNames, NamesHaveThreeOrFourAlternatingLetters) {
 TEST(GeneratePlanetNames, ScriptedDrawsGiveTheExpectedName) {
   // Pairs (vowel, consonant): (e, m) (a, n) (y, q) (o, b) (u, h); the word is "menaqybohu".
   // Then start 5, length 2 is too short and is drawn again: start 4, length 4 gives "aqyb".
-  std::vector<double> draws = {0.2, 0.0, 0.0, 0.05, 0.9, 0.97, 0.5, 0.1, 0.7, 0.5,
-                               0.7, 0.3, /* retry */ 0.55, 0.8};
+  std::vector<double> draws = {0.2, 0.0, 0.0, 0.05, 0.9, 0.97, 0.5, 0.1, 0.7, 0.5, 0.7, 0.3, /* retry */ 0.55,
+                               0.8};
   TestGame t(draws);
   GeneratePlanetNames(t.game);
   EXPECT_EQ(t.state->Planets[0].Name, "Aqyb");

@@ -92,8 +92,8 @@ TEST(ResetGame, ShowsProgressAroundTheRebuildAndYields) {
   TestGame t;
   t.state->PlanetCount = 0;
   ResetGame(t.game);
-  EXPECT_THAT(t.view.calls, ElementsAre("ShowProgress 1", "ClearSelection", "PrepareWindow", "ShowTurnNumber 0",
-                                        "CloseProgress"));
+  EXPECT_THAT(t.view.calls, ElementsAre("ShowProgress 1", "ClearSelection", "PrepareWindow",
+                                        "ShowTurnNumber 0", "CloseProgress"));
   // Once at the start, once a cell, once a report line.
   EXPECT_EQ(t.view.processedEvents, 1 + kSlotCount + kReportLines);
 }

@@ -1,7 +1,7 @@
 #include "shell/StoredPreferences.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace quorvane {
 namespace {

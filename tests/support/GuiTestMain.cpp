@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 // Tests that draw need a GUI application for fonts; they never need a display.
 int main(int argc, char** argv) {

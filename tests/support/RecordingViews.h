@@ -49,14 +49,17 @@ class RecordingView final : public GameView {
   void ProcessEvents() override { ++processedEvents; }
   void ClearSelection() override { calls.push_back("ClearSelection"); }
   void PrepareWindow() override { calls.push_back("PrepareWindow"); }
-  void ShowTurnNumber(std::int32_t turn) override { calls.push_back("ShowTurnNumber " + std::to_string(turn)); }
+  void ShowTurnNumber(std::int32_t turn) override {
+    calls.push_back("ShowTurnNumber " + std::to_string(turn));
+  }
 };
 
 // A game on recording views with the random source a test chooses.
 struct TestGame {
   explicit TestGame(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(1))
       : random(std::move(source)) {}
-  explicit TestGame(std::vector<double> draws) : TestGame(std::make_unique<ScriptedRandom>(std::move(draws))) {}
+  explicit TestGame(std::vector<double> draws)
+      : TestGame(std::make_unique<ScriptedRandom>(std::move(draws))) {}
 
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
   RecordingBoard board;

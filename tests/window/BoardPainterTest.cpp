@@ -40,7 +40,8 @@ QImage Paint(QRgb colour, int top, int bottom) {
 BoardPictures TestPictures() {
   BoardPictures p;
   for (auto& sprite : p.picPl) sprite = Filled(kSprite);
-  for (std::size_t i = 0; i < 7; ++i) p.picCrL[i] = Paint(i == 1 ? kOverlay : qRgb(1, 2, static_cast<int>(i)), 10, 14);
+  for (std::size_t i = 0; i < 7; ++i)
+    p.picCrL[i] = Paint(i == 1 ? kOverlay : qRgb(1, 2, static_cast<int>(i)), 10, 14);
   p.picCrL[kCommonMask] = Mask(10, 14);
   for (std::size_t i = 0; i < 3; ++i) p.picMesI[i] = Paint(i == 2 ? kIcon : qRgb(9, 9, 9), 14, 18);
   p.picMesI[kEventMask] = Mask(14, 18);
@@ -75,7 +76,8 @@ class BoardPainterTest : public ::testing::Test {
     return painter.SourceBoard().pixel(p.X + dx, p.Y + dy);
   }
 
-  // Pixels of the off-screen board that differ from `before`, split into inside and outside the cell's sprite.
+  // Pixels of the off-screen board that differ from `before`, split into inside and outside the cell's
+  // sprite.
   std::pair<int, int> ChangedPixels(const QImage& before, int cell) const {
     const Planet& p = state->Planets[cell];
     const QRect area(p.X, p.Y, kSpriteSize, kSpriteSize);
