@@ -12,6 +12,7 @@ class SilentBoard final : public BoardView {
   void DrawPlanetSprite(int) override {}
   void DrawOwnerOverlay(Side, int) override {}
   void RedrawPlanet(Side, int) override {}
+  void RedrawPlanetKeepingEvent(Side, int) override {}
   void DrawEventIcon(int) override {}
   void DrawPlayerPlanet(int, bool) override {}
   void DrawFleetIcon(int) override {}
@@ -29,6 +30,7 @@ class SilentView final : public GameView {
   void ClearSelection() override {}
   void PrepareWindow() override {}
   void ShowTurnNumber(std::int32_t) override {}
+  void ShowBattlePanel(BattlePanelKind, bool, std::string_view, int, int) override {}
 };
 
 }  // namespace quorvane::bench

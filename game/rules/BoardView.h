@@ -22,6 +22,8 @@ class BoardView {
   virtual void DrawOwnerOverlay(Side side, int cell) = 0;
   // Empty cell, sprite, overlay, the player's event icon, label.
   virtual void RedrawPlanet(Side side, int cell) = 0;
+  // As RedrawPlanet, with the cell's event icon under the label whatever the side.
+  virtual void RedrawPlanetKeepingEvent(Side side, int cell) = 0;
   virtual void DrawEventIcon(int cell) = 0;
   // The player's planet, with or without its overlay (the two phases of the selection blink);
   // shows the result at once.

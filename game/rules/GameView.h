@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace quorvane {
 
 // Kinds of the progress screen.
 enum class ProgressKind { StartUp = 0, GameCreation = 1, Saving = 2, Loading = 3 };
+
+// Whose battle the battle panel shows: the player's fleet attacking, or an attack on the player.
+enum class BattlePanelKind { PlayerAttack, AttackOnPlayer };
 
 // What the rules show outside the board, and the event loop they yield to. The game window
 // implements it; tests record the calls, the simulator stays silent.
@@ -23,6 +27,10 @@ class GameView {
   // Clears every panel, drops pending orders and shows only the next-turn button.
   virtual void PrepareWindow() = 0;
   virtual void ShowTurnNumber(std::int32_t turn) = 0;
+  // Shows the latest battle involving the player: won or lost for the player, the planet, the
+  // ships captured and the losses.
+  virtual void ShowBattlePanel(BattlePanelKind kind, bool playerWon, std::string_view planetName,
+                               int captured, int losses) = 0;
 };
 
 }  // namespace quorvane

@@ -131,12 +131,20 @@ void BoardPainter::DrawOwnerOverlay(Side side, int cell) {
   DrawPlanetLabel(side, cell);
 }
 
-void BoardPainter::RedrawPlanet(Side side, int cell) {
+void BoardPainter::Redraw(Side side, int cell, bool withEvent) {
   Put(cell, pictures_.picNull, Blend::Copy);
   PutSprite(cell);
   PutOverlay(side, cell);
-  if (side == Side::Player) DrawEventIcon(cell);
+  if (withEvent) DrawEventIcon(cell);
   DrawPlanetLabel(side, cell);
+}
+
+void BoardPainter::RedrawPlanet(Side side, int cell) {
+  Redraw(side, cell, side == Side::Player);
+}
+
+void BoardPainter::RedrawPlanetKeepingEvent(Side side, int cell) {
+  Redraw(side, cell, true);
 }
 
 void BoardPainter::DrawEventIcon(int cell) {

@@ -26,6 +26,7 @@ class BoardPainter final : public BoardView {
   void DrawPlanetSprite(int cell) override;
   void DrawOwnerOverlay(Side side, int cell) override;
   void RedrawPlanet(Side side, int cell) override;
+  void RedrawPlanetKeepingEvent(Side side, int cell) override;
   void DrawEventIcon(int cell) override;
   void DrawPlayerPlanet(int cell, bool withOverlay) override;
   void DrawFleetIcon(int cell) override;
@@ -41,6 +42,7 @@ class BoardPainter final : public BoardView {
   void Put(int cell, const QImage& picture, Blend blend);
   void PutSprite(int cell);
   void PutOverlay(Side side, int cell);
+  void Redraw(Side side, int cell, bool withEvent);
 
   const GameState& state_;
   BoardPictures pictures_;

@@ -18,6 +18,9 @@ class RecordingBoard final : public BoardView {
   void DrawPlanetSprite(int cell) override { Record("DrawPlanetSprite", cell); }
   void DrawOwnerOverlay(Side side, int cell) override { Record("DrawOwnerOverlay", OwnerCode(side), cell); }
   void RedrawPlanet(Side side, int cell) override { Record("RedrawPlanet", OwnerCode(side), cell); }
+  void RedrawPlanetKeepingEvent(Side side, int cell) override {
+    Record("RedrawPlanetKeepingEvent", OwnerCode(side), cell);
+  }
   void DrawEventIcon(int cell) override { Record("DrawEventIcon", cell); }
   void DrawPlayerPlanet(int cell, bool withOverlay) override {
     Record("DrawPlayerPlanet", cell, withOverlay ? 1 : 0);
@@ -51,6 +54,12 @@ class RecordingView final : public GameView {
   void PrepareWindow() override { calls.push_back("PrepareWindow"); }
   void ShowTurnNumber(std::int32_t turn) override {
     calls.push_back("ShowTurnNumber " + std::to_string(turn));
+  }
+  void ShowBattlePanel(BattlePanelKind kind, bool playerWon, std::string_view planetName, int captured,
+                       int losses) override {
+    calls.push_back("ShowBattlePanel " + std::to_string(static_cast<int>(kind)) +
+                    (playerWon ? " won " : " lost ") + std::string(planetName) + " " +
+                    std::to_string(captured) + " " + std::to_string(losses));
   }
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "rules/Game.h"
+
+namespace quorvane {
+
+// Lets each planet of the opponent, in cell order, pick a target by random draws and send a fleet.
+void PlanOpponentAttacks(Game& game, Side side);
+
+// Sends n ships of the opponent from cell s to cell t; the new fleet takes its first step at once.
+void DispatchOpponentFleet(Game& game, Side side, int s, int t, int n);
+
+}  // namespace quorvane
