@@ -30,6 +30,10 @@ class SilentView final : public GameView {
   void ClearSelection() override {}
   void PrepareWindow() override {}
   void ShowTurnNumber(std::int32_t) override {}
+  void BeginTurn() override {}
+  void ShowStatus(std::string_view) override {}
+  void ClosingPause() override {}
+  void EndTurn(bool) override {}
   void ShowBattlePanel(BattlePanelKind, bool, std::string_view, int, int) override {}
 };
 

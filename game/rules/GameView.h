@@ -27,6 +27,15 @@ class GameView {
   // Clears every panel, drops pending orders and shows only the next-turn button.
   virtual void PrepareWindow() = 0;
   virtual void ShowTurnNumber(std::int32_t turn) = 0;
+  // Start of a turn: clears the panels, drops any pending order and hides the next-turn button.
+  virtual void BeginTurn() = 0;
+  // The status line naming who is acting.
+  virtual void ShowStatus(std::string_view text) = 0;
+  // A short pause at the end of the turn with the window kept responsive, so the last status can be read.
+  virtual void ClosingPause() = 0;
+  // End of a turn: repaints the board, shows the next-turn button unless the game is over, shows the
+  // first report line and drops the selection.
+  virtual void EndTurn(bool gameOver) = 0;
   // Shows the latest battle involving the player: won or lost for the player, the planet, the
   // ships captured and the losses.
   virtual void ShowBattlePanel(BattlePanelKind kind, bool playerWon, std::string_view planetName,

@@ -55,6 +55,10 @@ class RecordingView final : public GameView {
   void ShowTurnNumber(std::int32_t turn) override {
     calls.push_back("ShowTurnNumber " + std::to_string(turn));
   }
+  void BeginTurn() override { calls.push_back("BeginTurn"); }
+  void ShowStatus(std::string_view text) override { calls.push_back("ShowStatus " + std::string(text)); }
+  void ClosingPause() override { calls.push_back("ClosingPause"); }
+  void EndTurn(bool gameOver) override { calls.push_back(gameOver ? "EndTurn over" : "EndTurn"); }
   void ShowBattlePanel(BattlePanelKind kind, bool playerWon, std::string_view planetName, int captured,
                        int losses) override {
     calls.push_back("ShowBattlePanel " + std::to_string(static_cast<int>(kind)) +

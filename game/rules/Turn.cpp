@@ -1,0 +1,81 @@
+#include "Turn.h"
+
+#include <limits>
+#include <string>
+
+#include "Fleets.h"
+#include "Production.h"
+#include "Statistics.h"
+#include "opponents/AttackPlanning.h"
+#include "opponents/ComputerProduction.h"
+#include "opponents/OpponentFleets.h"
+
+namespace quorvane {
+
+namespace {
+
+// The fleets that stepped last turn may step again.
+void ReleaseFleets(GameState& state, Side side) {
+  for (ShipMove& fleet : state.FleetsOf(side)) {
+    if (fleet.Active && fleet.Moved) fleet.Moved = false;
+  }
+}
+
+}  // namespace
+
+void ClearEventMarks(Game& game) {
+  GameState& state = game.state;
+  for (int i = 0; i < kSlotCount; ++i) {
+    EventMark& mark = state.EventMarks[i];
+    if (!mark.Used) continue;
+    mark.Used = false;
+    if (const auto owner = SideOfOwner(state.Planets[i].Owner)) game.board.RedrawPlanet(*owner, i);
+    mark.Cell = -1;
+    mark.Kind = 0;
+  }
+}
+
+void RunTurn(Game& game) {
+  GameState& state = game.state;
+  game.view.BeginTurn();
+  state.ReportCount = 0;
+  game.view.ShowStatus("Наши ходят...");
+  ClearEventMarks(game);
+  for (std::string& line : state.Reports) line.clear();
+  ReleaseFleets(state, Side::Player);
+  StepPlayerFleets(game);
+  CompleteProduction(game);
+  if (state.TurnNumber < std::numeric_limits<std::int32_t>::max()) ++state.TurnNumber;
+
+  game.view.ShowStatus("Ход независимых");
+  PlaceComputerOrders(game, Side::Independents);
+  AdvanceComputerOrders(game, Side::Independents);
+  for (int k = 1; k <= state.OpponentsInPlay(); ++k) {
+    const Side opponent = OpponentSide(k);
+    game.view.ProcessEvents();
+    game.view.ShowStatus("Ход оппонента " + std::to_string(k));
+    PlaceComputerOrders(game, opponent);
+    AdvanceComputerOrders(game, opponent);
+    ReleaseFleets(state, opponent);
+    PlanOpponentAttacks(game, opponent);
+    StepOpponentFleets(game, opponent);
+  }
+
+  game.view.ProcessEvents();
+  game.view.ShowStatus("Сбор статистики");
+  ShowStatistics(game);
+  game.view.ClosingPause();
+  game.view.ShowTurnNumber(state.TurnNumber);
+  game.view.EndTurn(state.GameOver);
+}
+
+bool RunTurnGuarded(Game& game, bool& turnRunning) {
+  if (turnRunning) return false;
+  turnRunning = true;
+  game.view.ProcessEvents();
+  RunTurn(game);
+  turnRunning = false;
+  return true;
+}
+
+}  // namespace quorvane
