@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kCentre = kSpriteSize / 2.0;
 constexpr double kRingRadius = 11.6;
-constexpr double kRingHalfWidth = 1.05;
+constexpr double kRingHalfWidth = 1.25;
 
 // The side colours by overlay index: independents, player, opponents 1 to 5.
 const std::array<QRgb, 7> kOverlayColours = {
