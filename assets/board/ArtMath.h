@@ -16,9 +16,6 @@ inline Colour operator+(Colour a, Colour b) {
 inline Colour operator*(Colour a, double k) {
   return {a.r * k, a.g * k, a.b * k};
 }
-inline Colour operator*(Colour a, Colour b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b};
-}
 Colour Mix(Colour a, Colour b, double t);
 Colour FromRgb(int r, int g, int b);
 QRgb ToRgb(Colour c);
