@@ -35,9 +35,9 @@ Colour C(int r, int g, int b) {
 
 const std::array<Look, 20> kLooks = {{
     // 0 grey rock, heavily cratered
-    {Surface::Cratered, C(128, 124, 120), C(170, 166, 158), C(70, 66, 64), 7.8, 1, 0.2, 2.6, 14, {}, 0},
+    {Surface::Cratered, C(150, 136, 122), C(196, 184, 166), C(66, 58, 52), 7.8, 1, 0.2, 2.6, 9, {}, 0},
     // 1 pale blue-grey moon with wide bright craters
-    {Surface::Cratered, C(176, 184, 196), C(214, 220, 228), C(104, 112, 130), 7.0, 2, -0.3, 2.0, 9, {}, 0},
+    {Surface::Cratered, C(176, 184, 196), C(214, 220, 228), C(84, 92, 116), 7.0, 2, -0.3, 2.0, 7, {}, 0},
     // 2 red desert with dark plains and polar caps
     {Surface::Desert, C(190, 82, 46), C(120, 48, 30), C(226, 140, 96), 8.2, 3, 0.35, 2.0, 0.5,
      C(255, 150, 120), 0.25, true},
@@ -87,7 +87,7 @@ const std::array<Look, 20> kLooks = {{
     {Surface::Banded, C(60, 170, 120), C(30, 110, 80), C(150, 220, 170), 9.0, 18, -0.3, 1.1, 5.0,
      C(150, 255, 200), 0.35},
     // 18 sulphur moon: yellow with dark volcanic spots
-    {Surface::Cratered, C(226, 200, 80), C(240, 230, 150), C(120, 70, 30), 7.4, 19, 0.1, 1.8, 12, {}, 0},
+    {Surface::Cratered, C(226, 200, 80), C(240, 230, 150), C(120, 70, 30), 7.4, 19, 0.1, 1.8, 8, {}, 0},
     // 19 orange hazy world
     {Surface::Haze, C(220, 130, 50), C(170, 90, 30), C(250, 180, 100), 8.4, 20, -0.1, 1.2, 2.0,
      C(255, 170, 90), 0.9},
@@ -119,27 +119,31 @@ struct Shade {
   double shine = 0.0;  // strength of the sun's reflection
 };
 
-Colour CraterField(const Look& look, Vec3 p, Colour base) {
+// Craters are placed on the face turned to the viewer (`facing` is the point's normal in view
+// space), since only that face is ever seen.
+Colour CraterField(const Look& look, Vec3 facing, Colour base) {
   ArtRandom random(look.seed * 7919u);
   const int count = static_cast<int>(look.level);
   for (int i = 0; i < count; ++i) {
-    const double z = random.Between(-1, 1), angle = random.Between(0, 2 * std::numbers::pi);
+    const double z = random.Between(0.15, 1), angle = random.Between(0, 2 * std::numbers::pi);
     const double s = std::sqrt(1 - z * z);
-    const Vec3 centre{s * std::cos(angle), z, s * std::sin(angle)};
-    const double size = random.Between(0.12, 0.36);
-    const double d = std::acos(std::clamp(Dot(p, centre), -1.0, 1.0)) / size;
-    if (d < 1.0) base = Mix(base, look.c, 0.55 * (1 - d * d));
-    base = Mix(base, look.b, 0.5 * SmoothStep(0.75, 0.95, d) * (1 - SmoothStep(1.0, 1.25, d)));
+    const Vec3 centre{s * std::cos(angle), s * std::sin(angle), z};
+    const double size = random.Between(0.15, 0.42);
+    const double d = std::acos(std::clamp(Dot(facing, centre), -1.0, 1.0)) / size;
+    if (d < 1.0) base = Mix(base, look.c, 0.8 * (1 - d * d));
+    base = Mix(base, look.b, 0.8 * SmoothStep(0.75, 0.95, d) * (1 - SmoothStep(1.0, 1.25, d)));
   }
   return base;
 }
 
-Shade SurfaceAt(const Look& look, Vec3 p) {
+// The surface at `p`, a point of the unit sphere in the planet's own frame; `normal` is the same
+// point in view space.
+Shade SurfaceAt(const Look& look, Vec3 p, Vec3 normal) {
   const double f = look.detail;
   const double n = Fractal3(p.x * f, p.y * f, p.z * f, look.seed, 5);
   switch (look.surface) {
     case Surface::Cratered: {
-      return {CraterField(look, p, Mix(look.a, look.b, SmoothStep(0.3, 0.75, n))), {}};
+      return {CraterField(look, normal, Mix(look.a, look.b, SmoothStep(0.3, 0.75, n))), {}};
     }
     case Surface::Desert: {
       const double lon = std::atan2(p.x, p.z);
@@ -200,7 +204,7 @@ Colour SphereColour(const Look& look, double dx, double dy) {
   const double sx = ct * dx + st * dy, sy = -st * dx + ct * dy;
   const Vec3 p{sx * std::cos(spin) + dz * std::sin(spin), sy, -sx * std::sin(spin) + dz * std::cos(spin)};
 
-  Shade shade = SurfaceAt(look, p);
+  Shade shade = SurfaceAt(look, p, normal);
   if (look.caps) shade.albedo = Mix(shade.albedo, C(240, 246, 255), SmoothStep(0.8, 0.86, std::abs(p.y)));
 
   const double facing = Dot(normal, kLight);
