@@ -78,10 +78,9 @@ void BoardPainter::ClearBoards() {
   if (onCopy_) onCopy_();
 }
 
-void BoardPainter::Put(int cell, const QImage& picture, Blend blend) {
+void BoardPainter::Put(QPainter& painter, int cell, const QImage& picture, Blend blend) const {
   if (!IsSlot(cell) || picture.isNull()) return;
   const Planet& planet = state_.Planets[cell];
-  QPainter painter(&picSourB_);
   switch (blend) {
     case Blend::Copy:
       painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -96,47 +95,84 @@ void BoardPainter::Put(int cell, const QImage& picture, Blend blend) {
   painter.drawImage(QPoint(planet.X, planet.Y), picture, QRect(0, 0, kSpriteSize, kSpriteSize));
 }
 
-void BoardPainter::PutSprite(int cell) {
+void BoardPainter::PutSprite(QPainter& painter, int cell) const {
   if (!IsSlot(cell)) return;
   if (const QImage* sprite = PictureAt(pictures_.picPl, state_.Planets[cell].Picture)) {
-    Put(cell, *sprite, Blend::Copy);
+    Put(painter, cell, *sprite, Blend::Copy);
   }
 }
 
-void BoardPainter::PutOverlay(Side side, int cell) {
-  Put(cell, pictures_.picCrL[kCommonMask], Blend::Mask);
-  Put(cell, pictures_.picCrL[kSideLooks[OwnerCode(side)].overlay], Blend::Paint);
+void BoardPainter::PutOverlay(QPainter& painter, Side side, int cell) const {
+  Put(painter, cell, pictures_.picCrL[kCommonMask], Blend::Mask);
+  Put(painter, cell, pictures_.picCrL[kSideLooks[OwnerCode(side)].overlay], Blend::Paint);
+}
+
+void BoardPainter::PutEventIcon(QPainter& painter, int cell) const {
+  if (!IsSlot(cell)) return;
+  const EventMark& mark = state_.EventMarks[cell];
+  if (!mark.Used || mark.Cell != cell || mark.Kind < 1 || mark.Kind > 3) return;
+  Put(painter, cell, pictures_.picMesI[kEventMask], Blend::Mask);
+  Put(painter, cell, pictures_.picMesI[mark.Kind - 1], Blend::Paint);
+}
+
+const QStaticText& BoardPainter::LabelText(const QString& text) {
+  auto found = labelTexts_.find(text);
+  if (found == labelTexts_.end()) {
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), pictures_.labelFont);
+    found = labelTexts_.emplace(text, std::move(laidOut)).first;
+  }
+  return found->second;
+}
+
+void BoardPainter::PutLabel(QPainter& painter, Side side, int cell) {
+  if (!IsSlot(cell)) return;
+  const Planet& planet = state_.Planets[cell];
+  const QRect area(planet.X, planet.Y, kSpriteSize, kSpriteSize);
+  const QStaticText& letter = LabelText(QString::fromUtf16(kSideLooks[OwnerCode(side)].letter));
+  const QStaticText& count = LabelText(QString::number(planet.Ships));
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setPen(QColor(kSideLooks[OwnerCode(side)].colour));
+  // A count from a file can be wider than the sprite; the label never leaves it.
+  const bool fits =
+      count.size().width() <= kSpriteSize && count.size().height() <= kSpriteSize - kNumberLineOffset;
+  if (!fits) painter.setClipRect(area);
+  painter.drawStaticText(area.topLeft(), letter);
+  painter.drawStaticText(area.topLeft() + QPoint(0, kNumberLineOffset), count);
+  if (!fits) painter.setClipping(false);
+}
+
+void BoardPainter::PutOwnerOverlay(QPainter& painter, Side side, int cell) {
+  PutOverlay(painter, side, cell);
+  PutLabel(painter, side, cell);
 }
 
 void BoardPainter::DrawPlanetLabel(Side side, int cell) {
-  if (!IsSlot(cell)) return;
-  const Planet& planet = state_.Planets[cell];
-  const SideLook& look = kSideLooks[OwnerCode(side)];
-  const QRect area(planet.X, planet.Y, kSpriteSize, kSpriteSize);
   QPainter painter(&picSourB_);
-  painter.setClipRect(area);
   painter.setFont(pictures_.labelFont);
-  painter.setPen(QColor(look.colour));
-  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf16(look.letter));
-  painter.drawText(area.adjusted(0, kNumberLineOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   QString::number(planet.Ships));
+  PutLabel(painter, side, cell);
 }
 
 void BoardPainter::DrawPlanetSprite(int cell) {
-  PutSprite(cell);
+  QPainter painter(&picSourB_);
+  PutSprite(painter, cell);
 }
 
 void BoardPainter::DrawOwnerOverlay(Side side, int cell) {
-  PutOverlay(side, cell);
-  DrawPlanetLabel(side, cell);
+  QPainter painter(&picSourB_);
+  painter.setFont(pictures_.labelFont);
+  PutOwnerOverlay(painter, side, cell);
 }
 
 void BoardPainter::Redraw(Side side, int cell, bool withEvent) {
-  Put(cell, pictures_.picNull, Blend::Copy);
-  PutSprite(cell);
-  PutOverlay(side, cell);
-  if (withEvent) DrawEventIcon(cell);
-  DrawPlanetLabel(side, cell);
+  QPainter painter(&picSourB_);
+  painter.setFont(pictures_.labelFont);
+  Put(painter, cell, pictures_.picNull, Blend::Copy);
+  PutSprite(painter, cell);
+  PutOverlay(painter, side, cell);
+  if (withEvent) PutEventIcon(painter, cell);
+  PutLabel(painter, side, cell);
 }
 
 void BoardPainter::RedrawPlanet(Side side, int cell) {
@@ -148,52 +184,61 @@ void BoardPainter::RedrawPlanetKeepingEvent(Side side, int cell) {
 }
 
 void BoardPainter::DrawEventIcon(int cell) {
-  if (!IsSlot(cell)) return;
-  const EventMark& mark = state_.EventMarks[cell];
-  if (!mark.Used || mark.Cell != cell || mark.Kind < 1 || mark.Kind > 3) return;
-  Put(cell, pictures_.picMesI[kEventMask], Blend::Mask);
-  Put(cell, pictures_.picMesI[mark.Kind - 1], Blend::Paint);
+  QPainter painter(&picSourB_);
+  PutEventIcon(painter, cell);
 }
 
 void BoardPainter::DrawPlayerPlanet(int cell, bool withOverlay) {
-  Put(cell, pictures_.picNull, Blend::Copy);
-  PutSprite(cell);
-  if (withOverlay) PutOverlay(Side::Player, cell);
-  DrawEventIcon(cell);
-  DrawPlanetLabel(Side::Player, cell);
+  {
+    QPainter painter(&picSourB_);
+    painter.setFont(pictures_.labelFont);
+    Put(painter, cell, pictures_.picNull, Blend::Copy);
+    PutSprite(painter, cell);
+    if (withOverlay) PutOverlay(painter, Side::Player, cell);
+    PutEventIcon(painter, cell);
+    PutLabel(painter, Side::Player, cell);
+  }
   CopyBoard();
 }
 
 void BoardPainter::DrawFleetIcon(int cell) {
-  Put(cell, pictures_.picNull, Blend::Copy);
-  PutOverlay(Side::Player, cell);
+  QPainter painter(&picSourB_);
+  Put(painter, cell, pictures_.picNull, Blend::Copy);
+  PutOverlay(painter, Side::Player, cell);
 }
 
 void BoardPainter::DrawRouteMark(int cell, int frame) {
-  Put(cell, pictures_.picNull, Blend::Copy);
-  if (const QImage* picture = PictureAt(pictures_.picPath, frame)) Put(cell, *picture, Blend::Copy);
+  QPainter painter(&picSourB_);
+  Put(painter, cell, pictures_.picNull, Blend::Copy);
+  if (const QImage* picture = PictureAt(pictures_.picPath, frame)) Put(painter, cell, *picture, Blend::Copy);
 }
 
 void BoardPainter::EraseCell(int cell) {
-  Put(cell, pictures_.picNull, Blend::Copy);
+  QPainter painter(&picSourB_);
+  Put(painter, cell, pictures_.picNull, Blend::Copy);
 }
 
 void BoardPainter::DrawAllPlanets() {
-  for (int cell = 0; cell < kSlotCount; ++cell) {
-    const Planet& planet = state_.Planets[cell];
-    if (!planet.Present) continue;
-    PutSprite(cell);
-    if (const auto side = SideOfOwner(planet.Owner)) DrawOwnerOverlay(*side, cell);
+  {
+    QPainter painter(&picSourB_);
+    painter.setFont(pictures_.labelFont);
+    for (int cell = 0; cell < kSlotCount; ++cell) {
+      const Planet& planet = state_.Planets[cell];
+      if (!planet.Present) continue;
+      PutSprite(painter, cell);
+      if (const auto side = SideOfOwner(planet.Owner)) PutOwnerOverlay(painter, *side, cell);
+    }
   }
   CopyBoard();
 }
 
 void BoardPainter::CopyBoard() {
   const QRect area(1, 1, kBoardWidth, kBoardHeight);
-  QPainter painter(&picGameB_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(area.topLeft(), picSourB_, area);
-  painter.end();
+  {
+    QPainter painter(&picGameB_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), picSourB_, area);
+  }
   if (onCopy_) onCopy_();
 }
 

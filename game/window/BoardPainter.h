@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QStaticText>
 #include <functional>
+#include <map>
 
 #include "BoardPictures.h"
 #include "rules/BoardView.h"
@@ -39,16 +41,23 @@ class BoardPainter final : public BoardView {
 
  private:
   enum class Blend { Copy, Mask, Paint };
-  void Put(int cell, const QImage& picture, Blend blend);
-  void PutSprite(int cell);
-  void PutOverlay(Side side, int cell);
+  // Every operation paints through one painter on the off-screen board; opening one is costly.
+  void Put(QPainter& painter, int cell, const QImage& picture, Blend blend) const;
+  void PutSprite(QPainter& painter, int cell) const;
+  void PutOverlay(QPainter& painter, Side side, int cell) const;
+  void PutEventIcon(QPainter& painter, int cell) const;
+  void PutLabel(QPainter& painter, Side side, int cell);
+  void PutOwnerOverlay(QPainter& painter, Side side, int cell);
   void Redraw(Side side, int cell, bool withEvent);
+  const QStaticText& LabelText(const QString& text);
 
   const GameState& state_;
   BoardPictures pictures_;
   QImage picSourB_;
   QImage picGameB_;
   std::function<void()> onCopy_;
+  // Laid-out label texts by their string: a board shows few distinct letters and counts.
+  std::map<QString, QStaticText> labelTexts_;
 };
 
 }  // namespace quorvane
