@@ -72,7 +72,7 @@ bool SaveLineReader::ReadHeader(std::string_view line) {
     }
     return list;
   }();
-  if (line.empty() || line.front() != '"') return false;
+  if (line.size() < 2 || line.front() != '"' || line.back() != '"') return false;
   for (std::size_t h = 0; h < headers.size(); ++h) {
     const Header& header = headers[h];
     const bool matches = dialect_ == Dialect::Map ? header.editorKnows && line == header.keyword
