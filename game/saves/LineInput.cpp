@@ -37,7 +37,8 @@ bool LineInput::Next() {
     const char* start = buffer_.data() + position_;
     const std::size_t available = end_ - position_;
     const void* found = std::memchr(start, '\r', available);
-    const std::size_t taken = found ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : available;
+    const std::size_t taken =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : available;
     const std::size_t room = kKeptLength - line_.size();
     line_.append(start, std::min(taken, room));
     fullLength_ += taken;

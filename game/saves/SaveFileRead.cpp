@@ -46,7 +46,8 @@ FileResult ReadSaveFile(Game& game, const QString& programFolder, const QString&
   game.view.ShowProgress(ProgressKind::Loading);
   game.view.ProcessEvents();
   QFile file;
-  if (const FileResult opened = OpenProgramFile(file, programFolder, loadFileName); opened != FileResult::Done) {
+  if (const FileResult opened = OpenProgramFile(file, programFolder, loadFileName);
+      opened != FileResult::Done) {
     game.view.CloseProgress();
     return opened;
   }
@@ -63,10 +64,12 @@ FileResult ReadSaveFile(Game& game, const QString& programFolder, const QString&
 FileResult ReadMapFile(GameState& map, MapFileView& view, const QString& programFolder) {
   view.ProcessEvents();
   QFile file;
-  if (const FileResult opened = OpenProgramFile(file, programFolder, kMapFileName); opened != FileResult::Done) {
+  if (const FileResult opened = OpenProgramFile(file, programFolder, kMapFileName);
+      opened != FileResult::Done) {
     return opened;
   }
-  const FileResult result = ReadLines(file, map, SaveLineReader::Dialect::Map, [&view] { view.ProcessEvents(); });
+  const FileResult result =
+      ReadLines(file, map, SaveLineReader::Dialect::Map, [&view] { view.ProcessEvents(); });
   view.LoadForm();
   return result;
 }

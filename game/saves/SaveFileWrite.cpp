@@ -94,7 +94,14 @@ void WritePlanets(LineOutput& out, const GameState& s, const WriteContent& conte
     const Planet& p = s.Planets[i];
     out.Value(i).Comma().Quoted(NameBytes(codec, p.Name)).Comma().Boolean(p.Present).Comma().Value(p.Picture);
     out.Comma().Value(p.X).Comma().Value(p.Y).Comma().Value(p.Development).Comma().Value(p.Resources);
-    out.Comma().Value(p.Owner).Comma().Value(p.Ships).Comma().Boolean(p.Reserved).Comma().Boolean(p.FleetMark);
+    out.Comma()
+        .Value(p.Owner)
+        .Comma()
+        .Value(p.Ships)
+        .Comma()
+        .Boolean(p.Reserved)
+        .Comma()
+        .Boolean(p.FleetMark);
     out.Comma().Boolean(p.Producing).End();
     content.processEvents();
   }
@@ -136,7 +143,16 @@ void WriteFleets(LineOutput& out, const GameState& s, Side side, const WriteCont
     out.Quoted("EC").Comma().Value(i).Comma().Value(m.EndX).Comma().Value(m.EndY).End();
     out.Quoted("CC").Comma().Value(i).Comma().Value(m.StepX).Comma().Value(m.StepY).End();
     out.Quoted("CEC").Comma().Value(i).Comma().Value(m.LastX).Comma().Value(m.LastY).End();
-    out.Quoted("NKK").Comma().Value(i).Comma().Value(m.Cell).Comma().Value(m.Turns).Comma().Value(m.Ships).End();
+    out.Quoted("NKK")
+        .Comma()
+        .Value(i)
+        .Comma()
+        .Value(m.Cell)
+        .Comma()
+        .Value(m.Turns)
+        .Comma()
+        .Value(m.Ships)
+        .End();
     WritePath(out, "CX", i, m.PathX, m.LastX, content);
     WritePath(out, "CY", i, m.PathY, m.LastY, content);
     content.processEvents();
@@ -173,8 +189,8 @@ FileResult WriteFile(const GameState& s, const QString& programFolder, const QSt
 
 FileResult WriteSaveFile(Game& game, const QString& programFolder) {
   game.view.ShowProgress(ProgressKind::Saving);
-  const FileResult result =
-      WriteFile(game.state, programFolder, kSaveFileName, {true, true, [&game] { game.view.ProcessEvents(); }});
+  const FileResult result = WriteFile(game.state, programFolder, kSaveFileName,
+                                      {true, true, [&game] { game.view.ProcessEvents(); }});
   game.view.CloseProgress();
   return result;
 }

@@ -10,7 +10,9 @@ namespace quorvane {
 namespace {
 
 // The position right behind a tag of the given length, its quotes and the comma.
-constexpr std::size_t PositionAfterTag(std::size_t tagLength) { return tagLength + 4; }
+constexpr std::size_t PositionAfterTag(std::size_t tagLength) {
+  return tagLength + 4;
+}
 
 // Lines of at most this many characters in an order or fleet section name an idle slot.
 constexpr std::size_t kIdleEntryLength = 3;
@@ -24,7 +26,8 @@ bool TagIs(std::string_view line, std::string_view lowerTag) {
 }
 
 template <typename Field, std::size_t N>
-void StoreNumbers(const std::vector<std::string_view>& values, std::size_t first, std::array<Field, N>& fields) {
+void StoreNumbers(const std::vector<std::string_view>& values, std::size_t first,
+                  std::array<Field, N>& fields) {
   for (std::size_t k = 0; k < N && first + k < values.size(); ++k) StoreNumber(values[first + k], fields[k]);
 }
 
@@ -68,7 +71,8 @@ bool SaveLineReader::ReadHeader(std::string_view line) {
       }
     }
     for (Header& header : list) {
-      for (char c : header.keyword) header.lowerKeyword += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      for (char c : header.keyword)
+        header.lowerKeyword += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return list;
   }();
@@ -119,7 +123,8 @@ void SaveLineReader::ReadPlanetLine(std::string_view line) {
   // the name runs up to that value.
   std::size_t nameEnd = 1;
   const std::size_t count = values_.size();
-  if (count > kPlanetValues && values_[1].starts_with('"') && values_[count - kValuesAfterName - 1].ends_with('"')) {
+  if (count > kPlanetValues && values_[1].starts_with('"') &&
+      values_[count - kValuesAfterName - 1].ends_with('"')) {
     nameEnd = count - kValuesAfterName - 1;
   }
   const char* nameStart = values_[1].data();

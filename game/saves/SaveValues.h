@@ -17,7 +17,9 @@ void SplitValues(std::string_view line, std::size_t firstPosition, std::vector<s
 
 // The leading decimal number of a value, a fraction rounded to the nearest whole number and a
 // half to the even one.
-inline double RoundedNumber(std::string_view value) { return std::nearbyint(LeadingNumber(value)); }
+inline double RoundedNumber(std::string_view value) {
+  return std::nearbyint(LeadingNumber(value));
+}
 
 // Stores the number only when it fits the field's width; otherwise the field keeps its value.
 template <typename Field>

@@ -20,7 +20,8 @@ std::string Windows1251::ToUtf8(std::string_view bytes) {
 
 std::string Windows1251::FromUtf8(std::string_view text) {
   if (IsAscii(text)) return std::string(text);
-  const QByteArray bytes = encoder_.encode(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  const QByteArray bytes =
+      encoder_.encode(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   return bytes.toStdString();
 }
 

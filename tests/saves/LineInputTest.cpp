@@ -1,8 +1,8 @@
 #include "saves/LineInput.h"
 
-#include <QBuffer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QBuffer>
 
 namespace quorvane {
 namespace {

@@ -50,8 +50,9 @@ TEST(WriteMapFile, IsTheGameFileOfTheSameBoardAtTurnZeroWithoutOrdersOrFleets) {
   ASSERT_EQ(WriteSaveFile(game.game, folder.Path()), FileResult::Done);
   const std::string mapFile = folder.Read("maps/maps.sav");
   EXPECT_EQ(mapFile, folder.Read("game.sav"));
-  EXPECT_NE(mapFile.find("\r\n\"Set\",4,2,3,25,15,20,20,0,0,0\r\n\"SG\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      mapFile.find("\r\n\"Set\",4,2,3,25,15,20,20,0,0,0\r\n\"SG\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"),
+      std::string::npos);
   EXPECT_EQ(view.processedEvents, 551);
   EXPECT_EQ(view.loadForms, 0);
   EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("maps.sav"));
@@ -73,8 +74,9 @@ TEST(ReadMapFile, AWrittenMapReadsBackAsTheSameBoard) {
     const Planet& p = map->Planets[cell];
     const Planet& q = loaded->Planets[cell];
     EXPECT_EQ(p.Name, q.Name);
-    EXPECT_EQ(std::vector<int>({p.Present, p.Picture, p.X, p.Y, p.Development, p.Resources, p.Owner, p.Ships}),
-              std::vector<int>({q.Present, q.Picture, q.X, q.Y, q.Development, q.Resources, q.Owner, q.Ships}));
+    EXPECT_EQ(
+        std::vector<int>({p.Present, p.Picture, p.X, p.Y, p.Development, p.Resources, p.Owner, p.Ships}),
+        std::vector<int>({q.Present, q.Picture, q.X, q.Y, q.Development, q.Resources, q.Owner, q.Ships}));
   }
   EXPECT_EQ(loaded->ActiveSides, 4);
   EXPECT_EQ(loaded->Difficulty, 2);
@@ -88,8 +90,8 @@ TEST(ReadMapFile, KnowsOnlyFourHeadersInTheirExactCase) {
   folder.Write("maps/maps.sav",
                CrLfLines({R"("Begin Save")", R"("Game Set")", R"("set",3,1,20,1,2,3,4,5,6,7)",
                           R"("SG",14,3,5,2,1,0,0,0,2,1,0,0,0,40,12,9,0,0,0)", R"("Planet")",
-                          R"(57,"Kemu",#TRUE#,7,61,361,5,8,0,24,#FALSE#,#FALSE#,#TRUE#)", R"("WorksPL")", "58",
-                          R"("MoveShipPL")", R"("SC",58,1,1)", "3", R"("planet")",
+                          R"(57,"Kemu",#TRUE#,7,61,361,5,8,0,24,#FALSE#,#FALSE#,#TRUE#)", R"("WorksPL")",
+                          "58", R"("MoveShipPL")", R"("SC",58,1,1)", "3", R"("planet")",
                           R"(42,"Seen",#TRUE#)", R"("End Save")", R"(43,"Unseen",#TRUE#)"}));
   auto map = std::make_unique<GameState>();
   map->Planets[58].FleetMark = true;

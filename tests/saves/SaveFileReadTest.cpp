@@ -10,8 +10,8 @@
 namespace quorvane {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::CrLfLines;
+using ::testing::ElementsAre;
 using testing::SaveFolder;
 using testing::TestGame;
 
@@ -36,7 +36,9 @@ void PrepareKnownState(GameState& s) {
   m.PathX[5] = 77;
 }
 
-const Planet& Cell57(const GameState& s) { return s.Planets[57]; }
+const Planet& Cell57(const GameState& s) {
+  return s.Planets[57];
+}
 
 const ReadCase kReadCases[] = {
     {"headers in another letter case are recognised",
@@ -55,8 +57,8 @@ const ReadCase kReadCases[] = {
      {R"("Planet")", kKemu, R"("Begin Save")"},
      [](const GameState& s) { EXPECT_EQ(Cell57(s).Name, "Old"); }},
     {"data lines after End Save change nothing, a later Begin Save makes them count again",
-     {R"("Begin Save")", R"("Game Set")", R"("End Save")", R"("Planet")", kKemu,
-      R"(42,"Later",#TRUE#)", R"("Begin Save")", R"(42,"Again")"},
+     {R"("Begin Save")", R"("Game Set")", R"("End Save")", R"("Planet")", kKemu, R"(42,"Later",#TRUE#)",
+      R"("Begin Save")", R"(42,"Again")"},
      [](const GameState& s) {
        EXPECT_EQ(Cell57(s).Name, "Old");
        EXPECT_EQ(s.Planets[42].Name, "Again");
@@ -71,7 +73,8 @@ const ReadCase kReadCases[] = {
        EXPECT_EQ(s.ActiveSides, 4);
      }},
     {"in Game Set any other tag is the SG line, the Set tag in any case",
-     {R"("Begin Save")", R"("Game Set")", R"("sET",6,3,200,1,2,3,4,5,6,7)", R"("XY",77,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18)"},
+     {R"("Begin Save")", R"("Game Set")", R"("sET",6,3,200,1,2,3,4,5,6,7)",
+      R"("XY",77,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18)"},
      [](const GameState& s) {
        EXPECT_EQ(s.ActiveSides, 6);
        EXPECT_EQ(s.Difficulty, 3);
@@ -140,8 +143,8 @@ const ReadCase kReadCases[] = {
        const ShipMove& m = s.FleetsOf(Side::Opponent5)[57];
        EXPECT_TRUE(m.Active && m.Routed);
        EXPECT_FALSE(m.Moved || m.Arrived);
-       EXPECT_EQ(std::vector<int>({m.StartX, m.StartY, m.EndX, m.EndY, m.StepX, m.StepY, m.LastX, m.LastY, m.Cell,
-                                   m.Turns, m.Ships}),
+       EXPECT_EQ(std::vector<int>({m.StartX, m.StartY, m.EndX, m.EndY, m.StepX, m.StepY, m.LastX, m.LastY,
+                                   m.Cell, m.Turns, m.Ships}),
                  std::vector<int>({61, 361, 151, 271, 2, 1, 3, 3, 79, 6, 12}));
        EXPECT_EQ(m.PathX[2], 121);
        EXPECT_EQ(m.PathY[550], -5);
@@ -240,7 +243,8 @@ TEST(ReadSaveFile, AVeryLongLineIsReadInBoundedMemoryAndTheNextLinesStillCount) 
   TestGame t;
   SaveFolder folder;
   const std::string longLine = "57,\"Kemu\",#TRUE#,7" + std::string(3'000'000, ' ');
-  folder.Write("game.sav", CrLfLines({R"("Begin Save")", R"("Planet")", longLine, R"("WorksPL")", "3,3,2,1"}));
+  folder.Write("game.sav",
+               CrLfLines({R"("Begin Save")", R"("Planet")", longLine, R"("WorksPL")", "3,3,2,1"}));
 
   ASSERT_EQ(ReadSaveFile(t.game, folder.Path(), "game.sav"), FileResult::Done);
 
@@ -268,8 +272,8 @@ TEST(ReadSaveFile, ClosesWithClearedReportsPlansAndSelectionThenRebuildsTheBoard
   EXPECT_FALSE(s.PlanOf(Side::Opponent4).PlanReady);
   EXPECT_EQ(s.PlanOf(Side::Player).PlanX[9], 0);
   EXPECT_TRUE(s.EventMarks[12].Used);
-  EXPECT_THAT(t.view.calls, ElementsAre("ShowProgress 3", "ClearSelection", "PrepareWindow", "ShowTurnNumber 14",
-                                        "CloseProgress"));
+  EXPECT_THAT(t.view.calls, ElementsAre("ShowProgress 3", "ClearSelection", "PrepareWindow",
+                                        "ShowTurnNumber 14", "CloseProgress"));
   EXPECT_THAT(t.board.calls, ElementsAre("ClearBoards", "BindBoardPictures", "DrawAllPlanets"));
   EXPECT_EQ(t.view.processedEvents, 1 + 4);
 }

@@ -37,7 +37,9 @@ void FillExampleState(GameState& s) {
   m.PathY[0] = 361, m.PathY[1] = 331, m.PathY[2] = 301, m.PathY[3] = 271;
 }
 
-std::string EmptyPlanetLine(int i) { return std::to_string(i) + R"(,"",#FALSE#,0,0,0,0,0,0,0,#FALSE#,#FALSE#,#FALSE#)"; }
+std::string EmptyPlanetLine(int i) {
+  return std::to_string(i) + R"(,"",#FALSE#,0,0,0,0,0,0,0,#FALSE#,#FALSE#,#FALSE#)";
+}
 
 std::vector<std::string> ExpectedExampleFile() {
   std::vector<std::string> lines = {R"("Begin Save")", R"("Game Set")", R"("Set",3,2,60,25,15,20,20,0,0,0)",
@@ -62,10 +64,11 @@ std::vector<std::string> ExpectedExampleFile() {
     }
   };
   indexLines("WorksPL", 57, {"57,57,6,12"});
-  indexLines("MoveShipPL", 57,
-             {R"("SC",57,61,361)", R"("EC",57,151,271)", R"("CC",57,2,1)", R"("CEC",57,3,3)", R"("NKK",57,79,6,12)",
-              R"("CX",57,0,61)", R"("CX",57,1,91)", R"("CX",57,2,121)", R"("CX",57,3,151)", R"("CY",57,0,361)",
-              R"("CY",57,1,331)", R"("CY",57,2,301)", R"("CY",57,3,271)"});
+  indexLines(
+      "MoveShipPL", 57,
+      {R"("SC",57,61,361)", R"("EC",57,151,271)", R"("CC",57,2,1)", R"("CEC",57,3,3)", R"("NKK",57,79,6,12)",
+       R"("CX",57,0,61)", R"("CX",57,1,91)", R"("CX",57,2,121)", R"("CX",57,3,151)", R"("CY",57,0,361)",
+       R"("CY",57,1,331)", R"("CY",57,2,301)", R"("CY",57,3,271)"});
   for (const char* tag : {"NZ", "CA", "CB", "CC", "CD", "CE"}) indexLines(std::string("Works") + tag, -1, {});
   for (const char* tag : {"CA", "CB", "CC", "CD", "CE"}) indexLines(std::string("MoveShip") + tag, -1, {});
   lines.push_back(R"("End Save")");

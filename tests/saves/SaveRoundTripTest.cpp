@@ -96,7 +96,8 @@ void ExpectSameSavedFields(const GameState& a, const GameState& b) {
       const WorkOrder& r = b.WorkOrders[side][i];
       EXPECT_EQ(o.Active, r.Active);
       if (o.Active) {
-        EXPECT_EQ(std::vector<int>({o.Cell, o.TurnsLeft, o.Amount}), std::vector<int>({r.Cell, r.TurnsLeft, r.Amount}));
+        EXPECT_EQ(std::vector<int>({o.Cell, o.TurnsLeft, o.Amount}),
+                  std::vector<int>({r.Cell, r.TurnsLeft, r.Amount}));
       }
     }
     for (int side = 0; side < kMovingSideCount; ++side) {
@@ -105,10 +106,10 @@ void ExpectSameSavedFields(const GameState& a, const GameState& b) {
       EXPECT_EQ(m.Active, n.Active);
       EXPECT_EQ(m.Routed, n.Routed);
       if (!m.Active) continue;
-      EXPECT_EQ(std::vector<int>({m.StartX, m.StartY, m.EndX, m.EndY, m.StepX, m.StepY, m.LastX, m.LastY, m.Cell,
-                                  m.Turns, m.Ships}),
-                std::vector<int>({n.StartX, n.StartY, n.EndX, n.EndY, n.StepX, n.StepY, n.LastX, n.LastY, n.Cell,
-                                  n.Turns, n.Ships}));
+      EXPECT_EQ(std::vector<int>({m.StartX, m.StartY, m.EndX, m.EndY, m.StepX, m.StepY, m.LastX, m.LastY,
+                                  m.Cell, m.Turns, m.Ships}),
+                std::vector<int>({n.StartX, n.StartY, n.EndX, n.EndY, n.StepX, n.StepY, n.LastX, n.LastY,
+                                  n.Cell, n.Turns, n.Ships}));
       EXPECT_EQ(m.PathX, n.PathX);
       EXPECT_EQ(m.PathY, n.PathY);
     }
