@@ -60,12 +60,21 @@ struct SaveBench {
   qint64 FileSize() const { return QFile(folder + kSaveFileName).size(); }
 };
 
+// Sets the throughput and tells the size of the file in the report.
+void CountFile(benchmark::State& run, const SaveBench& b) {
+  run.SetBytesProcessed(run.iterations() * b.FileSize());
+  QFile file(b.folder + kSaveFileName);
+  file.open(QIODevice::ReadOnly);
+  run.counters["file_bytes"] = static_cast<double>(file.size());
+  run.counters["lines"] = static_cast<double>(file.readAll().count("\r\n"));
+}
+
 void BM_WriteSaveFile(benchmark::State& run) {
   SaveBench b;
   for (auto _ : run) {
     if (WriteSaveFile(b.game, b.folder) != FileResult::Done) run.SkipWithError("write failed");
   }
-  run.SetBytesProcessed(run.iterations() * b.FileSize());
+  CountFile(run, b);
 }
 BENCHMARK(BM_WriteSaveFile)->Unit(benchmark::kMicrosecond);
 
@@ -74,7 +83,7 @@ void BM_ReadSaveFile(benchmark::State& run) {
   for (auto _ : run) {
     if (ReadSaveFile(b.game, b.folder, kSaveFileName) != FileResult::Done) run.SkipWithError("read failed");
   }
-  run.SetBytesProcessed(run.iterations() * b.FileSize());
+  CountFile(run, b);
 }
 BENCHMARK(BM_ReadSaveFile)->Unit(benchmark::kMicrosecond);
 
@@ -93,7 +102,7 @@ void BM_PlainLineRead(benchmark::State& run) {
     }
     benchmark::DoNotOptimize(characters);
   }
-  run.SetBytesProcessed(run.iterations() * b.FileSize());
+  CountFile(run, b);
 }
 BENCHMARK(BM_PlainLineRead)->Unit(benchmark::kMicrosecond);
 
@@ -118,7 +127,7 @@ void BM_PlainLineWrite(benchmark::State& run) {
     }
     if (!file.commit()) run.SkipWithError("write failed");
   }
-  run.SetBytesProcessed(run.iterations() * b.FileSize());
+  CountFile(run, b);
 }
 BENCHMARK(BM_PlainLineWrite)->Unit(benchmark::kMicrosecond);
 

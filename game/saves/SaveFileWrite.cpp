@@ -25,7 +25,7 @@ class LineOutput {
   }
   template <typename Number>
   LineOutput& Value(Number number) {
-    char digits[16];
+    char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(number));
     buffer_.append(digits, result.ptr);
     return *this;
