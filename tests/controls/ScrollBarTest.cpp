@@ -233,6 +233,20 @@ TEST_F(ScrollBarTest, ADisabledBarIgnoresTheMouse) {
   EXPECT_EQ(changes.count(), 0);
 }
 
+TEST_F(ScrollBarTest, WritesMarkTheirPropertyChangedExceptAlignmentAndColour) {
+  QSignalSpy marked(bar_, SIGNAL(PropertyChanged(QString)));
+  Set("ThumbAlignment", 5);
+  Set("BackColor", QColor(1, 2, 3));
+  EXPECT_EQ(marked.count(), 0);
+  Set("SmallChange", 2);
+  Set("Max", 50);  // writes the value again
+  Set("Max", 0);   // ignored
+  Set("PictureThumb", QVariant());
+  QStringList names;
+  for (const QList<QVariant>& arguments : marked) names.append(arguments[0].toString());
+  EXPECT_EQ(names, QStringList({"SmallChange", "Value", "Max", "PictureThumb"}));
+}
+
 TEST_F(ScrollBarTest, ANewBarStoresItsChangedValuesAndTheDefaultsThatDifferFromReading) {
   const MemoryPropertyBag fresh = Written(bar_);
   EXPECT_EQ(fresh.Keys(), QStringList({"ThumbAlignment", "PictureRight", "PictureLeft", "PictureThumb", "Max",
@@ -268,10 +282,9 @@ TEST_F(ScrollBarTest, ANewBarStoresItsChangedValuesAndTheDefaultsThatDifferFromR
   EXPECT_EQ(Written(restored).Keys(), stored.Keys());
 }
 
-TEST_F(ScrollBarTest, ReadingTakesValuesAsStoredWithoutRulesOrEvents) {
+TEST_F(ScrollBarTest, ReadingTakesValuesAsStoredWithoutTheWriteRules) {
   RecordingBag description{
       {"Max", 99}, {"Value", 500}, {"ThumbAlignment", 1}, {"SmallChange", 0}, {"LargeChange", 40000}};
-  QObject watcher;
   QWidget* restored = ProgramRegistry().Create("Orlenscroll.gsbScrollBar", description, &window_);
   ASSERT_NE(restored, nullptr);
   EXPECT_EQ(restored->property("value").toInt(), 500);
