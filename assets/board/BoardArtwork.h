@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "window/BoardPictures.h"
+
+namespace quorvane::art {
+
+// Draws every board picture (the label font is left as it is: it ships as a file of its own).
+BoardPictures DrawBoardPictures();
+
+// Writes the pictures as PNG files where BoardPictures::Load reads them, below `programFolder`
+// (with a trailing slash); false if a folder or file could not be written.
+bool WriteBoardPictures(const BoardPictures& pictures, const QString& programFolder);
+
+}  // namespace quorvane::art

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+namespace quorvane::art {
+
+// The common mask of the owner overlays: black on the owner ring, white elsewhere.
+QImage DrawOwnerMask();
+// Owner overlay `index` (0..6, the order of the overlay pictures): the owner ring in the side's
+// colour, black everywhere else. The independents' ring is dashed, every other side's solid.
+QImage DrawOwnerOverlay(int index);
+
+// The event icons' mask: black on the badge in the top right corner, white elsewhere.
+QImage DrawEventMask();
+// Event icon `index`: 0 ships built, 1 battle lost, 2 battle won; black outside the badge.
+QImage DrawEventIcon(int index);
+
+// Route mark `frame` (0..10) of the route preview: a pulsing marker on the empty-cell background
+// `space`; frame 10 leads back into frame 0.
+QImage DrawRouteMark(int frame, const QImage& space);
+
+}  // namespace quorvane::art

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SaveFolder.h"
+#include "saves/SaveFile.h"
+#include "support/RecordingViews.h"
+
+namespace quorvane {
+namespace {
+
+using testing::CrLfLines;
+using testing::SaveFolder;
+using testing::TestGame;
+
+class RecordingMapView final : public MapFileView {
+ public:
+  int processedEvents = 0;
+  int loadForms = 0;
+  void ProcessEvents() override { ++processedEvents; }
+  void LoadForm() override { ++loadForms; }
+};
+
+// An editor's map: planets of the player and of opponents 1 and 3.
+void FillMap(GameState& map) {
+  map.ActiveSides = 4;
+  map.Difficulty = 2;
+  map.PlanetCount = 3;
+  map.StartShips = {25, 15, 20, 20, 0, 0, 0};
+  map.Planets[1] = Planet{"Alfa", true, 3, 1, 1, 5, 6, 0, 30, false, false, false};
+  map.Planets[57] = Planet{"Кему", true, 7, 61, 361, 5, 8, 2, 24, false, false, false};
+  map.Planets[550] = Planet{"Omega", true, 19, 721, 631, 9, 9, 4, 99, false, false, false};
+}
+
+TEST(WriteMapFile, IsTheGameFileOfTheSameBoardAtTurnZeroWithoutOrdersOrFleets) {
+  auto map = std::make_unique<GameState>();
+  FillMap(*map);
+  // Whatever else the records hold, the map file carries none of it.
+  map->TurnNumber = 9;
+  map->ProductionCount.fill(3);
+  map->ShipsInFlight.fill(-4);
+  map->OrdersOf(Side::Opponent1)[57] = WorkOrder{5, 0, 0, 2, true, 57};
+  map->FleetsOf(Side::Player)[1].Active = true;
+  RecordingMapView view;
+  SaveFolder folder;
+
+  ASSERT_EQ(WriteMapFile(*map, view, folder.Path()), FileResult::Done);
+
+  TestGame game;
+  FillMap(*game.state);
+  ASSERT_EQ(WriteSaveFile(game.game, folder.Path()), FileResult::Done);
+  const std::string mapFile = folder.Read("maps/maps.sav");
+  EXPECT_EQ(mapFile, folder.Read("game.sav"));
+  EXPECT_NE(
+      mapFile.find("\r\n\"Set\",4,2,3,25,15,20,20,0,0,0\r\n\"SG\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"),
+      std::string::npos);
+  EXPECT_EQ(view.processedEvents, 551);
+  EXPECT_EQ(view.loadForms, 0);
+  EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("maps.sav"));
+}
+
+TEST(ReadMapFile, AWrittenMapReadsBackAsTheSameBoard) {
+  auto map = std::make_unique<GameState>();
+  FillMap(*map);
+  RecordingMapView view;
+  SaveFolder folder;
+  ASSERT_EQ(WriteMapFile(*map, view, folder.Path()), FileResult::Done);
+
+  auto loaded = std::make_unique<GameState>();
+  RecordingMapView loadView;
+  ASSERT_EQ(ReadMapFile(*loaded, loadView, folder.Path()), FileResult::Done);
+
+  for (int cell : {0, 1, 57, 200, 550}) {
+    SCOPED_TRACE(cell);
+    const Planet& p = map->Planets[cell];
+    const Planet& q = loaded->Planets[cell];
+    EXPECT_EQ(p.Name, q.Name);
+    EXPECT_EQ(
+        std::vector<int>({p.Present, p.Picture, p.X, p.Y, p.Development, p.Resources, p.Owner, p.Ships}),
+        std::vector<int>({q.Present, q.Picture, q.X, q.Y, q.Development, q.Resources, q.Owner, q.Ships}));
+  }
+  EXPECT_EQ(loaded->ActiveSides, 4);
+  EXPECT_EQ(loaded->Difficulty, 2);
+  EXPECT_EQ(loaded->StartShips, map->StartShips);
+  EXPECT_EQ(loadView.loadForms, 1);
+  EXPECT_FALSE(loaded->LoadedGame);
+}
+
+TEST(ReadMapFile, KnowsOnlyFourHeadersInTheirExactCase) {
+  SaveFolder folder;
+  folder.Write("maps/maps.sav",
+               CrLfLines({R"("Begin Save")", R"("Game Set")", R"("set",3,1,20,1,2,3,4,5,6,7)",
+                          R"("SG",14,3,5,2,1,0,0,0,2,1,0,0,0,40,12,9,0,0,0)", R"("Planet")",
+                          R"(57,"Kemu",#TRUE#,7,61,361,5,8,0,24,#FALSE#,#FALSE#,#TRUE#)", R"("WorksPL")",
+                          "58", R"("MoveShipPL")", R"("SC",58,1,1)", "3", R"("planet")",
+                          R"(42,"Seen",#TRUE#)", R"("End Save")", R"(43,"Unseen",#TRUE#)"}));
+  auto map = std::make_unique<GameState>();
+  map->Planets[58].FleetMark = true;
+  map->Planets[58].Name = "Keep";
+  map->TurnNumber = 8;
+  map->AddReport("kept");
+  RecordingMapView view;
+
+  ASSERT_EQ(ReadMapFile(*map, view, folder.Path()), FileResult::Done);
+
+  const GameState& s = *map;
+  EXPECT_EQ(s.ActiveSides, 3);
+  EXPECT_THAT(s.StartShips, ::testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  EXPECT_EQ(s.TurnNumber, 8);
+  EXPECT_EQ(s.ProductionCount[0], 0);
+  EXPECT_EQ(s.Planets[57].Name, "Kemu");
+  EXPECT_TRUE(s.Planets[57].Producing);
+  // Order and fleet lines fell into the Planet section and stored nothing.
+  EXPECT_FALSE(s.OrdersOf(Side::Player)[58].Active);
+  EXPECT_FALSE(s.FleetsOf(Side::Player)[58].Active);
+  EXPECT_TRUE(s.Planets[58].FleetMark);
+  EXPECT_EQ(s.Planets[58].Name, "Keep");
+  EXPECT_EQ(s.Planets[0].Name, "");
+  // "planet" is no header to the editor, so line 42 is just another Planet line.
+  EXPECT_EQ(s.Planets[42].Name, "Seen");
+  EXPECT_EQ(s.Planets[43].Name, "");
+  EXPECT_EQ(s.ReportCount, 1);
+  EXPECT_EQ(view.loadForms, 1);
+  EXPECT_EQ(view.processedEvents, 1 + 15);
+}
+
+TEST(ReadMapFile, AMissingMapEndsWithoutTouchingTheMap) {
+  SaveFolder folder;
+  auto map = std::make_unique<GameState>();
+  FillMap(*map);
+  RecordingMapView view;
+
+  EXPECT_EQ(ReadMapFile(*map, view, folder.Path()), FileResult::NotOpened);
+
+  EXPECT_EQ(map->Planets[57].Name, "Кему");
+  EXPECT_EQ(view.loadForms, 0);
+}
+
+TEST(ReadSaveFile, ReadsTheMapFileTheEditorWrote) {
+  auto map = std::make_unique<GameState>();
+  FillMap(*map);
+  RecordingMapView view;
+  SaveFolder folder;
+  ASSERT_EQ(WriteMapFile(*map, view, folder.Path()), FileResult::Done);
+
+  TestGame t;
+  t.state->TurnNumber = 30;
+  ASSERT_EQ(ReadSaveFile(t.game, folder.Path(), kMapFileName), FileResult::Done);
+
+  EXPECT_EQ(t.state->TurnNumber, 0);
+  EXPECT_EQ(t.state->Planets[57].Name, "Кему");
+  EXPECT_EQ(t.state->Planets[550].Owner, 4);
+}
+
+}  // namespace
+}  // namespace quorvane
