@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+#include "host/ControlLibrary.h"
+
+namespace quorvane {
+
+// The library Orlenbutton: holds FButton.
+class ButtonLibrary final : public QObject, public ControlLibrary {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "org.tessoral.Quorvane.ControlLibrary/1")
+  Q_INTERFACES(quorvane::ControlLibrary)
+
+ public:
+  QWidget* CreateControl(const QString& className, QWidget* parent) override;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,27 @@
+#include "scrollbar/PictureBox.h"
+
+#include <QPainter>
+
+namespace quorvane {
+
+PictureBox::PictureBox(const QString& name, QWidget* parent) : QWidget(parent) {
+  setObjectName(name);
+}
+
+void PictureBox::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureBox::SetBackColor(const QColor& colour) {
+  backColor_ = colour;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (backColor_.isValid()) painter.fillRect(rect(), backColor_);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace quorvane
