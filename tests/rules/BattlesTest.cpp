@@ -122,9 +122,10 @@ TEST(ResolveArrival, WonBattleTakesThePlanetAndReportsIt) {
   EXPECT_TRUE(s.EventMarks[target].Used);
   EXPECT_EQ(s.EventMarks[target].Cell, target);
   EXPECT_EQ(s.EventMarks[target].Kind, 3);
-  EXPECT_THAT(t.view.calls,
-              ElementsAre("ClearPanel Battle", "Text Battle 35 1 Title Война", "Text Battle 1 13 Detail Бой выигран",
-                          "Text Battle 1 25 Detail Захвачено: 3", "Text Battle 1 37 Detail Потери: 6"));
+  EXPECT_THAT(
+      t.view.calls,
+      ElementsAre("ClearPanel Battle", "Text Battle 35 1 Title Война", "Text Battle 1 13 Detail Бой выигран",
+                  "Text Battle 1 25 Detail Захвачено: 3", "Text Battle 1 37 Detail Потери: 6"));
   const std::string cell = std::to_string(target);
   EXPECT_THAT(t.board.calls, ElementsAre("DrawEventIcon " + cell, "RedrawPlanet 0 " + cell, "CopyBoard"));
 }
@@ -138,9 +139,11 @@ TEST(ResolveArrival, LostBattleStrengthensTheGarrisonAndShowsTheFleetSize) {
   ResolveArrival(t.game, 0);
   EXPECT_EQ(s.Planets[target].Owner, OwnerCode(Side::Independents));
   EXPECT_EQ(s.Planets[target].Ships, 13 + 7);
-  EXPECT_EQ(s.Reports[0], "Ваши корабли вступили в бой на планете Kemu и проиграли, потери: 7, захвачено: 10");
+  EXPECT_EQ(s.Reports[0],
+            "Ваши корабли вступили в бой на планете Kemu и проиграли, потери: 7, захвачено: 10");
   EXPECT_EQ(s.EventMarks[target].Kind, 2);
-  EXPECT_THAT(t.view.TextsOf(Panel::Battle), ElementsAre("Война", "Бой проигран", "Захвачено: 10", "Потери: 7"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Battle),
+              ElementsAre("Война", "Бой проигран", "Захвачено: 10", "Потери: 7"));
   EXPECT_EQ(t.board.calls[1], "RedrawPlanet 1 " + std::to_string(target));
 }
 
@@ -202,7 +205,8 @@ TEST(ResolveArrival, SecondBattleOnAPlanetKeepsTheFirstMark) {
   EXPECT_EQ(s.Planets[target].Owner, 0);
   EXPECT_EQ(s.ReportCount, 2);
   EXPECT_EQ(s.EventMarks[target].Kind, 2);
-  EXPECT_EQ(std::count(t.board.calls.begin(), t.board.calls.end(), "DrawEventIcon " + std::to_string(target)), 1);
+  EXPECT_EQ(std::count(t.board.calls.begin(), t.board.calls.end(), "DrawEventIcon " + std::to_string(target)),
+            1);
   // The panel shows the later battle.
   EXPECT_THAT(t.view.TextsOf(Panel::Battle),
               ElementsAre("Война", "Бой проигран", "Захвачено: 10", "Потери: 0", "Война", "Бой выигран",
@@ -219,7 +223,8 @@ TEST(ResolveArrival, FullReportDropsTheLineButShowsTheBattle) {
   EXPECT_EQ(s.ReportCount, 99);
   EXPECT_EQ(s.Reports[98], "line");
   EXPECT_EQ(s.Reports[99], "");
-  EXPECT_THAT(t.view.TextsOf(Panel::Battle), ElementsAre("Война", "Бой выигран", "Захвачено: 0", "Потери: 0"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Battle),
+              ElementsAre("Война", "Бой выигран", "Захвачено: 0", "Потери: 0"));
 }
 
 TEST(ResolveArrival, FleetAimedAtNoPlanetIsLostQuietly) {

@@ -37,7 +37,8 @@ TEST(OpenMoveOrder, ShowsThePanelAndPlansTheRoute) {
   const int target = PutPlanet(s, 4, 3, Side::Independents, 10, " Kemu");
   EXPECT_EQ(OpenMoveOrder(t.game, source, target), 40);
   EXPECT_EQ(s.MoveTime, 4);
-  EXPECT_THAT(t.view.TextsOf(Panel::Order), ElementsAre("Перемещение", "Куда: Kemu", "Количество: 1", "Время: 4"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Order),
+              ElementsAre("Перемещение", "Куда: Kemu", "Количество: 1", "Время: 4"));
   const RoutePlan& plan = s.PlanOf(Side::Player);
   EXPECT_TRUE(plan.Animating);
   EXPECT_TRUE(plan.PlanReady);
@@ -51,7 +52,8 @@ TEST(OpenMoveOrder, ShowsThePanelAndPlansTheRoute) {
 
   t.view.calls.clear();
   ShowMovePanel(t.game, target, 17);
-  EXPECT_THAT(t.view.TextsOf(Panel::Order), ElementsAre("Перемещение", "Куда: Kemu", "Количество: 17", "Время: 4"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Order),
+              ElementsAre("Перемещение", "Куда: Kemu", "Количество: 17", "Время: 4"));
 }
 
 struct RouteCase {
@@ -95,21 +97,16 @@ TEST_P(Route, StepsCellByCellAndTheArrivalReplacesTheLastStep) {
   for (int cell = 1; cell <= kCellCount; ++cell) EXPECT_FALSE(s.Planets[cell].FleetMark) << cell;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Route,
-                         ::testing::Values(RouteCase{"SameColumn", 2, 5, 2, 9, 3, {{2, 6}, {2, 7}, {2, 8}}},
-                                           RouteCase{"SameRow", 0, 0, 3, 0, 2, {{1, 0}, {2, 0}}},
-                                           RouteCase{"NeighbourInTheRow", 4, 4, 5, 4, 0, {}},
-                                           RouteCase{"NeighbourInTheColumn", 4, 4, 4, 3, 0, {}},
-                                           RouteCase{"Diagonal", 4, 4, 5, 5, 1, {{5, 4}}},
-                                           RouteCase{"LShaped", 1, 1, 4, 3, 4, {{2, 1}, {3, 1}, {4, 1}, {4, 2}}},
-                                           RouteCase{"LShapedLeftAndUp",
-                                                     5,
-                                                     6,
-                                                     2,
-                                                     2,
-                                                     6,
-                                                     {{4, 6}, {3, 6}, {2, 6}, {2, 5}, {2, 4}, {2, 3}}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Route,
+    ::testing::Values(
+        RouteCase{"SameColumn", 2, 5, 2, 9, 3, {{2, 6}, {2, 7}, {2, 8}}},
+        RouteCase{"SameRow", 0, 0, 3, 0, 2, {{1, 0}, {2, 0}}},
+        RouteCase{"NeighbourInTheRow", 4, 4, 5, 4, 0, {}},
+        RouteCase{"NeighbourInTheColumn", 4, 4, 4, 3, 0, {}}, RouteCase{"Diagonal", 4, 4, 5, 5, 1, {{5, 4}}},
+        RouteCase{"LShaped", 1, 1, 4, 3, 4, {{2, 1}, {3, 1}, {4, 1}, {4, 2}}},
+        RouteCase{"LShapedLeftAndUp", 5, 6, 2, 2, 6, {{4, 6}, {3, 6}, {2, 6}, {2, 5}, {2, 4}, {2, 3}}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(StepPlayerFleets, IconsOnlyOverEmptyCellsAndMarksOverPlanetsToo) {
   TestGame t;
@@ -183,7 +180,8 @@ TEST(DispatchFleet, NeighbourIsFoughtBeforeTheShipsLeaveTheSource) {
   EXPECT_EQ(s.ShipsInFlight[0], 0);
   EXPECT_FALSE(s.PlanOf(Side::Player).Animating);
   const auto battle = std::find(t.board.calls.begin(), t.board.calls.end(), Call("RedrawPlanet 4", target));
-  const auto source_redraw = std::find(t.board.calls.begin(), t.board.calls.end(), Call("RedrawPlanet 0", source));
+  const auto source_redraw =
+      std::find(t.board.calls.begin(), t.board.calls.end(), Call("RedrawPlanet 0", source));
   ASSERT_NE(battle, t.board.calls.end());
   EXPECT_LT(battle, source_redraw);
   EXPECT_EQ(t.board.calls.back(), "CopyBoard");

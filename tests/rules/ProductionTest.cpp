@@ -47,12 +47,14 @@ TEST(ProductionTerms, StayInsideTheByteForAnyLoadedPlanet) {
 TEST(OpenProductionOrder, OpensThePanelForOneShip) {
   ProductionGame t;
   EXPECT_EQ(OpenProductionOrder(t.game, t.cell), 79);
-  EXPECT_THAT(t.view.calls, ElementsAre("ClearPanel Order", "Text Order 20 0 Title Производство",
-                                        "Text Order 1 12 Detail Планета: Kemu", "Text Order 1 24 Detail Количество: 1",
-                                        "Text Order 1 36 Detail Срок: 7"));
+  EXPECT_THAT(t.view.calls,
+              ElementsAre("ClearPanel Order", "Text Order 20 0 Title Производство",
+                          "Text Order 1 12 Detail Планета: Kemu", "Text Order 1 24 Detail Количество: 1",
+                          "Text Order 1 36 Detail Срок: 7"));
   t.view.calls.clear();
   ShowProductionPreview(t.game, t.cell, 1);
-  EXPECT_THAT(t.view.TextsOf(Panel::Order), ElementsAre("Производство", "Планета: Kemu", "Количество: 1", "Срок: 22"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Order),
+              ElementsAre("Производство", "Планета: Kemu", "Количество: 1", "Срок: 22"));
 }
 
 TEST(OpenProductionOrder, RefusalsLeaveTheStateAndShowTheirMessage) {
@@ -64,7 +66,11 @@ TEST(OpenProductionOrder, RefusalsLeaveTheStateAndShowTheirMessage) {
     std::vector<std::string> message;
   };
   const std::vector<Case> cases = {
-      {"99 orders", 99, false, 20, {"Вы не можете производить корабли одновременно", "более чем на 99 планетах"}},
+      {"99 orders",
+       99,
+       false,
+       20,
+       {"Вы не можете производить корабли одновременно", "более чем на 99 планетах"}},
       {"producing", 5, true, 20, {"На этой планете уже идет производство кораблей"}},
       {"99 ships", 5, false, 99, {"На планете не может быть более 99 кораблей"}},
       {"more than 99 ships", 5, false, 140, {"На планете не может быть более 99 кораблей"}},
@@ -118,7 +124,8 @@ TEST(PlaceProductionOrder, ActiveSlotIsRefusedWithMessage4) {
   EXPECT_EQ(order.Amount, 7);
   EXPECT_EQ(order.TurnsLeft, 3);
   EXPECT_EQ(t.state->ProductionCount[0], 1);
-  EXPECT_THAT(t.view.calls, ElementsAre("ClearPanel Message", "Text Message 0 1 Title Данная планета уже производит корабли"));
+  EXPECT_THAT(t.view.calls, ElementsAre("ClearPanel Message",
+                                        "Text Message 0 1 Title Данная планета уже производит корабли"));
 }
 
 TEST(CompleteProduction, OrderWithTermTCompletesTPlusOneTurnsAfterPlacing) {
@@ -140,9 +147,10 @@ TEST(CompleteProduction, OrderWithTermTCompletesTPlusOneTurnsAfterPlacing) {
   EXPECT_EQ(t.state->ProductionCount[0], 0);
   EXPECT_EQ(t.state->ReportCount, 1);
   EXPECT_EQ(t.state->Reports[0], "Завершено строительство кораблей на планете  Kemu  в количестве 10 шт.");
-  EXPECT_THAT(t.view.calls, ElementsAre("ClearPanel Production", "Text Production 7 1 Title Корабли построены",
-                                        "Text Production 1 15 Detail Планета:  Kemu ",
-                                        "Text Production 1 27 Detail Количество: 10"));
+  EXPECT_THAT(t.view.calls,
+              ElementsAre("ClearPanel Production", "Text Production 7 1 Title Корабли построены",
+                          "Text Production 1 15 Detail Планета:  Kemu ",
+                          "Text Production 1 27 Detail Количество: 10"));
   const EventMark& mark = t.state->EventMarks[t.cell];
   EXPECT_TRUE(mark.Used);
   EXPECT_EQ(mark.Cell, t.cell);
