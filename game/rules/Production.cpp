@@ -145,8 +145,8 @@ void CompleteProduction(Game& game) {
       --order.TurnsLeft;
       continue;
     }
-    // A file can name any cell; an order on no board cell completes without ships.
-    if (IsBoardCell(order.Cell)) {
+    // A file can name any cell; an order on no planet completes without ships.
+    if (IsBoardCell(order.Cell) && state.Planets[order.Cell].Present) {
       const int cell = order.Cell;
       Planet& planet = state.Planets[cell];
       // Not capped at 99: reinforcements that came while it was built stay.

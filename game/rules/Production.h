@@ -21,7 +21,8 @@ int ProductionPreview(const GameState& state, int cell, int amount);
 std::uint8_t OrderTerm(const GameState& state, int cell, int amount);
 
 // Selecting one of the player's planets (a board cell): refuses with a message, or opens the
-// production panel for amount 1 and gives the largest amount the panel offers.
+// production panel for amount 1 and gives the largest amount the panel offers (the window then
+// shows its amount controls and marks the panel in use).
 std::optional<int> OpenProductionOrder(Game& game, int cell);
 // Redraws the open production panel for a new amount, with the preview term.
 void ShowProductionPreview(Game& game, int cell, int amount);

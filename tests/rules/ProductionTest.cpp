@@ -188,13 +188,16 @@ TEST(CompleteProduction, TwoCompletionsReportInIndexOrderAndThePanelShowsTheLate
   EXPECT_EQ(t.state->ProductionCount[0], 0);
 }
 
-TEST(CompleteProduction, OrderOnNoBoardCellCompletesWithoutShips) {
+TEST(CompleteProduction, OrderOnNoPlanetCompletesWithoutShips) {
   ProductionGame t;
-  WorkOrder& order = t.state->OrdersOf(Side::Player)[7];
-  order = WorkOrder{12, 0, 0, 0, true, 900};
-  t.state->ProductionCount[0] = 0;  // a file can disagree with its orders
+  WorkOrder& offBoard = t.state->OrdersOf(Side::Player)[7];
+  offBoard = WorkOrder{12, 0, 0, 0, true, 900};
+  WorkOrder& empty = t.state->OrdersOf(Side::Player)[8];
+  empty = WorkOrder{12, 0, 0, 0, true, 8};
+  t.state->ProductionCount[0] = 1;  // a file can disagree with its orders
   CompleteProduction(t.game);
-  EXPECT_FALSE(order.Active);
+  EXPECT_FALSE(offBoard.Active || empty.Active);
+  EXPECT_EQ(t.state->Planets[8].Ships, 0);
   EXPECT_EQ(t.state->ProductionCount[0], 0);
   EXPECT_EQ(t.state->ReportCount, 0);
   EXPECT_THAT(t.board.calls, ElementsAre("CopyBoard"));
