@@ -94,6 +94,8 @@ void DispatchFleet(Game& game, int amount) {
     slot->Active = true;
     slot->Ships = plan.ShipsToSend;
     slot->Moved = false;
+    // A free slot read from a file may still say Routed; the new fleet must take this route.
+    slot->Routed = false;
     slot->StartX = plan.FromX;
     slot->StartY = plan.FromY;
     AddToInt16(state.ShipsInFlight[MovingSideIndex(Side::Player)], plan.ShipsToSend);

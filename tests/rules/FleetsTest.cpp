@@ -194,6 +194,7 @@ TEST(DispatchFleet, FillsTheFleetRecord) {
   const int target = PutPlanet(s, 2, 2, Side::Independents, 10);
   s.FleetsOf(Side::Player)[0].Active = true;  // taken: the next free slot is used
   s.FleetsOf(Side::Player)[0].Routed = true;
+  s.FleetsOf(Side::Player)[1].Routed = true;  // free, but a file left it marked as routed
   s.ShipsInFlight[0] = 3;
   OpenMoveOrder(t.game, source, target);
   DispatchFleet(t.game, 12);
