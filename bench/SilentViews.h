@@ -29,6 +29,9 @@ class SilentView final : public GameView {
   void ClearSelection() override {}
   void PrepareWindow() override {}
   void ShowTurnNumber(std::int32_t) override {}
+  void ClearPanel(Panel) override {}
+  void DrawPanelText(Panel, int, int, TextColour, std::string_view) override {}
+  void HideTurnControls() override {}
 };
 
 }  // namespace quorvane::bench

@@ -1,11 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace quorvane {
 
 // Kinds of the progress screen.
 enum class ProgressKind { StartUp = 0, GameCreation = 1, Saving = 2, Loading = 3 };
+
+// The game window's text panels that the rules write into.
+enum class Panel {
+  Message,     // the message line with the refusals of orders
+  Order,       // the order panel beside the amount scroll bar
+  Production,  // production under the pointer, last completed production
+  Battle,      // last battle of the turn
+  Statistics,  // planets and forces of the sides in play
+  Status,      // which side is acting, the end of the game
+};
+
+enum class TextColour { Title, Detail, EndOfGame };
 
 // What the rules show outside the board, and the event loop they yield to. The game window
 // implements it; tests record the calls, the simulator stays silent.
@@ -23,6 +36,12 @@ class GameView {
   // Clears every panel, drops pending orders and shows only the next-turn button.
   virtual void PrepareWindow() = 0;
   virtual void ShowTurnNumber(std::int32_t turn) = 0;
+
+  virtual void ClearPanel(Panel panel) = 0;
+  // Draws one line of text with its top-left corner at (x, y) pixels of the panel.
+  virtual void DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) = 0;
+  // Hides the amount scroll bar, the confirm, cancel and next-turn buttons: the game is over.
+  virtual void HideTurnControls() = 0;
 };
 
 }  // namespace quorvane
