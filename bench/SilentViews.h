@@ -30,11 +30,12 @@ class SilentView final : public GameView {
   void ClearSelection() override {}
   void PrepareWindow() override {}
   void ShowTurnNumber(std::int32_t) override {}
+  void ClearPanel(Panel) override {}
+  void DrawPanelText(Panel, int, int, TextColour, std::string_view) override {}
+  void HideTurnControls() override {}
   void BeginTurn() override {}
-  void ShowStatus(std::string_view) override {}
   void ClosingPause() override {}
   void EndTurn(bool) override {}
-  void ShowBattlePanel(BattlePanelKind, bool, std::string_view, int, int) override {}
 };
 
 }  // namespace quorvane::bench

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "OpponentFleets.h"
-#include "rules/Route.h"
+#include "rules/FieldBounds.h"
+#include "rules/Routes.h"
 
 namespace quorvane {
 
@@ -151,20 +152,17 @@ void DispatchOpponentFleet(Game& game, Side side, int s, int t, int n) {
   Planet& source = state.Planets[s];
   const Planet& target = state.Planets[t];
   // A fleet holds at most 255 ships; a garrison read from a file can be larger.
-  n = std::clamp(n, 0, 255);
+  n = ClampToByte(n);
   ShipMove& fleet = state.FleetsOf(side)[s];
   fleet.Ships = static_cast<std::uint8_t>(n);
   fleet.Active = true;
   fleet.Moved = false;
-  std::int16_t& inFlight = state.ShipsInFlight[MovingSideIndex(side)];
-  inFlight = static_cast<std::int16_t>(std::min(inFlight + n, 32767));
+  AddToInt16(state.ShipsInFlight[MovingSideIndex(side)], n);
   std::uint8_t& fleets = state.FleetCount[OwnerCode(side) - OwnerCode(Side::Opponent1)];
   if (fleets < std::numeric_limits<std::uint8_t>::max()) ++fleets;
-  fleet.StartX = source.X;
-  fleet.StartY = source.Y;
-  BuildRoute(fleet, source.X, source.Y, target.X, target.Y);
+  SetFleetRoute(fleet, source.X, source.Y, target.X, target.Y);
   StepOpponentFleets(game, side);
-  source.Ships = static_cast<std::int16_t>(std::max(source.Ships - n, -32768));
+  source.Ships = ClampToInt16(source.Ships - n);
   if (source.Present) game.board.RedrawPlanet(side, s);
   game.board.CopyBoard();
 }

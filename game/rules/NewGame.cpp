@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Fleets.h"
 #include "LeadingNumber.h"
 #include "ResetGame.h"
+#include "Statistics.h"
 
 namespace quorvane {
 
@@ -95,12 +97,15 @@ void LoadForm(Game& game) {
   if (state.LoadedGame) {
     game.board.BindBoardPictures();
     game.board.DrawAllPlanets();
+    // A file leaves every fleet unmoved, so loading advances each of them by one cell.
+    StepPlayerFleets(game);
   } else {
     GeneratePlanetNames(game);
     SetupBoard(game);
     PlacePlanets(game);
   }
   game.view.ShowTurnNumber(state.TurnNumber);
+  ShowStatistics(game);
 }
 
 void GeneratePlanetNames(Game& game) {

@@ -12,7 +12,7 @@ void ApplyStartTable(GameState& state, int difficulty, int opponents);
 void StartNewGame(Game& game, SettingsStore& settings);
 
 // The rule part of the game window's board rebuild: a new game is generated, a game read from a
-// file is redrawn as it stands.
+// file is redrawn and its fleets step once; then the statistics and the end-of-game test.
 void LoadForm(Game& game);
 
 void GeneratePlanetNames(Game& game);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "Fleets.h"
 #include "Production.h"
@@ -13,6 +14,12 @@
 namespace quorvane {
 
 namespace {
+
+// The status line names who is acting; each text has its own left edge.
+void ShowStatus(Game& game, int left, std::string_view text) {
+  game.view.ClearPanel(Panel::Status);
+  game.view.DrawPanelText(Panel::Status, left, 0, TextColour::Detail, text);
+}
 
 // The fleets that stepped last turn may step again.
 void ReleaseFleets(GameState& state, Side side) {
@@ -39,7 +46,7 @@ void RunTurn(Game& game) {
   GameState& state = game.state;
   game.view.BeginTurn();
   state.ReportCount = 0;
-  game.view.ShowStatus("Наши ходят...");
+  ShowStatus(game, 11, "Наши ходят...");
   ClearEventMarks(game);
   for (std::string& line : state.Reports) line.clear();
   ReleaseFleets(state, Side::Player);
@@ -47,13 +54,13 @@ void RunTurn(Game& game) {
   CompleteProduction(game);
   if (state.TurnNumber < std::numeric_limits<std::int32_t>::max()) ++state.TurnNumber;
 
-  game.view.ShowStatus("Ход независимых");
+  ShowStatus(game, 7, "Ход независимых");
   PlaceComputerOrders(game, Side::Independents);
   AdvanceComputerOrders(game, Side::Independents);
   for (int k = 1; k <= state.OpponentsInPlay(); ++k) {
     const Side opponent = OpponentSide(k);
     game.view.ProcessEvents();
-    game.view.ShowStatus("Ход оппонента " + std::to_string(k));
+    ShowStatus(game, 9, "Ход оппонента " + std::to_string(k));
     PlaceComputerOrders(game, opponent);
     AdvanceComputerOrders(game, opponent);
     ReleaseFleets(state, opponent);
@@ -62,7 +69,7 @@ void RunTurn(Game& game) {
   }
 
   game.view.ProcessEvents();
-  game.view.ShowStatus("Сбор статистики");
+  ShowStatus(game, 9, "Сбор статистики");
   ShowStatistics(game);
   game.view.ClosingPause();
   game.view.ShowTurnNumber(state.TurnNumber);

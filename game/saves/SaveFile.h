@@ -19,9 +19,10 @@ enum class FileResult {
 inline constexpr const char* kSaveFileName = "game.sav";
 inline constexpr const char* kMapFileName = "maps/maps.sav";
 
-// Writes the whole game to "game.sav" in the program folder (a folder name ending in "/"),
-// behind the saving progress screen. An earlier file is replaced only by a complete new one.
-FileResult WriteSaveFile(Game& game, const QString& programFolder);
+// Writes the whole game to "game.sav" (or another file) in the program folder (a folder name ending
+// in "/"), behind the saving progress screen. An earlier file is replaced only by a complete new one.
+FileResult WriteSaveFile(Game& game, const QString& programFolder,
+                         const QString& fileName = QString::fromLatin1(kSaveFileName));
 
 // Reads programFolder + loadFileName into the game behind the loading progress screen, then
 // rebuilds the board through LoadForm. A file that cannot be opened leaves the game untouched.

@@ -11,7 +11,7 @@ namespace {
 
 using testing::Cell;
 using testing::DrawFor;
-using testing::PutPlanet;
+using testing::PutPlanetOn;
 using testing::TestGame;
 
 int FleetsUnderWay(const GameState& s, Side side) {
@@ -32,9 +32,9 @@ TEST(PlanOpponentAttacks, ACaptureNextToTheSourceSendsAgainLaterInThePass) {
   s = t.state.get();
   s->PlanetCount = 10;
   s->ActiveSides = 2;
-  PutPlanet(*s, 50, Side::Opponent1, 20);
-  PutPlanet(*s, 51, Side::Independents, 3);
-  PutPlanet(*s, 52, Side::Player, 0, "Dom");
+  PutPlanetOn(*s, 50, Side::Opponent1, 20);
+  PutPlanetOn(*s, 51, Side::Independents, 3);
+  PutPlanetOn(*s, 52, Side::Player, 0, "Dom");
   PlanOpponentAttacks(t.game, Side::Opponent1);
 
   EXPECT_EQ(s->Planets[50].Ships, 15);
@@ -75,8 +75,8 @@ TEST(PlanOpponentAttacks, OffLineTargetsWaitForProductionThatIsDue) {
     GameState& s = *t.state;
     s.PlanetCount = 10;
     s.ActiveSides = 6;
-    PutPlanet(s, Cell(0, 0), c.side, 20);
-    PutPlanet(s, c.targetCell, Side::Independents, 3);
+    PutPlanetOn(s, Cell(0, 0), c.side, 20);
+    PutPlanetOn(s, c.targetCell, Side::Independents, 3);
     s.OrdersOf(c.side)[Cell(0, 0)] =
         WorkOrder{5, 0, 0, static_cast<std::uint8_t>(c.turnsLeft), c.orderActive, 1};
     PlanOpponentAttacks(t.game, c.side);
@@ -103,8 +103,8 @@ TEST(PlanOpponentAttacks, SendAllAdjustmentSendsTheWholeGarrison) {
     GameState& s = *t.state;
     s.PlanetCount = 3;
     s.ActiveSides = 6;
-    PutPlanet(s, Cell(0, 0), c.side, 20);
-    PutPlanet(s, Cell(0, 1), Side::Independents, 20);
+    PutPlanetOn(s, Cell(0, 0), c.side, 20);
+    PutPlanetOn(s, Cell(0, 1), Side::Independents, 20);
     s.OrdersOf(c.side)[Cell(0, 0)].TurnsLeft = static_cast<std::uint8_t>(c.turnsLeft);
     PlanOpponentAttacks(t.game, c.side);
     EXPECT_EQ(s.Planets[Cell(0, 0)].Ships, c.sourceShipsAfter);
@@ -135,8 +135,8 @@ TEST(PlanOpponentAttacks, HostileTargetsTakeTheirOwnRules) {
     GameState& s = *t.state;
     s.PlanetCount = 2;
     s.ActiveSides = 3;
-    PutPlanet(s, Cell(0, 0), Side::Opponent1, 40);
-    PutPlanet(s, Cell(0, 1), Side::Opponent2, c.targetShips);
+    PutPlanetOn(s, Cell(0, 0), Side::Opponent1, 40);
+    PutPlanetOn(s, Cell(0, 1), Side::Opponent2, c.targetShips);
     PlanOpponentAttacks(t.game, Side::Opponent1);
     EXPECT_EQ(s.Planets[Cell(0, 0)].Ships, c.sent < 0 ? 40 : 40 - c.sent);
   }
@@ -148,9 +148,9 @@ TEST(PlanOpponentAttacks, DrawsThatAllMissEndThePass) {
   GameState& s = *t.state;
   s.PlanetCount = 3;
   s.ActiveSides = 2;
-  PutPlanet(s, Cell(0, 0), Side::Opponent1, 30);
-  PutPlanet(s, Cell(0, 2), Side::Opponent1, 30);
-  PutPlanet(s, Cell(0, 3), Side::Independents, 1);
+  PutPlanetOn(s, Cell(0, 0), Side::Opponent1, 30);
+  PutPlanetOn(s, Cell(0, 2), Side::Opponent1, 30);
+  PutPlanetOn(s, Cell(0, 3), Side::Independents, 1);
   PlanOpponentAttacks(t.game, Side::Opponent1);
   EXPECT_EQ(static_cast<ScriptedRandom&>(*t.random).Drawn(), 3u);
   EXPECT_EQ(FleetsUnderWay(s, Side::Opponent1), 0);
@@ -160,8 +160,8 @@ TEST(PlanOpponentAttacks, APlanetWithoutShipsNeverSends) {
   TestGame t({DrawFor(Cell(0, 1)), 0.0, 0.0});
   GameState& s = *t.state;
   s.PlanetCount = 1;
-  PutPlanet(s, Cell(0, 0), Side::Opponent2, 0);
-  PutPlanet(s, Cell(0, 1), Side::Independents, 0);
+  PutPlanetOn(s, Cell(0, 0), Side::Opponent2, 0);
+  PutPlanetOn(s, Cell(0, 1), Side::Independents, 0);
   PlanOpponentAttacks(t.game, Side::Opponent2);
   EXPECT_EQ(FleetsUnderWay(s, Side::Opponent2), 0);
   EXPECT_EQ(static_cast<ScriptedRandom&>(*t.random).Drawn(), 3u);  // target, r, n: then ABORT
@@ -172,7 +172,7 @@ TEST(PlanOpponentAttacks, NoDrawsOnceThePlanetCountOfFleetsIsUnderWay) {
   GameState& s = *t.state;
   s.PlanetCount = 10;
   s.FleetCount[0] = 10;
-  PutPlanet(s, Cell(0, 0), Side::Opponent1, 30);
+  PutPlanetOn(s, Cell(0, 0), Side::Opponent1, 30);
   PlanOpponentAttacks(t.game, Side::Opponent1);
   EXPECT_EQ(static_cast<ScriptedRandom&>(*t.random).Drawn(), 0u);
 }
@@ -180,8 +180,8 @@ TEST(PlanOpponentAttacks, NoDrawsOnceThePlanetCountOfFleetsIsUnderWay) {
 TEST(DispatchOpponentFleet, TheNewFleetStepsAtOnceAndTheSourceShowsItsShips) {
   TestGame t;
   GameState& s = *t.state;
-  PutPlanet(s, Cell(0, 0), Side::Opponent5, 30);
-  PutPlanet(s, Cell(4, 0), Side::Player, 30);
+  PutPlanetOn(s, Cell(0, 0), Side::Opponent5, 30);
+  PutPlanetOn(s, Cell(4, 0), Side::Player, 30);
   DispatchOpponentFleet(t.game, Side::Opponent5, Cell(0, 0), Cell(4, 0), 12);
   const ShipMove& fleet = s.FleetsOf(Side::Opponent5)[Cell(0, 0)];
   EXPECT_TRUE(fleet.Active && fleet.Routed && fleet.Moved);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "rules/GameState.h"
+#include <string>
+
+#include "support/RecordingViews.h"
 
 namespace quorvane::testing {
 
@@ -14,15 +16,9 @@ inline int Cell(int column, int row) {
 }
 
 // Puts a planet of the owner with the given garrison on the cell.
-inline Planet& PutPlanet(GameState& s, int cell, Side owner, int ships, const char* name = "Xat") {
-  Planet& p = s.Planets[cell];
-  p.Name = name;
-  p.Present = true;
-  p.Owner = static_cast<std::uint8_t>(OwnerCode(owner));
-  p.Ships = static_cast<std::int16_t>(ships);
-  p.X = static_cast<std::int16_t>(CornerX(ColumnOfCell(cell)));
-  p.Y = static_cast<std::int16_t>(CornerY(RowOfCell(cell)));
-  return p;
+inline Planet& PutPlanetOn(GameState& s, int cell, Side owner, int ships, std::string name = "Xat") {
+  PutPlanet(s, ColumnOfCell(cell), RowOfCell(cell), owner, ships, std::move(name));
+  return s.Planets[cell];
 }
 
 }  // namespace quorvane::testing

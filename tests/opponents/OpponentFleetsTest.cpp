@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "opponents/OpponentBoard.h"
-#include "rules/Route.h"
+#include "rules/Battles.h"
+#include "rules/Routes.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane {
@@ -12,7 +13,7 @@ namespace {
 
 using testing::Cell;
 using ::testing::ElementsAre;
-using testing::PutPlanet;
+using testing::PutPlanetOn;
 using testing::TestGame;
 
 // Puts a routed fleet of the side in slot i from one cell towards another, as a dispatch leaves it.
@@ -20,8 +21,8 @@ ShipMove& Launch(GameState& s, Side side, int i, int from, int to, int ships) {
   ShipMove& fleet = s.FleetsOf(side)[i];
   fleet.Active = true;
   fleet.Ships = static_cast<std::uint8_t>(ships);
-  BuildRoute(fleet, CornerX(ColumnOfCell(from)), CornerY(RowOfCell(from)), CornerX(ColumnOfCell(to)),
-             CornerY(RowOfCell(to)));
+  SetFleetRoute(fleet, CornerX(ColumnOfCell(from)), CornerY(RowOfCell(from)), CornerX(ColumnOfCell(to)),
+                CornerY(RowOfCell(to)));
   s.ShipsInFlight[MovingSideIndex(side)] =
       static_cast<std::int16_t>(s.ShipsInFlight[MovingSideIndex(side)] + ships);
   ++s.FleetCount[OwnerCode(side) - 2];
@@ -37,8 +38,8 @@ TEST(StepOpponentFleets, WalksTheRowThenTheColumnAndArrivesOnTheLastStep) {
   TestGame t;
   GameState& s = *t.state;
   const int target = Cell(3, 2);
-  PutPlanet(s, Cell(0, 0), Side::Opponent1, 10);
-  PutPlanet(s, target, Side::Opponent1, 10);
+  PutPlanetOn(s, Cell(0, 0), Side::Opponent1, 10);
+  PutPlanetOn(s, target, Side::Opponent1, 10);
   ShipMove& fleet = Launch(s, Side::Opponent1, 1, Cell(0, 0), target, 7);
   std::vector<int> cells;
   for (int turn = 0; turn < 5 && fleet.Active; ++turn) {
@@ -68,7 +69,7 @@ TEST(StepOpponentFleets, EachFleetStepsOncePerTurn) {
 TEST(ResolveOpponentArrival, ReinforcementIsCappedAt99) {
   TestGame t;
   GameState& s = *t.state;
-  PutPlanet(s, Cell(4, 4), Side::Opponent3, 50);
+  PutPlanetOn(s, Cell(4, 4), Side::Opponent3, 50);
   Launch(s, Side::Opponent3, 0, Cell(4, 3), Cell(4, 4), 60);
   StepOpponentFleets(t.game, Side::Opponent3);
   EXPECT_EQ(s.Planets[Cell(4, 4)].Ships, 99);
@@ -81,7 +82,7 @@ TEST(ResolveOpponentArrival, AttacksOnThePlayerAreReportedAndTheFirstMarkStays) 
   TestGame t({0.0, 0.0, 0.5, 0.5});
   GameState& s = *t.state;
   const int home = Cell(6, 6);
-  PutPlanet(s, home, Side::Player, 50, "Kemu");
+  PutPlanetOn(s, home, Side::Player, 50, "Kemu");
   Launch(s, Side::Opponent1, 2, Cell(6, 5), home, 1);
   Launch(s, Side::Opponent1, 3, Cell(6, 7), home, 99);
   StepOpponentFleets(t.game, Side::Opponent1);
@@ -92,8 +93,9 @@ TEST(ResolveOpponentArrival, AttacksOnThePlayerAreReportedAndTheFirstMarkStays) 
   EXPECT_EQ(s.EventMarks[home].Kind, static_cast<int>(EventKind::BattleWon));
   EXPECT_EQ(s.Planets[home].Owner, OwnerCode(Side::Opponent1));
   EXPECT_EQ(s.Planets[home].Ships, 75);
-  EXPECT_THAT(t.view.calls,
-              ElementsAre("ShowBattlePanel 1 won Kemu 1 0", "ShowBattlePanel 1 lost Kemu 25 49"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Battle),
+              ElementsAre("Нападение", "Бой выигран", "Планета: Kemu", "Захвачено: 1", "Потери: 0",  //
+                          "Нападение", "Бой проигран", "Планета: Kemu", "Захвачено: 25", "Потери: 49"));
   EXPECT_THAT(t.board.calls,
               ElementsAre("DrawEventIcon " + std::to_string(home), "RedrawPlanet 0 " + std::to_string(home),
                           "CopyBoard", "RedrawPlanetKeepingEvent 2 " + std::to_string(home), "CopyBoard"));
@@ -104,13 +106,13 @@ TEST(ResolveOpponentArrival, AFullReportStillUpdatesPanelAndMark) {
   GameState& s = *t.state;
   for (int i = 0; i < 99; ++i) s.AddReport("earlier");
   const int home = Cell(1, 1);
-  PutPlanet(s, home, Side::Player, 50);
+  PutPlanetOn(s, home, Side::Player, 50);
   Launch(s, Side::Opponent2, 0, Cell(1, 0), home, 1);
   StepOpponentFleets(t.game, Side::Opponent2);
   EXPECT_EQ(s.ReportCount, 99);
   EXPECT_EQ(s.Reports[98], "earlier");
   EXPECT_TRUE(s.EventMarks[home].Used);
-  EXPECT_EQ(t.view.calls.size(), 1u);
+  EXPECT_THAT(t.view.TextsOf(Panel::Battle), ::testing::Contains("Бой выигран"));
 }
 
 TEST(ResolveOpponentArrival, AFleetOfNoShipsFightsAnEmptyGarrison) {
@@ -118,7 +120,7 @@ TEST(ResolveOpponentArrival, AFleetOfNoShipsFightsAnEmptyGarrison) {
   TestGame t({0.5});
   GameState& s = *t.state;
   const int target = Cell(9, 9);
-  PutPlanet(s, target, Side::Independents, 0);
+  PutPlanetOn(s, target, Side::Independents, 0);
   Launch(s, Side::Opponent4, 7, Cell(9, 8), target, 0);
   StepOpponentFleets(t.game, Side::Opponent4);
   EXPECT_EQ(s.Planets[target].Owner, OwnerCode(Side::Opponent4));
@@ -130,7 +132,7 @@ TEST(ResolveOpponentArrival, ACaptureCancelsTheFormerOwnersOrder) {
   TestGame t({0.5});  // 99 against 10 is row 3: u = 51 wins, L = 49, C = 5
   GameState& s = *t.state;
   const int target = Cell(12, 3);
-  PutPlanet(s, target, Side::Opponent4, 10);
+  PutPlanetOn(s, target, Side::Opponent4, 10);
   s.OrdersOf(Side::Opponent4)[target] = WorkOrder{9, 0, 0, 4, true, static_cast<std::int16_t>(target)};
   s.ProductionCount[OwnerCode(Side::Opponent4)] = 3;
   Launch(s, Side::Opponent2, 0, Cell(12, 2), target, 99);
@@ -147,7 +149,7 @@ TEST(ResolveOpponentArrival, ACaptureCancelsTheFormerOwnersOrder) {
 TEST(CancelProductionAt, ThePlayersOrderAlsoClearsProducing) {
   auto s = std::make_unique<GameState>();
   const int cell = Cell(2, 2);
-  PutPlanet(*s, cell, Side::Player, 5).Producing = true;
+  PutPlanetOn(*s, cell, Side::Player, 5).Producing = true;
   s->OrdersOf(Side::Player)[cell] = WorkOrder{4, 0, 0, 2, true, static_cast<std::int16_t>(cell)};
   s->ProductionCount[0] = 0;  // out of step, as a file may be: stays at 0
   CancelProductionAt(*s, 0, cell);
@@ -160,7 +162,7 @@ TEST(CancelProductionAt, ThePlayersOrderAlsoClearsProducing) {
 TEST(StepOpponentFleets, FleetsFromAFileWithStepsOffTheirPathStayInBounds) {
   TestGame t({0.3});
   GameState& s = *t.state;
-  PutPlanet(s, Cell(0, 0), Side::Player, 5);
+  PutPlanetOn(s, Cell(0, 0), Side::Player, 5);
   const std::array<std::array<int, 4>, 4> fields = {
       {{-5, 900, 1, 3}, {1, -3, 700, 2}, {30000, 2, -30000, 1}, {2, 1, 5, -7}}};
   for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -226,34 +226,64 @@ TEST(GeneratePlanetNames, ScriptedDrawsGiveTheExpectedName) {
   EXPECT_EQ(t.state->Planets[550].Name, "Aqyb");
 }
 
-TEST(LoadForm, NewGameIsGeneratedAndLoadedGameRedrawn) {
-  {
-    TestGame t;
-    ApplyStartTable(*t.state, 1, 0);
-    t.state->PlanetCount = 3;
-    t.state->GameStarted = t.state->GameOver = true;
-    t.state->ReportCount = 5;
-    LoadForm(t.game);
-    EXPECT_FALSE(t.state->GameStarted || t.state->GameOver);
-    EXPECT_EQ(t.state->ReportCount, 0);
-    EXPECT_EQ(PlacedCellsInOrder(t.board).size(), 3u);
-    EXPECT_EQ(t.board.calls.front(), "ClearBoards");
-    EXPECT_EQ(t.board.calls[1], "BindBoardPictures");
-    EXPECT_THAT(t.view.calls, ElementsAre("PrepareWindow", "ShowTurnNumber 0"));
-  }
-  {
-    TestGame t;
-    GameState& s = *t.state;
-    s.LoadedGame = true;
-    s.TurnNumber = 12;
-    s.Planets[40] = Planet{"Kemu", true, 7, 61, 361, 5, 8, 2, 24, false, false, false};
-    LoadForm(t.game);
-    EXPECT_EQ(s.Planets[40].Name, "Kemu");
-    EXPECT_EQ(s.Planets[40].Owner, 2);
-    EXPECT_EQ(s.Planets[41].Name, "");
-    EXPECT_THAT(t.board.calls, ElementsAre("ClearBoards", "BindBoardPictures", "DrawAllPlanets"));
-    EXPECT_THAT(t.view.calls, ElementsAre("PrepareWindow", "ShowTurnNumber 12"));
-  }
+TEST(LoadForm, NewGameIsGeneratedAndShowsItsStatistics) {
+  TestGame t;
+  ApplyStartTable(*t.state, 1, 0);
+  t.state->PlanetCount = 3;
+  t.state->GameStarted = t.state->GameOver = true;
+  t.state->ReportCount = 5;
+  LoadForm(t.game);
+  EXPECT_FALSE(t.state->GameStarted || t.state->GameOver);
+  EXPECT_EQ(t.state->ReportCount, 0);
+  EXPECT_EQ(PlacedCellsInOrder(t.board).size(), 3u);
+  EXPECT_EQ(t.board.calls.front(), "ClearBoards");
+  EXPECT_EQ(t.board.calls[1], "BindBoardPictures");
+  EXPECT_THAT(std::vector(t.view.calls.begin(), t.view.calls.begin() + 3),
+              ElementsAre("PrepareWindow", "ShowTurnNumber 0", "ClearPanel Statistics"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Statistics),
+              ElementsAre("Статистика", "Планеты:", "Силы:", "Ваши: 1", "Независимые: 2", "Ваши: 30",
+                          "Независимые: 20"));
+}
+
+TEST(LoadForm, LoadedGameIsRedrawnAndItsFleetsStepOnce) {
+  TestGame t;
+  GameState& s = *t.state;
+  s.LoadedGame = true;
+  s.ActiveSides = 2;
+  s.TurnNumber = 12;
+  s.Planets[40] = Planet{"Kemu", true, 7, 61, 361, 5, 8, 2, 24, false, false, false};
+  testing::PutPlanet(s, 0, 0, Side::Player, 5);
+  const int far = testing::PutPlanet(s, 5, 0, Side::Independents, 5);
+  // As a file leaves it: routed, under way on column 1, not moved.
+  ShipMove& fleet = s.FleetsOf(Side::Player)[3];
+  fleet.Active = fleet.Routed = true;
+  fleet.Ships = 7;
+  for (int k = 0; k <= 5; ++k) fleet.PathX[k] = static_cast<std::int16_t>(CornerX(k));
+  fleet.PathY[0] = static_cast<std::int16_t>(CornerY(0));
+  fleet.LastX = 5;
+  fleet.StepX = 2;
+  fleet.StepY = 1;
+  fleet.EndX = s.Planets[far].X;
+  fleet.EndY = s.Planets[far].Y;
+  s.ShipsInFlight[0] = 7;
+
+  LoadForm(t.game);
+
+  EXPECT_EQ(s.Planets[40].Name, "Kemu");
+  EXPECT_EQ(s.Planets[40].Owner, 2);
+  EXPECT_EQ(s.Planets[41].Name, "");
+  EXPECT_EQ(fleet.StepX, 3);
+  EXPECT_TRUE(fleet.Moved);
+  EXPECT_TRUE(s.Planets[CellAt(2, 0)].FleetMark);
+  EXPECT_THAT(t.board.calls, ElementsAre("ClearBoards", "BindBoardPictures", "DrawAllPlanets",
+                                         "DrawFleetIcon " + std::to_string(CellAt(2, 0)),
+                                         "EraseCell " + std::to_string(CellAt(1, 0)), "CopyBoard"));
+  EXPECT_THAT(std::vector(t.view.calls.begin(), t.view.calls.begin() + 2),
+              ElementsAre("PrepareWindow", "ShowTurnNumber 12"));
+  EXPECT_THAT(t.view.TextsOf(Panel::Statistics),
+              ElementsAre("Статистика", "Планеты:", "Силы:", "Ваши: 1", "Независимые: 1", "Оппонент 1: 1",
+                          "Ваши: 12", "Независимые: 5", "Оппонент 1: 24"));
+  EXPECT_FALSE(s.GameOver);
 }
 
 }  // namespace

@@ -266,15 +266,18 @@ TEST(ReadSaveFile, ClosesWithClearedReportsPlansAndSelectionThenRebuildsTheBoard
   ASSERT_EQ(ReadSaveFile(t.game, folder.Path(), "game.sav"), FileResult::Done);
 
   EXPECT_TRUE(s.LoadedGame);
-  EXPECT_FALSE(s.GameOver);
+  EXPECT_TRUE(s.GameOver);  // rebuilt with no planet of the player's: the game is lost
   EXPECT_EQ(s.ReportCount, 0);
   EXPECT_EQ(s.Reports[0], "");
   EXPECT_FALSE(s.PlanOf(Side::Opponent4).PlanReady);
   EXPECT_EQ(s.PlanOf(Side::Player).PlanX[9], 0);
   EXPECT_TRUE(s.EventMarks[12].Used);
-  EXPECT_THAT(t.view.calls, ElementsAre("ShowProgress 3", "ClearSelection", "PrepareWindow",
-                                        "ShowTurnNumber 14", "CloseProgress"));
-  EXPECT_THAT(t.board.calls, ElementsAre("ClearBoards", "BindBoardPictures", "DrawAllPlanets"));
+  // The closing steps, then the board rebuilt (with its statistics) before the progress screen closes.
+  ASSERT_GE(t.view.calls.size(), 5u);
+  EXPECT_THAT(std::vector(t.view.calls.begin(), t.view.calls.begin() + 4),
+              ElementsAre("ShowProgress 3", "ClearSelection", "PrepareWindow", "ShowTurnNumber 14"));
+  EXPECT_EQ(t.view.calls.back(), "CloseProgress");
+  EXPECT_THAT(t.board.calls, ElementsAre("ClearBoards", "BindBoardPictures", "DrawAllPlanets", "CopyBoard"));
   EXPECT_EQ(t.view.processedEvents, 1 + 4);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/Game.h"
@@ -55,17 +56,75 @@ class RecordingView final : public GameView {
   void ShowTurnNumber(std::int32_t turn) override {
     calls.push_back("ShowTurnNumber " + std::to_string(turn));
   }
+  void ClearPanel(Panel panel) override { calls.push_back(std::string("ClearPanel ") + PanelName(panel)); }
+  // Recorded as "Text Battle 1 13 Detail Бой выигран".
+  void DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) override {
+    calls.push_back(std::string("Text ") + PanelName(panel) + ' ' + std::to_string(x) + ' ' +
+                    std::to_string(y) + ' ' + ColourName(colour) + ' ' + std::string(text));
+  }
+  void HideTurnControls() override { calls.push_back("HideTurnControls"); }
   void BeginTurn() override { calls.push_back("BeginTurn"); }
-  void ShowStatus(std::string_view text) override { calls.push_back("ShowStatus " + std::string(text)); }
   void ClosingPause() override { calls.push_back("ClosingPause"); }
   void EndTurn(bool gameOver) override { calls.push_back(gameOver ? "EndTurn over" : "EndTurn"); }
-  void ShowBattlePanel(BattlePanelKind kind, bool playerWon, std::string_view planetName, int captured,
-                       int losses) override {
-    calls.push_back("ShowBattlePanel " + std::to_string(static_cast<int>(kind)) +
-                    (playerWon ? " won " : " lost ") + std::string(planetName) + " " +
-                    std::to_string(captured) + " " + std::to_string(losses));
+
+  // The texts drawn into one panel, in order.
+  std::vector<std::string> TextsOf(Panel panel) const {
+    const std::string prefix = std::string("Text ") + PanelName(panel) + ' ';
+    std::vector<std::string> texts;
+    for (const auto& call : calls) {
+      if (call.rfind(prefix, 0) != 0) continue;
+      // Skip "x y Colour " after the prefix.
+      std::size_t at = prefix.size();
+      for (int field = 0; field < 3; ++field) at = call.find(' ', at) + 1;
+      texts.push_back(call.substr(at));
+    }
+    return texts;
+  }
+
+  static const char* PanelName(Panel panel) {
+    switch (panel) {
+      case Panel::Message:
+        return "Message";
+      case Panel::Order:
+        return "Order";
+      case Panel::Production:
+        return "Production";
+      case Panel::Battle:
+        return "Battle";
+      case Panel::Statistics:
+        return "Statistics";
+      case Panel::Status:
+        return "Status";
+    }
+    return "?";
+  }
+  static const char* ColourName(TextColour colour) {
+    switch (colour) {
+      case TextColour::Title:
+        return "Title";
+      case TextColour::Detail:
+        return "Detail";
+      case TextColour::EndOfGame:
+        return "EndOfGame";
+    }
+    return "?";
   }
 };
+
+// Puts a planet on the board cell at (column, row), with its pixel corner, and returns its cell.
+inline int PutPlanet(GameState& state, int column, int row, Side owner, int ships, std::string name = "Tor") {
+  const int cell = CellAt(column, row);
+  Planet& planet = state.Planets[cell];
+  planet.Name = std::move(name);
+  planet.Present = true;
+  planet.X = static_cast<std::int16_t>(CornerX(column));
+  planet.Y = static_cast<std::int16_t>(CornerY(row));
+  planet.Development = 5;
+  planet.Resources = 5;
+  planet.Owner = static_cast<std::uint8_t>(OwnerCode(owner));
+  planet.Ships = static_cast<std::int16_t>(ships);
+  return cell;
+}
 
 // A game on recording views with the random source a test chooses.
 struct TestGame {
