@@ -41,7 +41,7 @@ class RecordingBoard final : public BoardView {
   }
 };
 
-class RecordingView final : public GameView {
+class RecordingView : public GameView {
  public:
   std::vector<std::string> calls;
   int processedEvents = 0;
