@@ -252,7 +252,7 @@ class SoakTest : public ::testing::TestWithParam<SoakCase> {};
 TEST_P(SoakTest, InvariantsHoldAfterEveryTurn) {
   const SoakCase& soak = GetParam();
   // A few seeds per setting; the seed is part of the failure message, so a failure can be replayed.
-  for (std::uint64_t seed = 1; seed <= 5; ++seed)
+  for (std::uint64_t seed = 1; seed <= 8; ++seed)
     Soak(soak, seed * 7919 + static_cast<std::uint64_t>(soak.planets));
 }
 
