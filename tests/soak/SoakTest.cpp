@@ -219,9 +219,9 @@ void Soak(const SoakCase& soak, std::uint64_t seed) {
   settings.WriteSetting("GamePlan", std::to_string(soak.planets));
   StartNewGame(game, settings);
 
-  const std::string game_name = "difficulty " + std::to_string(soak.difficulty) + ", " +
-                                std::to_string(soak.opponents) + " opponents, " +
-                                std::to_string(soak.planets) + " planets, seed " + std::to_string(seed);
+  const std::string gameName = "difficulty " + std::to_string(soak.difficulty) + ", " +
+                               std::to_string(soak.opponents) + " opponents, " +
+                               std::to_string(soak.planets) + " planets, seed " + std::to_string(seed);
   for (int turn = 1; turn <= soak.turns && !state->GameOver; ++turn) {
     if (soak.playerActs) PlayerActs(game, choices);
     const std::int32_t before = state->TurnNumber;
@@ -241,7 +241,7 @@ void Soak(const SoakCase& soak, std::uint64_t seed) {
     if (!problems.empty()) {
       std::string all;
       for (const std::string& problem : problems) all += "\n  " + problem;
-      ADD_FAILURE() << game_name << ", after turn " << turn << ":" << all;
+      ADD_FAILURE() << gameName << ", after turn " << turn << ":" << all;
       return;
     }
   }
