@@ -1,6 +1,8 @@
 #include "BoardPainter.h"
 
 #include <QPainter>
+#include <functional>
+#include <numeric>
 
 namespace quorvane {
 
@@ -24,6 +26,8 @@ constexpr std::array<SideLook, kSideCount> kSideLooks = {{
 }};
 
 constexpr int kNumberLineOffset = 19;
+// More areas than this are copied as the one area around them.
+constexpr std::size_t kMostCopiedAreas = 32;
 
 // Raster operations work bit by bit only on pictures of the board's own format.
 void ToBoardFormat(QImage& picture) {
@@ -254,6 +258,11 @@ void BoardPainter::CopyBoard() {
   // since the last copy, so only the areas drawn since then need copying: a turn copies the board
   // dozens of times but changes a few cells each time.
   const QRect board(1, 1, kBoardWidth, kBoardHeight);
+  // After a redraw of many cells one copy of the area around them all is cheaper.
+  if (changed_.size() > kMostCopiedAreas) {
+    const QRect around = std::accumulate(changed_.begin(), changed_.end(), QRect(), std::bit_or<>());
+    changed_.assign(1, around);
+  }
   if (!changed_.empty()) {
     QPainter painter(&picGameB_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
