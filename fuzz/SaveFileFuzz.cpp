@@ -1,5 +1,5 @@
-// Arbitrary bytes as "game.sav": read them into a game, draw its board with the real painter and
-// write the file again.
+// Arbitrary bytes as "game.sav": read them into a game, draw its board with the real painter, play
+// a few turns on whatever state the reader produced and write the file again.
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -8,12 +8,15 @@
 #include <memory>
 
 #include "SilentViews.h"
+#include "rules/Turn.h"
 #include "saves/SaveFile.h"
 #include "window/BoardPainter.h"
 
 namespace {
 
 using namespace quorvane;
+
+constexpr int kTurns = 3;
 
 template <std::size_t N>
 void FillSet(std::array<QImage, N>& pictures, int shade) {
@@ -79,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   painter.CopyBoard();
+
+  // As the player would go on: the next-turn command is offered until the game is over.
+  for (int turn = 0; turn < kTurns && !state->GameOver; ++turn) RunTurn(game);
 
   WriteSaveFile(game, programFolder);
   return 0;

@@ -1,6 +1,8 @@
 #include "BoardPainter.h"
 
 #include <QPainter>
+#include <functional>
+#include <numeric>
 
 namespace quorvane {
 
@@ -24,6 +26,8 @@ constexpr std::array<SideLook, kSideCount> kSideLooks = {{
 }};
 
 constexpr int kNumberLineOffset = 19;
+// More areas than this are copied as the one area around them.
+constexpr std::size_t kMostCopiedAreas = 32;
 
 // Raster operations work bit by bit only on pictures of the board's own format.
 void ToBoardFormat(QImage& picture) {
@@ -75,10 +79,12 @@ void BoardPainter::ClearBoards() {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, pictures_.imgDesk);
   }
+  // Both boards now agree: nothing waits for CopyBoard.
+  changed_.clear();
   if (onCopy_) onCopy_();
 }
 
-void BoardPainter::Put(QPainter& painter, int cell, const QImage& picture, Blend blend) const {
+void BoardPainter::Put(QPainter& painter, int cell, const QImage& picture, Blend blend) {
   if (!IsSlot(cell) || picture.isNull()) return;
   const Planet& planet = state_.Planets[cell];
   switch (blend) {
@@ -93,21 +99,29 @@ void BoardPainter::Put(QPainter& painter, int cell, const QImage& picture, Blend
       break;
   }
   painter.drawImage(QPoint(planet.X, planet.Y), picture, QRect(0, 0, kSpriteSize, kSpriteSize));
+  MarkChanged(QRect(planet.X, planet.Y, kSpriteSize, kSpriteSize));
 }
 
-void BoardPainter::PutSprite(QPainter& painter, int cell) const {
+void BoardPainter::MarkChanged(const QRect& area) {
+  // A redraw paints its cell several times over; keep one area for it.
+  if (!changed_.empty() && changed_.back().contains(area)) return;
+  if (!changed_.empty() && area.contains(changed_.back())) changed_.pop_back();
+  changed_.push_back(area);
+}
+
+void BoardPainter::PutSprite(QPainter& painter, int cell) {
   if (!IsSlot(cell)) return;
   if (const QImage* sprite = PictureAt(pictures_.picPl, state_.Planets[cell].Picture)) {
     Put(painter, cell, *sprite, Blend::Copy);
   }
 }
 
-void BoardPainter::PutOverlay(QPainter& painter, Side side, int cell) const {
+void BoardPainter::PutOverlay(QPainter& painter, Side side, int cell) {
   Put(painter, cell, pictures_.picCrL[kCommonMask], Blend::Mask);
   Put(painter, cell, pictures_.picCrL[kSideLooks[OwnerCode(side)].overlay], Blend::Paint);
 }
 
-void BoardPainter::PutEventIcon(QPainter& painter, int cell) const {
+void BoardPainter::PutEventIcon(QPainter& painter, int cell) {
   if (!IsSlot(cell)) return;
   const EventMark& mark = state_.EventMarks[cell];
   if (!mark.Used || mark.Cell != cell || mark.Kind < 1 || mark.Kind > 3) return;
@@ -138,9 +152,16 @@ void BoardPainter::PutLabel(QPainter& painter, Side side, int cell) {
   const bool fits =
       count.size().width() <= kSpriteSize && count.size().height() <= kSpriteSize - kNumberLineOffset;
   if (!fits) painter.setClipRect(area);
+  const QPoint numberLine = area.topLeft() + QPoint(0, kNumberLineOffset);
   painter.drawStaticText(area.topLeft(), letter);
-  painter.drawStaticText(area.topLeft() + QPoint(0, kNumberLineOffset), count);
+  painter.drawStaticText(numberLine, count);
   if (!fits) painter.setClipping(false);
+  // Glyphs may reach past their laid-out size by a pixel or two.
+  const QMargins glyphSlack(2, 2, 2, 2);
+  MarkChanged(fits
+                  ? (QRect(area.topLeft(), letter.size().toSize()) | QRect(numberLine, count.size().toSize()))
+                        .marginsAdded(glyphSlack)
+                  : area);
 }
 
 void BoardPainter::PutOwnerOverlay(QPainter& painter, Side side, int cell) {
@@ -233,11 +254,23 @@ void BoardPainter::DrawAllPlanets() {
 }
 
 void BoardPainter::CopyBoard() {
-  const QRect area(1, 1, kBoardWidth, kBoardHeight);
-  {
+  // The visible board takes the off-screen board from (1, 1) on. Elsewhere the two still agree
+  // since the last copy, so only the areas drawn since then need copying: a turn copies the board
+  // dozens of times but changes a few cells each time.
+  const QRect board(1, 1, kBoardWidth, kBoardHeight);
+  // After a redraw of many cells one copy of the area around them all is cheaper.
+  if (changed_.size() > kMostCopiedAreas) {
+    const QRect around = std::accumulate(changed_.begin(), changed_.end(), QRect(), std::bit_or<>());
+    changed_.assign(1, around);
+  }
+  if (!changed_.empty()) {
     QPainter painter(&picGameB_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), picSourB_, area);
+    for (const QRect& changed : changed_) {
+      const QRect area = changed & board;
+      if (!area.isEmpty()) painter.drawImage(area.topLeft(), picSourB_, area);
+    }
+    changed_.clear();
   }
   if (onCopy_) onCopy_();
 }

@@ -4,6 +4,7 @@
 #include <QStaticText>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "BoardPictures.h"
 #include "rules/BoardView.h"
@@ -42,10 +43,11 @@ class BoardPainter final : public BoardView {
  private:
   enum class Blend { Copy, Mask, Paint };
   // Every operation paints through one painter on the off-screen board; opening one is costly.
-  void Put(QPainter& painter, int cell, const QImage& picture, Blend blend) const;
-  void PutSprite(QPainter& painter, int cell) const;
-  void PutOverlay(QPainter& painter, Side side, int cell) const;
-  void PutEventIcon(QPainter& painter, int cell) const;
+  void Put(QPainter& painter, int cell, const QImage& picture, Blend blend);
+  void MarkChanged(const QRect& area);
+  void PutSprite(QPainter& painter, int cell);
+  void PutOverlay(QPainter& painter, Side side, int cell);
+  void PutEventIcon(QPainter& painter, int cell);
   void PutLabel(QPainter& painter, Side side, int cell);
   void PutOwnerOverlay(QPainter& painter, Side side, int cell);
   void Redraw(Side side, int cell, bool withEvent);
@@ -56,6 +58,8 @@ class BoardPainter final : public BoardView {
   QImage picSourB_;
   QImage picGameB_;
   std::function<void()> onCopy_;
+  // Where picSourB_ was drawn on since the last CopyBoard.
+  std::vector<QRect> changed_;
   // Laid-out label texts by their string: a board shows few distinct letters and counts.
   std::map<QString, QStaticText> labelTexts_;
 };

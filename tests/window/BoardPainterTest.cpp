@@ -150,6 +150,50 @@ TEST_F(BoardPainterTest, VisibleBoardChangesOnlyAtCopyBoard) {
   EXPECT_EQ(painter.VisibleBoard().copy(1, 1, 750, 660), painter.SourceBoard().copy(1, 1, 750, 660));
 }
 
+// Each copy brings over only what was drawn since the one before; the visible board must still
+// end up as the off-screen board, also for sprites and labels that a file puts across the edge.
+TEST_F(BoardPainterTest, EveryCopyShowsAllThatWasDrawnSinceTheLast) {
+  const auto expectShown = [&] {
+    EXPECT_EQ(painter.VisibleBoard().copy(1, 1, 750, 660), painter.SourceBoard().copy(1, 1, 750, 660));
+  };
+  PlacePlanet(1, 2, 5);
+  PlacePlanet(550, 6, 12345);
+  state->Planets[550].X = kBoardWidth - 10;
+  state->Planets[300].X = -12;
+  PlacePlanet(300, 1, 99);
+  painter.RedrawPlanet(Side::Opponent1, 1);
+  painter.RedrawPlanet(Side::Opponent5, 550);
+  painter.CopyBoard();
+  expectShown();
+
+  painter.RedrawPlanet(Side::Independents, 300);
+  painter.DrawFleetIcon(120);
+  painter.CopyBoard();
+  expectShown();
+  painter.EraseCell(120);
+  painter.DrawRouteMark(121, 7);
+  painter.CopyBoard();
+  expectShown();
+  painter.DrawPlanetLabel(Side::Opponent1, 1);
+  painter.CopyBoard();
+  expectShown();
+
+  // Nothing drawn: the copy changes nothing and still tells the window.
+  int copies = 0;
+  painter.SetOnCopy([&] { ++copies; });
+  const QImage shown = painter.VisibleBoard().copy();
+  painter.CopyBoard();
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(painter.VisibleBoard(), shown);
+
+  // Drawn, then both boards cleared: the next copy shows the cleared board.
+  painter.RedrawPlanet(Side::Opponent1, 1);
+  painter.ClearBoards();
+  painter.CopyBoard();
+  expectShown();
+  EXPECT_EQ(painter.VisibleBoard().pixel(state->Planets[1].X + 5, state->Planets[1].Y + 5), kDesk);
+}
+
 TEST_F(BoardPainterTest, DrawAllPlanetsSkipsCellsWithoutPlanetsAndCopiesOnce) {
   PlacePlanet(10, 0, 3);
   Planet& ghost = state->Planets[11];  // every field set but Present

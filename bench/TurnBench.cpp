@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "SilentViews.h"
+#include "rules/NewGame.h"
+#include "rules/Turn.h"
+#include "window/BoardPainter.h"
+
+namespace quorvane::bench {
+namespace {
+
+constexpr int kWarmUpTurns = 300;
+constexpr std::uint64_t kSeed = 11;
+
+// The largest game the rules allow, a few turns in, so that orders and fleets are under way.
+std::unique_ptr<GameState> WarmedUpGame() {
+  auto state = std::make_unique<GameState>();
+  SilentBoard board;
+  SilentView view;
+  SeededRandom random(kSeed);
+  Game game{*state, board, view, random};
+  MemorySettings settings;
+  settings.WriteSetting("GameLev", "3");
+  settings.WriteSetting("GameOpn", "5");
+  settings.WriteSetting("GamePlan", "550");
+  StartNewGame(game, settings);
+  for (int turn = 0; turn < kWarmUpTurns; ++turn) RunTurn(game);
+  return state;
+}
+
+const GameState& WarmStart() {
+  static const std::unique_ptr<GameState> start = WarmedUpGame();
+  return *start;
+}
+
+// One whole turn from the same warmed-up state each time, on the given board.
+void TimeOneTurn(benchmark::State& run, GameState& state, BoardView& board) {
+  SilentView view;
+  for (auto _ : run) {
+    run.PauseTiming();
+    state = WarmStart();
+    SeededRandom random(kSeed);
+    Game game{state, board, view, random};
+    run.ResumeTiming();
+    RunTurn(game);
+    benchmark::DoNotOptimize(state.TurnNumber);
+  }
+}
+
+void BM_TurnLargestBoardSilent(benchmark::State& run) {
+  auto state = std::make_unique<GameState>();
+  SilentBoard board;
+  TimeOneTurn(run, *state, board);
+}
+BENCHMARK(BM_TurnLargestBoardSilent)->Unit(benchmark::kMillisecond);
+
+// The same turn drawn by the real painter with the real pictures, as the game window has it.
+void BM_TurnLargestBoardPainted(benchmark::State& run) {
+  auto state = std::make_unique<GameState>();
+  BoardPainter painter(*state, BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR)));
+  *state = WarmStart();
+  painter.DrawAllPlanets();
+  TimeOneTurn(run, *state, painter);
+}
+BENCHMARK(BM_TurnLargestBoardPainted)->Unit(benchmark::kMillisecond);
+
+// The built simulator playing 1000 turns of a generated largest game, its output discarded.
+void BM_SimPlay1000Turns(benchmark::State& run) {
+  const QString sim = QStringLiteral(QUORVANE_PROGRAM_DIR "quorvane-sim");
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("game.sav"));
+  const auto runSim = [&](const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(sim, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+  };
+  if (!runSim({"new", "--difficulty", "3", "--opponents", "5", "--planets", "550", "--seed", "11", "--out",
+               file})) {
+    run.SkipWithError("quorvane-sim new failed");
+    return;
+  }
+  for (auto _ : run) {
+    if (!runSim({"play", "--in", file, "--turns", "1000", "--seed", "11"})) {
+      run.SkipWithError("quorvane-sim play failed");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_SimPlay1000Turns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace quorvane::bench
