@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SilentViews.h"
+#include "rules/SilentViews.h"
 #include "rules/NewGame.h"
 #include "window/BoardPainter.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "SilentViews.h"
+#include "rules/SilentViews.h"
 #include "rules/Battles.h"
 #include "rules/Fleets.h"
 #include "rules/Production.h"

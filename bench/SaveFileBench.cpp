@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "SilentViews.h"
+#include "rules/SilentViews.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
 #include "saves/SaveFile.h"

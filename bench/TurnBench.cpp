@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "SilentViews.h"
+#include "rules/SilentViews.h"
 #include "rules/NewGame.h"
 #include "rules/Turn.h"
 #include "window/BoardPainter.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "SilentViews.h"
+#include "rules/SilentViews.h"
 #include "rules/Turn.h"
 #include "saves/SaveFile.h"
 #include "window/BoardPainter.h"
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto state = std::make_unique<GameState>();
   static BoardPainter painter(*state, pictures);
   *state = *emptyState;
-  bench::SilentView view;
+  SilentView view;
   SeededRandom random(1);
   Game game{*state, painter, view, random};
   ReadSaveFile(game, programFolder, kSaveFileName);

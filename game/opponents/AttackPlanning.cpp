@@ -122,7 +122,7 @@ class Step {
 void PlanOpponentAttacks(Game& game, Side side) {
   GameState& state = game.state;
   const int code = OwnerCode(side);
-  const int p = state.PlanetCount;
+  const int p = state.PlanetsSetting();
   const Variant& variant = VariantOf(side);
   const std::uint8_t& fleets = state.FleetCount[code - OwnerCode(Side::Opponent1)];
   for (int s = 0; s < kSlotCount; ++s) {

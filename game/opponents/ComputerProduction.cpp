@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "rules/FieldBounds.h"
+
 namespace quorvane {
 
 namespace {
@@ -35,22 +37,13 @@ const ProductionRule& RuleOf(Side side) {
   return side == Side::Independents ? kIndependents : kOpponents;
 }
 
-// A file can hold any difficulty; the formulas divide by 4 - L and by L, so use the nearest valid one.
-int Level(const GameState& state) {
-  return std::clamp<int>(state.Difficulty, 1, 3);
-}
-
-std::uint8_t ToByte(double value) {
-  return static_cast<std::uint8_t>(std::clamp(std::floor(value), 0.0, 255.0));
-}
-
 }  // namespace
 
 void PlaceComputerOrders(Game& game, Side side) {
   GameState& state = game.state;
   const ProductionRule& rule = RuleOf(side);
-  const int p = state.PlanetCount;
-  const int l = Level(state);
+  const int p = state.PlanetsSetting();
+  const int l = state.DifficultyLevel();
   const int code = OwnerCode(side);
   const int divisor = rule.limitDivisorBase - rule.limitDivisorPerLevel * l;
   const int limit = static_cast<int>(std::floor(static_cast<double>(p) / divisor)) + rule.limitOffset;
@@ -74,7 +67,7 @@ void PlaceComputerOrders(Game& game, Side side) {
     order.Amount = static_cast<std::uint8_t>(amount);
     order.X = planet.X;
     order.Y = planet.Y;
-    order.TurnsLeft = ToByte(term);
+    order.TurnsLeft = ClampToByte(static_cast<long long>(std::floor(term)));
     order.Active = true;
     order.Cell = static_cast<std::int16_t>(cell);
     ++running;

@@ -9,6 +9,14 @@ int GameState::OpponentsInPlay() const {
   return std::clamp(ActiveSides - 1, 0, kOpponentCount);
 }
 
+int GameState::DifficultyLevel() const {
+  return std::clamp<int>(Difficulty, 1, 3);
+}
+
+int GameState::PlanetsSetting() const {
+  return std::min<int>(PlanetCount, kCellCount);
+}
+
 bool GameState::InPlay(Side side) const {
   if (side == Side::Player || side == Side::Independents) return true;
   return OwnerCode(side) - 1 <= OpponentsInPlay();

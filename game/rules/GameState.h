@@ -132,6 +132,10 @@ struct GameState {
 
   // Number of opponents in play, whatever a file stored in ActiveSides.
   int OpponentsInPlay() const;
+  // The difficulty the formulas use: they divide by it, and a file can hold any byte.
+  int DifficultyLevel() const;
+  // The planet count the rules use: a board holds at most 550 planets, whatever a file stored.
+  int PlanetsSetting() const;
   bool InPlay(Side side) const;
 
   // Appends a line to the turn report; once 99 lines are filled further lines are dropped.

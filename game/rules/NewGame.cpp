@@ -131,7 +131,7 @@ void PlacePlanets(Game& game) {
   }
   firstOwners.push_back(Side::Player);
 
-  const int count = std::min<int>(state.PlanetCount, kCellCount);
+  const int count = state.PlanetsSetting();
   for (int i = 0; i < count; ++i) {
     int cell = 0;
     int picture = 0;

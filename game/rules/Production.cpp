@@ -17,11 +17,6 @@ namespace {
 constexpr int kMaxOrders = 99;
 constexpr int kMaxGarrison = 99;
 
-// A file can hold any difficulty; the terms divide by 5 - D and by D, so use the nearest valid one.
-int Level(const GameState& state) {
-  return std::clamp<int>(state.Difficulty, 1, 3);
-}
-
 void DrawProductionPanel(Game& game, int cell, int amount, int term) {
   const Planet& planet = game.state.Planets[cell];
   DrawOrderPanel(game.view, "Производство", "Планета: " + std::string(TrimmedName(planet.Name)), amount,
@@ -66,7 +61,7 @@ void ShowRefusal(Game& game, Refusal refusal) {
 
 int OpeningEstimate(const GameState& state, int cell, int amount) {
   const Planet& planet = state.Planets[cell];
-  const int d = Level(state);
+  const int d = state.DifficultyLevel();
   return static_cast<int>(std::floor(static_cast<double>(amount) / (5 - d) +
                                      std::abs((planet.Development / 10.0 - 1) * 7.2) +
                                      std::abs((planet.Resources / 10.0 - 1) * 7.8)));
@@ -74,18 +69,18 @@ int OpeningEstimate(const GameState& state, int cell, int amount) {
 
 int ProductionPreview(const GameState& state, int cell, int amount) {
   const Planet& planet = state.Planets[cell];
-  const int d = Level(state);
+  const int d = state.DifficultyLevel();
   return static_cast<int>(std::floor(static_cast<double>(amount) / (d + 3) +
                                      std::abs(15 - planet.Development - d) + (15 - planet.Resources - d) +
-                                     static_cast<double>(state.PlanetCount) / (25 * d)));
+                                     static_cast<double>(state.PlanetsSetting()) / (25 * d)));
 }
 
 std::uint8_t OrderTerm(const GameState& state, int cell, int amount) {
   const Planet& planet = state.Planets[cell];
-  const int d = Level(state);
+  const int d = state.DifficultyLevel();
   const int whole = std::abs(15 - planet.Development - d) + (15 - planet.Resources - d);
   const double term =
-      whole + static_cast<double>(amount) / (d + 3) + static_cast<double>(state.PlanetCount) / (30 * d);
+      whole + static_cast<double>(amount) / (d + 3) + static_cast<double>(state.PlanetsSetting()) / (30 * d);
   // Within 4..71 for the planets a new game makes; a file's development or resources could leave the byte.
   return ClampToByte(static_cast<long long>(std::floor(term)));
 }

@@ -139,6 +139,14 @@ TEST(PlaceComputerOrders, DifficultyFromAFileOutsideItsRangeUsesTheNearestLevel)
   }
 }
 
+TEST(PlaceComputerOrders, APlanetCountFromAFileAboveTheBoardCountsAs550) {
+  TestGame t({0.5});  // cell 276, which holds no planet
+  t.state->PlanetCount = 30000;
+  t.state->Difficulty = 3;
+  PlaceComputerOrders(t.game, Side::Opponent1);
+  EXPECT_EQ(static_cast<ScriptedRandom&>(*t.random).Drawn(), 550u * 3 + 1);
+}
+
 TEST(AdvanceComputerOrders, CountsDownThenCompletesCappedAt99) {
   TestGame t;
   GameState& s = *t.state;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SilentViews.h"
+#include "rules/SilentViews.h"
 #include "rules/Fleets.h"
 #include "rules/NewGame.h"
 #include "rules/Production.h"
@@ -204,8 +204,8 @@ void PlayerActs(Game& game, RandomSource& choices) {
 void Soak(const SoakCase& soak, std::uint64_t seed) {
   testing::RecordingBoard recordingBoard;
   testing::RecordingView recordingView;
-  bench::SilentBoard silentBoard;
-  bench::SilentView silentView;
+  SilentBoard silentBoard;
+  SilentView silentView;
   BoardView& board = soak.recording ? static_cast<BoardView&>(recordingBoard) : silentBoard;
   GameView& view = soak.recording ? static_cast<GameView&>(recordingView) : silentView;
   SeededRandom random(seed);

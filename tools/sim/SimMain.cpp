@@ -124,7 +124,7 @@ void Write(Game& game, const std::string& path) {
 struct Session {
   explicit Session(std::uint64_t seed) : random(seed) {}
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
-  SimBoard board;
+  SilentBoard board;
   SimView view;
   SwitchableRandom random;
   Game game{*state, board, view, random};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/Game.h"
+#include "Game.h"
 
-namespace quorvane::bench {
+namespace quorvane {
 
-// A board and window that draw nothing, so a benchmark measures the rules alone.
+// A board and window that show nothing: the simulator, benchmarks and long tests run the rules alone.
 class SilentBoard final : public BoardView {
  public:
   void BindBoardPictures() override {}
@@ -22,7 +22,7 @@ class SilentBoard final : public BoardView {
   void CopyBoard() override {}
 };
 
-class SilentView final : public GameView {
+class SilentView : public GameView {
  public:
   void ShowProgress(ProgressKind) override {}
   void CloseProgress() override {}
@@ -38,4 +38,4 @@ class SilentView final : public GameView {
   void EndTurn(bool) override {}
 };
 
-}  // namespace quorvane::bench
+}  // namespace quorvane
