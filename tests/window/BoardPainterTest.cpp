@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "rules/NewGame.h"
+#include "rules/SilentViews.h"
+#include "rules/Turn.h"
+
 namespace quorvane {
 namespace {
 
@@ -279,6 +283,25 @@ TEST_F(BoardPainterTest, CornersOffTheBoardAreClipped) {
   p.Present = true;
   painter.RedrawPlanet(Side::Player, 5);
   EXPECT_EQ(painter.SourceBoard().pixel(745, 2), kOverlay);  // sprite row 12
+}
+
+// Whole games drawn through the painter: after every turn the player sees exactly what was drawn.
+TEST(BoardPainterGame, TheVisibleBoardShowsTheWholeOffScreenBoardAfterEveryTurn) {
+  auto state = std::make_unique<GameState>();
+  BoardPainter painter(*state, TestPictures());
+  SilentView view;
+  SeededRandom random(11);
+  Game game{*state, painter, view, random};
+  MemorySettings preferences;
+  preferences.WriteSetting("GameLev", "3");
+  preferences.WriteSetting("GameOpn", "5");
+  preferences.WriteSetting("GamePlan", "200");
+  StartNewGame(game, preferences);
+  const QRect shown(1, 1, kBoardWidth - 1, kBoardHeight - 1);
+  for (int turn = 0; turn < 120; ++turn) {
+    RunTurn(game);
+    ASSERT_EQ(painter.VisibleBoard().copy(shown), painter.SourceBoard().copy(shown)) << "turn " << turn;
+  }
 }
 
 }  // namespace
