@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "rules/SilentViews.h"
 #include "rules/NewGame.h"
+#include "rules/SilentViews.h"
 #include "rules/Turn.h"
 #include "window/BoardPainter.h"
 
@@ -22,11 +22,7 @@ std::unique_ptr<GameState> WarmedUpGame() {
   SilentView view;
   SeededRandom random(kSeed);
   Game game{*state, board, view, random};
-  MemorySettings settings;
-  settings.WriteSetting("GameLev", "3");
-  settings.WriteSetting("GameOpn", "5");
-  settings.WriteSetting("GamePlan", "550");
-  StartNewGame(game, settings);
+  StartNewGame(game, 3, 5, 550);
   for (int turn = 0; turn < kWarmUpTurns; ++turn) RunTurn(game);
   return state;
 }

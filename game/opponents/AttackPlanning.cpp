@@ -158,8 +158,7 @@ void DispatchOpponentFleet(Game& game, Side side, int s, int t, int n) {
   fleet.Active = true;
   fleet.Moved = false;
   AddToInt16(state.ShipsInFlight[MovingSideIndex(side)], n);
-  std::uint8_t& fleets = state.FleetCount[OwnerCode(side) - OwnerCode(Side::Opponent1)];
-  if (fleets < std::numeric_limits<std::uint8_t>::max()) ++fleets;
+  RaiseCount(state.FleetCount[OwnerCode(side) - OwnerCode(Side::Opponent1)]);
   SetFleetRoute(fleet, source.X, source.Y, target.X, target.Y);
   StepOpponentFleets(game, side);
   source.Ships = ClampToInt16(source.Ships - n);

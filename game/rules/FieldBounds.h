@@ -22,6 +22,11 @@ constexpr void AddToInt16(std::int16_t& field, long long delta) {
   field = ClampToInt16(field + delta);
 }
 
+// Raises an 8-bit count by one, not past 255.
+constexpr void RaiseCount(std::uint8_t& count) {
+  if (count < std::numeric_limits<std::uint8_t>::max()) ++count;
+}
+
 // Lowers an 8-bit count by one, not below 0.
 constexpr void LowerCount(std::uint8_t& count) {
   if (count > 0) --count;

@@ -96,8 +96,6 @@ void DispatchFleet(Game& game, int amount) {
     slot->Moved = false;
     // A free slot read from a file may still say Routed; the new fleet must take this route.
     slot->Routed = false;
-    slot->StartX = plan.FromX;
-    slot->StartY = plan.FromY;
     AddToInt16(state.ShipsInFlight[MovingSideIndex(Side::Player)], plan.ShipsToSend);
     for (ShipMove& fleet : fleets) {
       if (fleet.Active && !fleet.Routed) SetFleetRoute(fleet, plan.FromX, plan.FromY, plan.ToX, plan.ToY);

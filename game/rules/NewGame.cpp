@@ -87,6 +87,14 @@ void StartNewGame(Game& game, SettingsStore& settings) {
   ResetGame(game);
 }
 
+void StartNewGame(Game& game, int difficulty, int opponents, int planets) {
+  MemorySettings preferences;
+  preferences.WriteSetting("GameLev", std::to_string(difficulty));
+  preferences.WriteSetting("GameOpn", std::to_string(opponents));
+  preferences.WriteSetting("GamePlan", std::to_string(planets));
+  StartNewGame(game, preferences);
+}
+
 void LoadForm(Game& game) {
   GameState& state = game.state;
   game.board.ClearBoards();

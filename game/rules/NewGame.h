@@ -10,6 +10,8 @@ void ApplyStartTable(GameState& state, int difficulty, int opponents);
 
 // The game window's new-game command: settings from the stored preferences, turn 0, ResetGame.
 void StartNewGame(Game& game, SettingsStore& settings);
+// The same from these preferences instead of stored ones: the simulator and tests keep none.
+void StartNewGame(Game& game, int difficulty, int opponents, int planets);
 
 // The rule part of the game window's board rebuild: a new game is generated, a game read from a
 // file is redrawn and its fleets step once; then the statistics and the end-of-game test.

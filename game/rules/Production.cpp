@@ -125,8 +125,7 @@ bool PlaceProductionOrder(Game& game, int cell, int amount) {
   order.Active = true;
   order.Cell = static_cast<std::int16_t>(cell);
   planet.Producing = true;
-  std::uint8_t& running = state.ProductionCount[OwnerCode(Side::Player)];
-  if (running < std::numeric_limits<std::uint8_t>::max()) ++running;
+  RaiseCount(state.ProductionCount[OwnerCode(Side::Player)]);
   return true;
 }
 

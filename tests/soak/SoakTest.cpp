@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/SilentViews.h"
 #include "rules/Fleets.h"
 #include "rules/NewGame.h"
 #include "rules/Production.h"
+#include "rules/SilentViews.h"
 #include "rules/Statistics.h"
 #include "rules/Turn.h"
 #include "support/RecordingViews.h"
@@ -213,11 +213,7 @@ void Soak(const SoakCase& soak, std::uint64_t seed) {
   auto state = std::make_unique<GameState>();
   Game game{*state, board, view, random};
 
-  MemorySettings settings;
-  settings.WriteSetting("GameLev", std::to_string(soak.difficulty));
-  settings.WriteSetting("GameOpn", std::to_string(soak.opponents));
-  settings.WriteSetting("GamePlan", std::to_string(soak.planets));
-  StartNewGame(game, settings);
+  StartNewGame(game, soak.difficulty, soak.opponents, soak.planets);
 
   const std::string gameName = "difficulty " + std::to_string(soak.difficulty) + ", " +
                                std::to_string(soak.opponents) + " opponents, " +

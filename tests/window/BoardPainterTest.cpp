@@ -292,11 +292,7 @@ TEST(BoardPainterGame, TheVisibleBoardShowsTheWholeOffScreenBoardAfterEveryTurn)
   SilentView view;
   SeededRandom random(11);
   Game game{*state, painter, view, random};
-  MemorySettings preferences;
-  preferences.WriteSetting("GameLev", "3");
-  preferences.WriteSetting("GameOpn", "5");
-  preferences.WriteSetting("GamePlan", "200");
-  StartNewGame(game, preferences);
+  StartNewGame(game, 3, 5, 200);
   const QRect shown(1, 1, kBoardWidth - 1, kBoardHeight - 1);
   for (int turn = 0; turn < 120; ++turn) {
     RunTurn(game);

@@ -141,11 +141,8 @@ int New(int argc, char** argv) {
   const std::string out = Required(options, "out");
   Session session(
       static_cast<std::uint64_t>(Number(options, "seed", 1, 0, std::numeric_limits<long long>::max())));
-  MemorySettings preferences;
-  preferences.WriteSetting("GameLev", std::to_string(difficulty));
-  preferences.WriteSetting("GameOpn", std::to_string(opponents));
-  preferences.WriteSetting("GamePlan", std::to_string(planets));
-  StartNewGame(session.game, preferences);
+  StartNewGame(session.game, static_cast<int>(difficulty), static_cast<int>(opponents),
+               static_cast<int>(planets));
   Write(session.game, out);
   return 0;
 }
