@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace quorvane {
+
+// Where the picture generator puts a window's pictures, relative to the program folder:
+// "pictures/<window>/<element>.png". Buttons have "<element>-flat", "-up" and "-down"; menu items
+// "<element>-0" (normal) and "<element>-1" (highlighted).
+QString WindowPictureFile(const QString& window, const QString& element);
+// The picture, or a null pixmap when the file is missing or unreadable.
+QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element);
+
+}  // namespace quorvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace quorvane {
+
+// The colours the windows' texts and panels use.
+inline const QColor kPanelColour{136, 147, 164};
+inline const QColor kTitleColour{224, 214, 182};
+inline const QColor kDetailColour{238, 238, 221};
+inline const QColor kEndOfGameColour{234, 197, 164};
+inline const QColor kAboutLineColour{204, 204, 204};
+
+// Registers the shipped window fonts (fonts/ of the program folder); call once before any window.
+void LoadWindowFonts(const QString& programFolder);
+// Verdana 8.25 pt stand-in: DejaVu Sans at 11 px.
+QFont WindowFont();
+QFont BoldWindowFont();
+// Verdana and Small Fonts 6.75 pt stand-in: DejaVu Sans at 9 px.
+QFont SmallWindowFont();
+
+}  // namespace quorvane
