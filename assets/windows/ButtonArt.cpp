@@ -23,9 +23,10 @@ QColor WithAlpha(QColor colour, int alpha) {
   return colour;
 }
 
-// Margins that keep a caption off the key's rim.
-constexpr int kSideMargin = 5;
-constexpr int kTopMargin = 3;
+// Where a caption may lie: off the key's rim by more than its outline and halo.
+QRectF CaptionBox(QSize size) {
+  return QRectF(6, 4, size.width() - 12, size.height() - 8);
+}
 
 void DrawKey(QPainter& painter, QSize size, ButtonState state, const Palette& palette) {
   const double radius = std::min(size.width(), size.height()) >= 20 ? 4.0 : 2.5;
@@ -158,8 +159,7 @@ void DrawSymbol(QPainter& painter, Look look, QSize size, ButtonState state, con
 }  // namespace
 
 int ButtonCaptionSize(QSize size, const QString& caption) {
-  const QSizeF box(size.width() - 2 * kSideMargin - 2, size.height() - 2 * kTopMargin - 2);
-  return FittingSize(caption, box, std::min(12, size.height() - 8), true);
+  return FittingSize(caption, CaptionBox(size).size(), 12, true);
 }
 
 QImage DrawButton(QSize size, Look look, const QString& caption, ButtonState state, const Palette& palette) {
@@ -172,14 +172,14 @@ QImage DrawButton(QSize size, Look look, const QString& caption, ButtonState sta
   if (caption.isEmpty()) {
     DrawSymbol(painter, look, size, state, palette);
   } else {
-    const QRectF box(kSideMargin, kTopMargin, size.width() - 2 * kSideMargin, size.height() - 2 * kTopMargin);
+    const QRectF box = CaptionBox(size);
     const QColor face = state == ButtonState::Up     ? palette.litText
                         : state == ButtonState::Down ? palette.text.darker(112)
                                                      : palette.text;
     if (state == ButtonState::Up) {
       // A halo of the accent behind the lit caption.
       DrawCaption(painter, caption, box, ButtonCaptionSize(size, caption), true, Qt::transparent,
-                  WithAlpha(palette.accent, 90), 5.0);
+                  WithAlpha(palette.accent, 90), 4.0);
     }
     DrawCaption(painter, caption, box, ButtonCaptionSize(size, caption), true, face, palette.outline);
   }
