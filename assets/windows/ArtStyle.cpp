@@ -18,7 +18,7 @@ QString& LoadedFamily() {
 
 const Palette& PaletteOf(Theme theme) {
   static const Palette game{
-      {10, 12, 28}, {40, 44, 82},    {112, 120, 186}, {138, 120, 255}, {70, 150, 255},
+      {10, 12, 28}, {48, 52, 98},    {120, 128, 196}, {138, 120, 255}, {70, 150, 255},
       {7, 9, 20},   {232, 228, 210}, {255, 252, 236}, {6, 6, 16},
   };
   static const Palette editor{

@@ -33,8 +33,8 @@ void DrawKey(QPainter& painter, QSize size, ButtonState state, const Palette& pa
   const QRectF outer(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
   const QRectF inner = outer.adjusted(1, 1, -1, -1);
 
-  QColor top = Blend(palette.metalMid, palette.metalLight, 0.45);
-  QColor bottom = palette.metalDark;
+  QColor top = Blend(palette.metalMid, palette.metalLight, 0.5);
+  QColor bottom = Blend(palette.metalDark, palette.metalMid, 0.45);
   if (state == ButtonState::Up) {
     top = Blend(top, palette.accent, 0.35).lighter(118);
     bottom = Blend(palette.metalMid, palette.accent, 0.18);
@@ -43,10 +43,11 @@ void DrawKey(QPainter& painter, QSize size, ButtonState state, const Palette& pa
     bottom = Blend(palette.metalDark, palette.metalMid, 0.7);
   }
   QLinearGradient face(0, 0, 0, size.height());
+  // A glassy key: the upper half lighter, a soft break in the middle, the lower half deeper.
   face.setColorAt(0, top);
-  face.setColorAt(0.48, Blend(top, bottom, 0.55));
-  face.setColorAt(0.52, Blend(top, bottom, 0.72));
-  face.setColorAt(1, bottom);
+  face.setColorAt(0.46, Blend(top, bottom, 0.45));
+  face.setColorAt(0.54, Blend(top, bottom, 0.8));
+  face.setColorAt(1, Blend(bottom, top, 0.25));
 
   // The rim: near-black at rest, the accent when lit.
   const QColor rim = state == ButtonState::Up ? palette.accent.lighter(120) : QColor(4, 5, 12);
