@@ -51,6 +51,8 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
   browser_->setSearchPaths({folder_});
+  // The pages wrap to the window's width; collapsed table borders can still overhang by a pixel.
+  browser_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont font = WindowFont();
   font.setPixelSize(kHelpTextPixels);
   browser_->setFont(font);
