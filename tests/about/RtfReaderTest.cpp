@@ -28,6 +28,10 @@ struct FragmentCase {
   QString text;
 };
 
+void PrintTo(const FragmentCase& fragment, std::ostream* out) {
+  *out << fragment.name;
+}
+
 class RtfFragments : public testing::TestWithParam<FragmentCase> {};
 
 TEST_P(RtfFragments, ReadAsText) {
