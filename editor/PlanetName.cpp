@@ -1,0 +1,19 @@
+#include "PlanetName.h"
+
+#include "saves/Windows1251.h"
+
+namespace quorvane::editor {
+
+PlanetNameValidator::PlanetNameValidator(QLineEdit* box) : QValidator(box), box_(box) {}
+
+QValidator::State PlanetNameValidator::validate(QString& input, int&) const {
+  if (input.size() > kNameLength && input.size() > box_->text().size()) return Invalid;
+  for (QChar c : input) {
+    if (c.category() == QChar::Other_Control) return Invalid;
+  }
+  Windows1251 codec;
+  const std::string text = input.toStdString();
+  return codec.ToUtf8(codec.FromUtf8(text)) == text ? Acceptable : Invalid;
+}
+
+}  // namespace quorvane::editor
