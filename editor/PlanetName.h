@@ -19,7 +19,8 @@ class PlanetNameValidator final : public QValidator {
   State validate(QString& input, int& position) const override;
 
  private:
-  QLineEdit* box_;
+  // The box's text before the change being validated (the box already holds the change then).
+  int shownLength_ = 0;
 };
 
 }  // namespace quorvane::editor
