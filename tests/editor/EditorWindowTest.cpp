@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "frmStars.h"
 #include "frmStarsLayout.h"
+#include "saves/SaveFile.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"
 
@@ -400,6 +403,39 @@ TEST_F(EditorWindowTest, HoveringShowsThePlanetInTheInfoPanel) {
   // Moves over the outer edge leave the panel as it is.
   QTest::mouseMove(Board(), {748, 100});
   EXPECT_NE(Child<PicturePanel>("picGameS")->Picture(), cleared.Picture());
+}
+
+}  // namespace
+}  // namespace quorvane::editor
+
+namespace quorvane::editor {
+namespace {
+
+TEST_F(EditorWindowTest, ReadingAMapRebuildsTheWindowAndLeavesThePanelBound) {
+  auto written = std::make_unique<GameState>();
+  written->Difficulty = 2;
+  written->StartShips = {25, 15, 20, 20, 0, 0, 0};
+  written->Planets[30] = Planet{"Кему", true, 5, 1, 1, 3, 3, 4, 20, false, false, false};
+  written->Planets[64] = Planet{"Альфа", true, 9, 1, 1, 3, 3, 0, 50, false, false, false};
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/";
+  ASSERT_TRUE(QDir().mkpath(path + "maps"));
+  ASSERT_EQ(WriteMapFile(*written, *window_, path), FileResult::Done);
+
+  Press(30);  // chosen before the map is read
+  SetValue("scrLev", 3);
+  ASSERT_EQ(ReadMapFile(*map_, *window_, path), FileResult::Done);
+  EXPECT_EQ(map_->Difficulty, 2);
+  EXPECT_EQ(Caption("lblLevel"), "Уровень: Норм.");
+  EXPECT_EQ(map_->ActiveSides, 4);
+  EXPECT_EQ(map_->PlanetCount, 2);
+  EXPECT_EQ(map_->Planets[30].X, CornerX(1));
+  EXPECT_TRUE(PanelShown());
+  // Still bound to the chosen cell: a change writes the panel into the loaded planet there.
+  SetValue("scrPlSp", 77);
+  EXPECT_EQ(Fields(map_->Planets[30]),
+            "Планета present picture 0 owner 1 ships 77 development 5 resources 5");
+  EXPECT_EQ(map_->StartShips[0], 25);
 }
 
 }  // namespace
