@@ -440,3 +440,38 @@ TEST_F(EditorWindowTest, ReadingAMapRebuildsTheWindowAndLeavesThePanelBound) {
 
 }  // namespace
 }  // namespace quorvane::editor
+
+namespace quorvane::editor {
+namespace {
+
+TEST_F(EditorWindowTest, TheWidestTextsFitTheirLabelsAndPanels) {
+  const std::pair<const char*, std::vector<QString>> labels[] = {
+      {"lblPlSh", {"Тип планеты: 19"}},
+      {"lblPlSt", {"Статус: Ваша", "Статус: незав.", "Статус: опан. 5"}},
+      {"lblPlSp", {"Корабли: 99"}},
+      {"lblPlUl", {"Ур. развития: 10"}},
+      {"lblPlUr", {"Ур. ресурсов: 10"}},
+      {"lblPlNm", {"Название планеты:"}},
+      {"lblLevel", {"Уровень: Легкий", "Уровень: Норм.", "Уровень: Тяжелый"}},
+  };
+  for (const auto& [name, texts] : labels) {
+    QLabel* label = Child<QLabel>(name);
+    for (const QString& text : texts)
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width()) << text.toStdString();
+  }
+  const std::pair<const char*, std::vector<std::pair<double, QString>>> panels[] = {
+      {"picGameSP", {{25, "Статистика"}, {1, "Независимые: 550"}, {1, "Оппонент 5: 32767"}}},
+      {"picGameS", {{1, "Ст.: Независимость"}, {1, "Корабли: 99"}, {1, "Развитие: 10"}, {1, "Ресурсы: 10"}}},
+  };
+  for (const auto& [name, texts] : panels) {
+    PicturePanel* panel = Child<PicturePanel>(name);
+    for (const auto& [x, text] : texts)
+      EXPECT_LE(x + panel->TextWidth(text), panel->width()) << text.toStdString();
+  }
+  // A ten-letter name of wide letters, with the box's margins; one of only Ж and Ш scrolls while typed.
+  EXPECT_LE(Child<QLineEdit>("txtPlNm")->fontMetrics().horizontalAdvance("Жемчужница"),
+            Layout().nameBox.place.width() - 6);
+}
+
+}  // namespace
+}  // namespace quorvane::editor
