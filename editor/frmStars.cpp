@@ -20,8 +20,9 @@ namespace {
 const QColor kLabelColour(64, 0, 128);
 constexpr const char* kAboutLine = "QVEdit — редактор карт игры Quorvane";
 
-QString LabelStyle() {
-  return QStringLiteral("color: rgb(64,0,128); background: transparent;");
+QString TextStyle(const QColor& background) {
+  return QStringLiteral("color: %1; background: %2;")
+      .arg(kLabelColour.name(), background.alpha() == 0 ? QStringLiteral("transparent") : background.name());
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ void frmStars::BuildControls() {
   nameBox_->setGeometry(layout.nameBox.place);
   nameBox_->setFrame(false);
   nameBox_->setAlignment(Qt::AlignCenter);
-  nameBox_->setStyleSheet(QStringLiteral("color: rgb(64,0,128); background: rgb(136,147,164);"));
+  nameBox_->setStyleSheet(TextStyle(kPanelColour));
   nameBox_->setValidator(new PlanetNameValidator(nameBox_));
   nameBox_->setText(QStringLiteral("Планета"));
   connect(nameBox_, &QLineEdit::textChanged, this,
@@ -115,7 +116,7 @@ QLabel* frmStars::AddLabel(const LabelElement& element) {
   label->setGeometry(element.place);
   label->setAlignment(Qt::AlignCenter);
   label->setAttribute(Qt::WA_TranslucentBackground);
-  label->setStyleSheet(LabelStyle());
+  label->setStyleSheet(TextStyle(Qt::transparent));
   return label;
 }
 
