@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <memory>
 
 #include "frmStars.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   if (!lock) return 0;
   const QString folder = quorvane::ProgramFolder();
   quorvane::LoadWindowFonts(folder);
+  QGuiApplication::setDesktopFileName(QStringLiteral("qvedit"));
+  QApplication::setWindowIcon(QIcon(quorvane::LoadWindowPicture(folder, "icons", "qvedit")));
 
   quorvane::SetProgressPicture(quorvane::LoadWindowPicture(folder, "editor-load", "picture"));
   quorvane::mStatLoad(quorvane::ProgressKind::StartUp);
