@@ -18,10 +18,10 @@ class frmLoad final : public QWidget {
   frmLoad(const QPixmap& picture, ProgressKind kind);
 
   QString Caption() const;
-
- private:
+  // One step of the dots; the screen's timer calls it every 250 ms.
   void Tick();
 
+ private:
   QLabel* label_;
   QTimer timer_;
   ProgressKind kind_;

@@ -1,0 +1,114 @@
+#include "ProgressScreen.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "ui/WindowStyle.h"
+
+namespace quorvane {
+
+namespace {
+
+struct Captions {
+  const char* opened;
+  const char* plain;
+};
+
+// By kind: the caption when the screen opens, and after each full row of dots.
+constexpr Captions kCaptions[] = {
+    {"Идет загрузка. ", "Идет загрузка"},
+    {"Создание игры. ", "Создание игры"},
+    {"Сохранение игры. ", "Сохранение игры"},
+    {"Идет загрузка игры. ", "Идет загрузка игры"},
+};
+
+const Captions& CaptionsOf(ProgressKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  return kCaptions[index < std::size(kCaptions) ? index : 0];
+}
+
+class PictureBackground final : public QWidget {
+ public:
+  PictureBackground(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture) {
+    setGeometry(0, 0, 350, 250);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(16, 20, 40));
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+QPixmap& ProgressPicture() {
+  static QPixmap picture;
+  return picture;
+}
+
+// Not owned by a static: a screen left open at exit must not outlive the application.
+QPointer<frmLoad>& Screen() {
+  static QPointer<frmLoad> screen;
+  return screen;
+}
+
+}  // namespace
+
+frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), kind_(kind) {
+  setWindowTitle(QStringLiteral("Quorvane"));
+  setFixedSize(350, 250);
+  new PictureBackground(this, picture);
+  label_ = new QLabel(this);
+  label_->setGeometry(8, 232, 337, 11);
+  label_->setAlignment(Qt::AlignCenter);
+  label_->setFont(SmallWindowFont());
+  label_->setAttribute(Qt::WA_TranslucentBackground);
+  label_->setStyleSheet(QStringLiteral("color: rgb(238,238,221); background: transparent;"));
+  label_->setText(QString::fromUtf8(CaptionsOf(kind_).opened));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
+  timer_.setInterval(250);
+  connect(&timer_, &QTimer::timeout, this, &frmLoad::Tick);
+  timer_.start();
+}
+
+QString frmLoad::Caption() const {
+  return label_->text();
+}
+
+void frmLoad::Tick() {
+  if (ticks_ < 10) {
+    label_->setText(label_->text() + QStringLiteral(". "));
+    ++ticks_;
+  } else {
+    label_->setText(QString::fromUtf8(CaptionsOf(kind_).plain));
+    ticks_ = 0;
+  }
+}
+
+void SetProgressPicture(const QPixmap& picture) {
+  ProgressPicture() = picture;
+}
+
+void mStatLoad(ProgressKind kind) {
+  CloseProgressScreen();
+  Screen() = new frmLoad(ProgressPicture(), kind);
+  Screen()->show();
+}
+
+void CloseProgressScreen() {
+  delete Screen().data();
+}
+
+frmLoad* OpenProgressScreen() {
+  return Screen().data();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,37 @@
+#include "HighlightItem.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quorvane {
+
+HighlightItem::HighlightItem(QWidget* parent, const QPoint& place, const QPixmap& normal, const QPixmap& lit)
+    : QWidget(parent), normal_(normal), litPicture_(lit) {
+  // The items are 200 x 30; a missing picture keeps that size so the place still reacts.
+  const QSize size = normal.isNull() ? QSize(200, 30) : normal.size();
+  setGeometry(QRect(place, size));
+  setMouseTracking(true);
+}
+
+void HighlightItem::SetLit(bool lit) {
+  if (lit_ == lit) return;
+  lit_ = lit;
+  update();
+}
+
+void HighlightItem::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, lit_ ? litPicture_ : normal_);
+}
+
+void HighlightItem::mouseMoveEvent(QMouseEvent* event) {
+  emit Hovered();
+  event->accept();
+}
+
+void HighlightItem::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked();
+  event->accept();
+}
+
+}  // namespace quorvane

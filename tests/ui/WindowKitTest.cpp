@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "saves/ProgressScreen.h"
+#include "ui/HighlightItem.h"
+#include "ui/PicturePanel.h"
+#include "ui/ProgramFolder.h"
+#include "ui/SingleInstance.h"
+#include "ui/WindowControls.h"
+#include "ui/WindowDragArea.h"
+#include "ui/WindowPictures.h"
+
+namespace quorvane {
+namespace {
+
+QPixmap Solid(QColor colour, QSize size) {
+  QPixmap picture(size);
+  picture.fill(colour);
+  return picture;
+}
+
+// A program folder holding only the pictures a test gives it.
+struct PictureFolder {
+  QTemporaryDir dir;
+  QString Path() const { return dir.path() + "/"; }
+  void Put(const QString& window, const QString& element, const QPixmap& picture) {
+    const QString file = Path() + WindowPictureFile(window, element);
+    QDir().mkpath(QFileInfo(file).path());
+    ASSERT_TRUE(picture.save(file));
+  }
+};
+
+TEST(ProgramFolderTest, EndsWithOneSlash) {
+  const std::pair<QString, QString> cases[] = {
+      {"/opt/quorvane", "/opt/quorvane/"}, {"/opt/quorvane/", "/opt/quorvane/"}, {"/", "/"}};
+  for (const auto& [folder, expected] : cases)
+    EXPECT_EQ(ProgramFolderOf(folder), expected) << folder.toStdString();
+}
+
+TEST(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  auto first = LockSingleInstance("kit-test");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(LockSingleInstance("kit-test"), nullptr);
+  EXPECT_NE(LockSingleInstance("other-program"), nullptr);
+  first.reset();
+  EXPECT_NE(LockSingleInstance("kit-test"), nullptr);
+}
+
+TEST(PicturePanelTest, ClearPutsColourThenPicture) {
+  const QColor colour(136, 147, 164);
+  PicturePanel panel(nullptr, QRect(6, 22, 40, 20), Solid(Qt::darkBlue, QSize(10, 10)), colour);
+  EXPECT_EQ(panel.geometry(), QRect(6, 22, 40, 20));
+  EXPECT_EQ(panel.Picture().pixelColor(2, 2), QColor(Qt::darkBlue));
+  EXPECT_EQ(panel.Picture().pixelColor(30, 15), colour);
+}
+
+TEST(PicturePanelTest, TextStartsAtItsTopLeftCornerAndClearRemovesIt) {
+  PicturePanel panel(nullptr, QRect(0, 0, 125, 67), {}, Qt::black);
+  panel.DrawText(QPointF(20, 12), Qt::white, "Корабли");
+  QRect ink;
+  for (int y = 0; y < 67; ++y)
+    for (int x = 0; x < 125; ++x)
+      if (panel.Picture().pixelColor(x, y) != QColor(Qt::black)) ink |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.left(), 20);
+  EXPECT_LE(ink.left(), 22);
+  EXPECT_GE(ink.top(), 12);
+  EXPECT_LE(ink.bottom(), 12 + 13);
+  EXPECT_NEAR(ink.width(), panel.TextWidth("Корабли"), 3);
+  panel.Clear();
+  EXPECT_EQ(panel.Picture().pixelColor(ink.center()), QColor(Qt::black));
+}
+
+TEST(WindowControlsTest, ButtonTakesItsPicturesPlaceAndToolTip) {
+  PictureFolder folder;
+  folder.Put("test", "butSave-flat", Solid(Qt::red, QSize(100, 25)));
+  folder.Put("test", "butSave-up", Solid(Qt::green, QSize(100, 25)));
+  folder.Put("test", "butSave-down", Solid(Qt::blue, QSize(100, 25)));
+  ControlRegistry registry(QUORVANE_PROGRAM_DIR);
+  WindowControls controls(registry, folder.Path(), "test");
+  QWidget window;
+  QWidget* button = controls.Button(&window, {"butSave", QRect(907, 27, 100, 25), "Сохранить игру"});
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->objectName(), "butSave");
+  EXPECT_EQ(button->geometry(), QRect(907, 27, 100, 25));
+  EXPECT_EQ(button->property("ToolTipText").toString(), "Сохранить игру");
+  EXPECT_EQ(button->property("PictureUp").value<QPixmap>().toImage().pixelColor(5, 5), QColor(Qt::green));
+
+  int clicks = 0;
+  OnControlSignal(button, "Click", &window, [&] { ++clicks; });
+  window.resize(1024, 740);
+  window.show();
+  QTest::mouseMove(button, QPoint(10, 10));
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(WindowControlsTest, ButtonWithoutPicturesKeepsTheLayoutSize) {
+  PictureFolder folder;
+  ControlRegistry registry(QUORVANE_PROGRAM_DIR);
+  WindowControls controls(registry, folder.Path(), "test");
+  QWidget window;
+  QWidget* button = controls.Button(&window, {"butMin", QRect(987, 2, 16, 16), "Свернуть"});
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->geometry(), QRect(987, 2, 16, 16));
+}
+
+TEST(WindowControlsTest, ScrollBarTakesItsRangeAndRaisesChange) {
+  PictureFolder folder;
+  ControlRegistry registry(QUORVANE_PROGRAM_DIR);
+  WindowControls controls(registry, folder.Path(), "test");
+  QWidget window;
+  const ScrollBarElement element{"scrLev", QRect(72, 40, 200, 14), 1,    3, 2, 1, 1,
+                                 4,        QColor(192, 192, 192),  false};
+  QWidget* bar = controls.ScrollBar(&window, element);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->objectName(), "scrLev");
+  EXPECT_EQ(bar->property("Min").toInt(), 1);
+  EXPECT_EQ(bar->property("Max").toInt(), 3);
+  EXPECT_EQ(bar->property("value").toInt(), 2);
+  EXPECT_EQ(bar->property("ThumbAlignment").toInt(), 4);
+  int changes = 0;
+  OnControlSignal(bar, "Change", &window, [&] { ++changes; });
+  bar->setProperty("value", 3);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(WindowControlsTest, SignalOfANullOrUnknownControlIsIgnored) {
+  QWidget plain;
+  OnControlSignal(nullptr, "Click", &plain, [] { FAIL(); });
+  OnControlSignal(&plain, "Click", &plain, [] { FAIL(); });
+}
+
+TEST(HighlightItemTest, ShowsTheLookItIsGivenAndReportsClicks) {
+  QWidget window;
+  HighlightItem item(&window, QPoint(56, 112), Solid(Qt::gray, QSize(200, 30)),
+                     Solid(Qt::yellow, QSize(200, 30)));
+  EXPECT_EQ(item.geometry(), QRect(56, 112, 200, 30));
+  EXPECT_EQ(item.grab().toImage().pixelColor(5, 5), QColor(Qt::gray));
+  item.SetLit(true);
+  EXPECT_EQ(item.grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+  int clicks = 0;
+  QObject::connect(&item, &HighlightItem::Clicked, [&] { ++clicks; });
+  window.show();
+  QTest::mouseClick(&item, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(clicks, 1);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+  const QPointF global = target->mapToGlobal(QPointF(local));
+  QMouseEvent event(type, QPointF(local), global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    buttons, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST(WindowDragAreaTest, WithoutTheWindowSystemTheWindowFollowsThePointer) {
+  QWidget window(nullptr, Qt::FramelessWindowHint);
+  window.setGeometry(100, 100, 300, 200);
+  WindowDragArea strip(&window, QRect(0, 0, 300, 16));
+  int released = 0;
+  QObject::connect(&strip, &WindowDragArea::Released, [&] { ++released; });
+  window.show();
+  const QPoint start = window.pos();
+  SendMouse(&strip, QEvent::MouseButtonPress, QPoint(10, 5), Qt::LeftButton);
+  SendMouse(&strip, QEvent::MouseMove, QPoint(40, 25), Qt::LeftButton);
+  if (released == 0) {  // the offscreen platform has no system move
+    EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+    SendMouse(&strip, QEvent::MouseButtonRelease, QPoint(40, 25), Qt::NoButton);
+  }
+  EXPECT_EQ(released, 1);
+}
+
+TEST(ProgressScreenTest, DotsGrowToElevenThenStartAgain) {
+  mStatLoad(ProgressKind::Loading);
+  frmLoad* screen = OpenProgressScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->size(), QSize(350, 250));
+  EXPECT_EQ(screen->Caption(), "Идет загрузка игры. ");
+  screen->Tick();
+  EXPECT_EQ(screen->Caption(), "Идет загрузка игры. . ");
+  for (int tick = 2; tick <= 10; ++tick) screen->Tick();
+  EXPECT_EQ(screen->Caption().count(". "), 11);
+  screen->Tick();
+  EXPECT_EQ(screen->Caption(), "Идет загрузка игры");
+  screen->Tick();
+  EXPECT_EQ(screen->Caption(), "Идет загрузка игры. ");
+  CloseProgressScreen();
+  EXPECT_EQ(OpenProgressScreen(), nullptr);
+  CloseProgressScreen();
+}
+
+TEST(ProgressScreenTest, EachShowingStartsFresh) {
+  const std::pair<ProgressKind, QString> cases[] = {{ProgressKind::StartUp, "Идет загрузка. "},
+                                                    {ProgressKind::GameCreation, "Создание игры. "},
+                                                    {ProgressKind::Saving, "Сохранение игры. "}};
+  for (const auto& [kind, caption] : cases) {
+    mStatLoad(kind);
+    OpenProgressScreen()->Tick();
+    mStatLoad(kind);
+    EXPECT_EQ(OpenProgressScreen()->Caption(), caption);
+    CloseProgressScreen();
+  }
+}
+
+}  // namespace
+}  // namespace quorvane
