@@ -14,9 +14,8 @@ GameShell::GameShell(GameSession& session) : session_(session) {
 }
 
 void GameShell::ShowMenu() {
-  auto* menu = new frmGamesGL(session_.Folder(), [this](MenuCommand command, frmGamesGL& menu) {
-    Run(command, menu);
-  });
+  auto* menu = new frmGamesGL(session_.Folder(),
+                              [this](MenuCommand command, frmGamesGL& menu) { Run(command, menu); });
   menu->show();
 }
 

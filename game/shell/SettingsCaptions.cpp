@@ -13,9 +13,13 @@ QString DifficultyCaption(int difficulty) {
   }
 }
 
-QString OpponentsCaption(int opponents) { return QStringLiteral("Оппоненты: ") + QString::number(opponents); }
+QString OpponentsCaption(int opponents) {
+  return QStringLiteral("Оппоненты: ") + QString::number(opponents);
+}
 
-QString PlanetsCaption(int planets) { return QStringLiteral("Количество планет: ") + QString::number(planets); }
+QString PlanetsCaption(int planets) {
+  return QStringLiteral("Количество планет: ") + QString::number(planets);
+}
 
 QPointF CaptionPosition(const QString& text) {
   constexpr double kUnitsPerPixel = 15.0;

@@ -35,11 +35,10 @@ frmGamesGL::frmGamesGL(const QString& programFolder, Commands run)
   for (std::size_t index = 0; index < kMenuItems.size(); ++index) {
     const MenuItemElement& element = kMenuItems[index];
     const QString name = QString::fromLatin1(element.name);
-    auto* item = new HighlightItem(frame_, element.place,
-                                   LoadWindowPicture(programFolder, kMenuPictures, name + "-0"),
-                                   LoadWindowPicture(programFolder, kMenuPictures, name + "-1"));
+    auto* item =
+        new HighlightItem(frame_, element.place, LoadWindowPicture(programFolder, kMenuPictures, name + "-0"),
+                          LoadWindowPicture(programFolder, kMenuPictures, name + "-1"));
     item->setObjectName(name);
-    item->resize(kMenuItemSize);
     items_[index] = item;
     connect(item, &HighlightItem::Hovered, this, [this, item] { Highlight(item); });
     connect(item, &HighlightItem::Clicked, this, [this, item, command = element.command] {

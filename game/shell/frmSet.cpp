@@ -30,8 +30,8 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
     const SettingElement& element = kSettingElements[row];
     captions_[row] = new PicturePanel(this, element.captionPlace, {}, kPanelColour);
     captions_[row]->setObjectName(element.captionBox);
-    values_[row] = ReadPreference(preferences, element.preference, element.fallback, element.bar.min,
-                                  element.bar.max);
+    values_[row] =
+        ReadPreference(preferences, element.preference, element.fallback, element.bar.min, element.bar.max);
     QWidget* bar = controls.ScrollBar(this, element.bar);
     bars_[row] = bar;
     if (bar) bar->setProperty("value", values_[row]);
@@ -55,7 +55,9 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
   OnControlSignal(exit, "Click", this, [this] { Leave(commands_.exit); });
 }
 
-NewGameChoice frmSet::Choice() const { return {values_[0], values_[1], values_[2]}; }
+NewGameChoice frmSet::Choice() const {
+  return {values_[0], values_[1], values_[2]};
+}
 
 void frmSet::paintEvent(QPaintEvent*) {
   if (background_.isNull()) return;

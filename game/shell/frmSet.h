@@ -25,7 +25,8 @@ class frmSet final : public QWidget {
     std::function<void()> exit;
   };
 
-  frmSet(ControlRegistry& registry, const QString& programFolder, SettingsStore& preferences, Commands commands);
+  frmSet(ControlRegistry& registry, const QString& programFolder, SettingsStore& preferences,
+         Commands commands);
 
   NewGameChoice Choice() const;
 

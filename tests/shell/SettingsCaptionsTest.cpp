@@ -20,8 +20,8 @@ TEST(SettingsCaptions, PositionCountsCharactersInFifteenthsOfAPixel) {
   };
   // x = (1507.5 - 52 n) / 15 for n characters (Cyrillic letters count one each).
   const Case cases[] = {
-      {QStringLiteral("Оппоненты: 2"), 883.5 / 15},              // 12
-      {QStringLiteral("Количество планет: 200"), 363.5 / 15},    // 22
+      {QStringLiteral("Оппоненты: 2"), 883.5 / 15},                  // 12
+      {QStringLiteral("Количество планет: 200"), 363.5 / 15},        // 22
       {QStringLiteral("Уровень сложности: Нормальный"), -0.5 / 15},  // 29
       {QString(), 1507.5 / 15},
   };

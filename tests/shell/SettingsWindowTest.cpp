@@ -35,8 +35,12 @@ std::unique_ptr<Opened> Open(SettingsStore& store) {
   return opened;
 }
 
-QWidget* Child(QWidget* window, const char* name) { return window->findChild<QWidget*>(name); }
-int BarValue(QWidget* window, const char* bar) { return Child(window, bar)->property("value").toInt(); }
+QWidget* Child(QWidget* window, const char* name) {
+  return window->findChild<QWidget*>(name);
+}
+int BarValue(QWidget* window, const char* bar) {
+  return Child(window, bar)->property("value").toInt();
+}
 
 // The leftmost column of the caption box that holds text colour, or -1.
 int FirstTextColumn(QWidget* window, const char* box) {
@@ -101,17 +105,32 @@ TEST_F(SettingsWindowTest, StoredPreferencesOpenTheBarsByTheReadingRules) {
     std::string storedAfter;
   };
   const Case cases[] = {
-      {"GameLev", "7", 1, "7"},       {"GameLev", "5", 1, "5"},    {"GameLev", "abc", 1, "abc"},
-      {"GameLev", "", 1, "1"},        {"GameLev", {}, 1, "1"},     {"GameLev", "3", 3, "3"},
-      {"GameLev", "2.9", 2, "2.9"},   {"GameLev", "3.5", 1, "3.5"},
-      {"GameOpn", "7", 0, "7"},       {"GameOpn", "5", 5, "5"},    {"GameOpn", "abc", 0, "abc"},
-      {"GameOpn", "", 0, "0"},        {"GameOpn", {}, 0, "0"},     {"GameOpn", " 2 opponents", 2, " 2 opponents"},
+      {"GameLev", "7", 1, "7"},
+      {"GameLev", "5", 1, "5"},
+      {"GameLev", "abc", 1, "abc"},
+      {"GameLev", "", 1, "1"},
+      {"GameLev", {}, 1, "1"},
+      {"GameLev", "3", 3, "3"},
+      {"GameLev", "2.9", 2, "2.9"},
+      {"GameLev", "3.5", 1, "3.5"},
+      {"GameOpn", "7", 0, "7"},
+      {"GameOpn", "5", 5, "5"},
+      {"GameOpn", "abc", 0, "abc"},
+      {"GameOpn", "", 0, "0"},
+      {"GameOpn", {}, 0, "0"},
+      {"GameOpn", " 2 opponents", 2, " 2 opponents"},
       {"GameOpn", "-1", 0, "-1"},
-      {"GamePlan", "7", 10, "7"},     {"GamePlan", "5", 10, "5"},  {"GamePlan", "abc", 10, "abc"},
-      {"GamePlan", "", 10, "10"},     {"GamePlan", {}, 10, "10"},  {"GamePlan", "150", 150, "150"},
-      {"GamePlan", "201", 10, "201"}, {"GamePlan", "1e999", 10, "1e999"},
+      {"GamePlan", "7", 10, "7"},
+      {"GamePlan", "5", 10, "5"},
+      {"GamePlan", "abc", 10, "abc"},
+      {"GamePlan", "", 10, "10"},
+      {"GamePlan", {}, 10, "10"},
+      {"GamePlan", "150", 150, "150"},
+      {"GamePlan", "201", 10, "201"},
+      {"GamePlan", "1e999", 10, "1e999"},
   };
-  const std::map<std::string, std::string> bars{{"GameLev", "scrLev"}, {"GameOpn", "scrOpn"}, {"GamePlan", "scrPlan"}};
+  const std::map<std::string, std::string> bars{
+      {"GameLev", "scrLev"}, {"GameOpn", "scrOpn"}, {"GamePlan", "scrPlan"}};
   for (const Case& c : cases) {
     const std::string label = std::string(c.name) + " = " + (c.stored ? "\"" + *c.stored + "\"" : "missing");
     MemorySettings store;
