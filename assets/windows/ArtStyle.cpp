@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace quorvane::art {
 
@@ -17,7 +18,7 @@ QString& LoadedFamily() {
 
 const Palette& PaletteOf(Theme theme) {
   static const Palette game{
-      {10, 12, 28}, {40, 44, 82},    {112, 120, 186}, {138, 120, 255}, {70, 150, 255},
+      {10, 12, 28}, {48, 52, 98},    {120, 128, 196}, {138, 120, 255}, {70, 150, 255},
       {7, 9, 20},   {232, 228, 210}, {255, 252, 236}, {6, 6, 16},
   };
   static const Palette editor{
@@ -48,8 +49,8 @@ QFont ArtFont(int pixelSize, bool bold) {
 int FittingSize(const QString& text, const QSizeF& box, int pixelSize, bool bold) {
   int size = pixelSize;
   while (size > 6) {
-    const QRectF bounds = CaptionPath(text, QRectF(QPointF(0, 0), box), size, bold).boundingRect();
-    if (bounds.width() <= box.width() && bounds.height() <= box.height()) break;
+    const QRectF area(QPointF(0, 0), box);
+    if (area.contains(CaptionPath(text, area, size, bold).boundingRect())) break;
     --size;
   }
   return size;
@@ -64,7 +65,10 @@ QPainterPath CaptionPath(const QString& text, const QRectF& box, int pixelSize, 
   const QFontMetricsF metrics(font);
   const QRectF ink = path.boundingRect();
   const double x = box.center().x() - ink.center().x();
-  const double y = box.center().y() + metrics.capHeight() / 2.0;
+  double y = box.center().y() + metrics.capHeight() / 2.0;
+  // A descender that would leave the box lifts the caption; a tall letter lowers it again.
+  y -= std::max(0.0, y + ink.bottom() - box.bottom());
+  y += std::max(0.0, box.top() - (y + ink.top()));
   path.translate(x, y);
   return path;
 }

@@ -23,17 +23,18 @@ QColor WithAlpha(QColor colour, int alpha) {
   return colour;
 }
 
-// Margins that keep a caption off the key's rim.
-constexpr int kSideMargin = 5;
-constexpr int kTopMargin = 3;
+// Where a caption may lie: off the key's rim by more than its outline and halo.
+QRectF CaptionBox(QSize size) {
+  return QRectF(6, 4, size.width() - 12, size.height() - 8);
+}
 
 void DrawKey(QPainter& painter, QSize size, ButtonState state, const Palette& palette) {
   const double radius = std::min(size.width(), size.height()) >= 20 ? 4.0 : 2.5;
   const QRectF outer(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
   const QRectF inner = outer.adjusted(1, 1, -1, -1);
 
-  QColor top = Blend(palette.metalMid, palette.metalLight, 0.45);
-  QColor bottom = palette.metalDark;
+  QColor top = Blend(palette.metalMid, palette.metalLight, 0.5);
+  QColor bottom = Blend(palette.metalDark, palette.metalMid, 0.45);
   if (state == ButtonState::Up) {
     top = Blend(top, palette.accent, 0.35).lighter(118);
     bottom = Blend(palette.metalMid, palette.accent, 0.18);
@@ -42,10 +43,11 @@ void DrawKey(QPainter& painter, QSize size, ButtonState state, const Palette& pa
     bottom = Blend(palette.metalDark, palette.metalMid, 0.7);
   }
   QLinearGradient face(0, 0, 0, size.height());
+  // A glassy key: the upper half lighter, a soft break in the middle, the lower half deeper.
   face.setColorAt(0, top);
-  face.setColorAt(0.48, Blend(top, bottom, 0.55));
-  face.setColorAt(0.52, Blend(top, bottom, 0.72));
-  face.setColorAt(1, bottom);
+  face.setColorAt(0.46, Blend(top, bottom, 0.45));
+  face.setColorAt(0.54, Blend(top, bottom, 0.8));
+  face.setColorAt(1, Blend(bottom, top, 0.25));
 
   // The rim: near-black at rest, the accent when lit.
   const QColor rim = state == ButtonState::Up ? palette.accent.lighter(120) : QColor(4, 5, 12);
@@ -158,8 +160,7 @@ void DrawSymbol(QPainter& painter, Look look, QSize size, ButtonState state, con
 }  // namespace
 
 int ButtonCaptionSize(QSize size, const QString& caption) {
-  const QSizeF box(size.width() - 2 * kSideMargin - 2, size.height() - 2 * kTopMargin - 2);
-  return FittingSize(caption, box, std::min(12, size.height() - 8), true);
+  return FittingSize(caption, CaptionBox(size).size(), 12, true);
 }
 
 QImage DrawButton(QSize size, Look look, const QString& caption, ButtonState state, const Palette& palette) {
@@ -172,14 +173,14 @@ QImage DrawButton(QSize size, Look look, const QString& caption, ButtonState sta
   if (caption.isEmpty()) {
     DrawSymbol(painter, look, size, state, palette);
   } else {
-    const QRectF box(kSideMargin, kTopMargin, size.width() - 2 * kSideMargin, size.height() - 2 * kTopMargin);
+    const QRectF box = CaptionBox(size);
     const QColor face = state == ButtonState::Up     ? palette.litText
                         : state == ButtonState::Down ? palette.text.darker(112)
                                                      : palette.text;
     if (state == ButtonState::Up) {
       // A halo of the accent behind the lit caption.
       DrawCaption(painter, caption, box, ButtonCaptionSize(size, caption), true, Qt::transparent,
-                  WithAlpha(palette.accent, 90), 5.0);
+                  WithAlpha(palette.accent, 90), 4.0);
     }
     DrawCaption(painter, caption, box, ButtonCaptionSize(size, caption), true, face, palette.outline);
   }

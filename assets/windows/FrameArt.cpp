@@ -36,18 +36,24 @@ QImage ClearCanvas(QSize size) {
 void FillMetal(QImage& image, const QRect& area, const Palette& palette, std::uint32_t seed,
                double brightness) {
   const Colour dark = ToColour(palette.metalDark), mid = ToColour(palette.metalMid);
+  const Colour light = ToColour(palette.metalLight);
   const QRect clipped = area & image.rect();
   const double height = std::max(1, area.height() - 1);
+  const double width = std::max(1, area.width() - 1);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
     const double t = (y - area.top()) / height;
-    // Lighter towards the top, as if lit from above, with a soft band a third of the way down.
-    const double shade = 0.78 + 0.22 * (1.0 - t) + 0.06 * std::exp(-std::pow((t - 0.3) * 5.0, 2.0));
+    // Lit from above: lighter at the top, with a soft sheen a fifth of the way down.
+    const double shade = 0.62 + 0.34 * (1.0 - t) + 0.14 * std::exp(-std::pow((t - 0.2) * 6.0, 2.0));
     for (int x = clipped.left(); x <= clipped.right(); ++x) {
-      const double grain = Noise3(x / 40.0, y * 1.7, 0.3, seed) - 0.5;
-      const double fine = Noise3(x / 9.0, y * 3.1, 1.7, seed + 7u) - 0.5;
-      const double cloud = Fractal3(x / 160.0, y / 160.0, 2.1, seed + 13u, 3) - 0.5;
-      const double k = brightness * (shade + 0.10 * grain + 0.05 * fine + 0.16 * cloud);
-      image.setPixel(x, y, ToRgb(Mix(dark, mid, Clamp01(k))));
+      const double u = (x - area.left()) / width;
+      // Brushed grain: long streaks along x, and a faint diagonal sheen across the plate.
+      const double streak = Noise3(x / 110.0, y * 0.8, 0.3, seed) - 0.5;
+      const double fine = Noise3(x / 14.0, y * 2.3, 1.7, seed + 7u) - 0.5;
+      const double cloud = Fractal3(x / 180.0, y / 180.0, 2.1, seed + 13u, 3) - 0.5;
+      const double sheen = 0.07 * std::exp(-std::pow((u - t) * 3.0, 2.0));
+      const double k = brightness * (shade + sheen + 0.12 * streak + 0.05 * fine + 0.12 * cloud);
+      const Colour c = k <= 1.0 ? Mix(dark, mid, Clamp01(k)) : Mix(mid, light, Clamp01((k - 1.0) * 0.6));
+      image.setPixel(x, y, ToRgb(c));
     }
   }
 }

@@ -21,10 +21,12 @@ QColor WithAlpha(QColor colour, int alpha) {
 
 QImage DrawTitle(QSize size, const QString& text, const Palette& palette) {
   QImage image = ClearCanvas(size);
+  if (text.isEmpty()) return image;
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF box(12, 4, size.width() - 24, size.height() - 8);
-  const int pixelSize = FittingSize(text, box.size() - QSizeF(8, 8), 40, true);
+  // The letters keep clear of the edges by their glow, the sparkles and the line below them.
+  const QRectF box(16, 7, size.width() - 32, size.height() - 20);
+  const int pixelSize = FittingSize(text, box.size(), 40, true);
   const QPainterPath letters = CaptionPath(text, box, pixelSize, true);
   // A wide faint glow, then a dark outline, then the metal face and a bright upper edge.
   for (const auto& [width, alpha] : {std::pair{7.0, 28}, {4.5, 55}}) {

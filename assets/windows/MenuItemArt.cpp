@@ -69,8 +69,8 @@ QImage DrawMenuItem(QSize size, const QString& caption, bool lit, const Palette&
     painter.drawPath(diamond);
   }
 
-  const QRectF box = plate.adjusted(kMarkerSpace, 2, -kMarkerSpace, -2);
-  const int pixelSize = FittingSize(caption, box.size() - QSizeF(2, 2), 15, true);
+  const QRectF box = plate.adjusted(kMarkerSpace, 3, -kMarkerSpace, -3);
+  const int pixelSize = FittingSize(caption, box.size(), 15, true);
   if (lit)
     DrawCaption(painter, caption, box, pixelSize, true, Qt::transparent, WithAlpha(palette.outline, 140),
                 4.0);

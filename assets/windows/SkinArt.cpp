@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <vector>
 
 #include "FrameArt.h"
 
@@ -43,17 +44,21 @@ void TitleStrip(QImage& image, QPainter& painter, const Palette& palette, const 
   painter.setPen(QPen(palette.accentSoft.lighter(130), 1.1));
   painter.drawEllipse(emblem, 8.0, 2.4);
   painter.restore();
-  DrawCaption(painter, title, QRectF(26, 1, 200, 17).adjusted(0, 0, 0, 0), 12, true, palette.text,
+  DrawCaption(painter, title, QRectF(kBoard.left(), 1, kBoard.width(), 17), 12, true, palette.text,
               palette.outline, 2.0);
   // Leave the place of the two small buttons plain: only a faint socket.
   painter.fillRect(QRect(kButtonsLeft - 2, 1, 1024 - kButtonsLeft + 1, 18), WithAlpha(QColor(0, 0, 0), 60));
 }
 
-// The base metal of the whole skin, the title strip and the board's recess.
-QImage SkinBase(const Palette& palette, const QString& title) {
+// The skin's metal is made of plates, each lit on its own and bevelled at its edges, then the title
+// strip and the board's recess.
+QImage SkinBase(const Palette& palette, const QString& title, const std::vector<QRect>& plates) {
   QImage image = OpaqueCanvas(kSkinSize, palette.metalMid);
   FillMetal(image, image.rect(), palette, 77u);
+  std::uint32_t seed = 78u;
+  for (const QRect& plate : plates) FillMetal(image, plate, palette, seed++);
   QPainter painter(&image);
+  for (const QRect& plate : plates) RaisedEdge(painter, plate, palette, 2);
   TitleStrip(image, painter, palette, title);
   // The outer edge of the window.
   RaisedEdge(painter, image.rect(), palette, 2);
@@ -126,7 +131,11 @@ void Radar(QPainter& painter, QPointF centre, double radius, const Palette& pale
 }  // namespace
 
 QImage DrawGameSkin(const Palette& palette) {
-  QImage image = SkinBase(palette, QStringLiteral("Quorvane"));
+  QImage image = SkinBase(
+      palette, QStringLiteral("Quorvane"),
+      {QRect(0, 19, 137, 477), QRect(0, 496, 137, 192), QRect(137, 19, 756, 669), QRect(893, 19, 131, 143),
+       QRect(893, 162, 131, 285), QRect(893, 447, 131, 118), QRect(893, 565, 131, 47),
+       QRect(893, 612, 131, 76), QRect(0, 688, 137, 52), QRect(137, 688, 573, 52), QRect(710, 688, 314, 52)});
   QPainter painter(&image);
 
   // Left: the information panels in one column.
@@ -159,7 +168,10 @@ QImage DrawGameSkin(const Palette& palette) {
 }
 
 QImage DrawEditorSkin(const Palette& palette) {
-  QImage image = SkinBase(palette, QStringLiteral("Quorvane · Редактор карт"));
+  QImage image = SkinBase(palette, QStringLiteral("Quorvane · Редактор карт"),
+                          {QRect(0, 19, 137, 285), QRect(0, 304, 137, 272), QRect(0, 576, 137, 112),
+                           QRect(137, 19, 756, 669), QRect(893, 19, 131, 150), QRect(893, 169, 131, 326),
+                           QRect(893, 495, 131, 94), QRect(893, 589, 131, 99), QRect(0, 688, 1024, 52)});
   QPainter painter(&image);
 
   Plate(painter, QRect(2, 20, 133, 282), palette, false);
