@@ -1,6 +1,7 @@
 #include "shell/frmSet.h"
 
 #include <gtest/gtest.h>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -191,6 +192,22 @@ TEST_F(SettingsWindowTest, BothChangeAndScrollRedrawTheCaption) {
   EXPECT_EQ(caption(), DrawnCaption(OpponentsCaption(0)));
   QTest::mouseRelease(thumb, Qt::LeftButton, {}, {-300, 5});
   EXPECT_EQ(opened_->window->Choice().opponents, 0);
+}
+
+TEST_F(SettingsWindowTest, DraggingTheBackgroundMovesTheWindow) {
+  opened_ = Open(store_);
+  frmSet* window = opened_->window;
+  const QPoint before = window->pos();
+  // Between the buttons: only the drag area is there.
+  QWidget* area = window->childAt(170, 185);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->objectName(), kSettingsDragArea);
+  QTest::mousePress(area, Qt::LeftButton, {}, {170, 185});
+  QMouseEvent move(QEvent::MouseMove, QPointF(200, 205), window->mapToGlobal(QPointF(200, 205)), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QCoreApplication::sendEvent(area, &move);
+  QTest::mouseRelease(area, Qt::LeftButton, {}, {200, 205});
+  EXPECT_EQ(window->pos(), before + QPoint(30, 20));
 }
 
 TEST_F(SettingsWindowTest, StartClosesTheWindowAndHandsOverTheBarsValues) {
