@@ -33,7 +33,7 @@ void DrawKey(QPainter& painter, QSize size, ButtonState state, const Palette& pa
   const QRectF outer(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
   const QRectF inner = outer.adjusted(1, 1, -1, -1);
 
-  QColor top = Blend(palette.metalMid, palette.metalLight, 0.5);
+  QColor top = Blend(palette.metalMid, palette.metalLight, 0.62);
   QColor bottom = Blend(palette.metalDark, palette.metalMid, 0.45);
   if (state == ButtonState::Up) {
     top = Blend(top, palette.accent, 0.35).lighter(118);

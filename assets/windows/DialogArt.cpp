@@ -79,6 +79,18 @@ QImage DrawSettingsBackground(QSize size, const Palette& palette) {
       painter.begin(&image);
       painter.setRenderHint(QPainter::Antialiasing);
     }
+    // A signal lamp to the right of the setting.
+    const QPointF lamp(312, top + 15.5);
+    DrawGlow(painter, lamp, 11, WithAlpha(palette.accent, 90));
+    QRadialGradient bulb(lamp - QPointF(1.5, 1.5), 6);
+    bulb.setColorAt(0, palette.litText);
+    bulb.setColorAt(0.5, palette.accent.lighter(120));
+    bulb.setColorAt(1, palette.accent.darker(200));
+    painter.setPen(QPen(palette.outline, 1.2));
+    painter.setBrush(bulb);
+    painter.drawEllipse(lamp, 5, 5);
+    GlowLine(painter, QPointF(276, top + 15.5), QPointF(304, top + 15.5), WithAlpha(palette.accent, 110),
+             0.6);
     // A lit line joining the sign to its setting.
     GlowLine(painter, QPointF(58.5, top + 15.5), QPointF(68, top + 15.5), WithAlpha(palette.accent, 160),
              0.8);

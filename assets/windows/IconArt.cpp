@@ -99,15 +99,26 @@ QImage DrawEditorIcon(QSize size, const Palette& palette) {
     painter.setPen(QPen(palette.accent.lighter(120), std::max(1.2, s * 0.02), Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.3, s * 0.3);
-    // A stylus laying the planet down.
-    painter.setPen(QPen(palette.outline, std::max(1.0, s * 0.012)));
-    QPainterPath pen;
-    pen.moveTo(s * 0.70, s * 0.70);
-    pen.lineTo(s * 0.90, s * 0.90 - s * 0.06);
-    pen.lineTo(s * 0.90 - s * 0.06, s * 0.90);
-    pen.closeSubpath();
-    painter.setBrush(palette.litText);
-    painter.drawPath(pen);
+    // A stylus laying the planet down: a metal barrel pointing up and to the left at the marker.
+    painter.translate(s * 0.71, s * 0.71);
+    painter.rotate(45);
+    const double w = s * 0.075, l = s * 0.17;
+    QLinearGradient barrel(0, -w / 2, 0, w / 2);
+    barrel.setColorAt(0, palette.metalLight.lighter(150));
+    barrel.setColorAt(0.5, palette.metalMid);
+    barrel.setColorAt(1, palette.metalDark);
+    painter.setPen(QPen(palette.outline, std::max(0.8, s * 0.008)));
+    painter.setBrush(barrel);
+    painter.drawRoundedRect(QRectF(w * 1.2, -w / 2, l, w), w * 0.3, w * 0.3);
+    QPainterPath tip;
+    tip.moveTo(0, 0);
+    tip.lineTo(w * 1.2, -w / 2);
+    tip.lineTo(w * 1.2, w / 2);
+    tip.closeSubpath();
+    painter.setBrush(palette.accent.lighter(130));
+    painter.drawPath(tip);
+    painter.setBrush(palette.accent);
+    painter.drawRect(QRectF(w * 1.2 + l * 0.72, -w / 2, l * 0.1, w));
   });
   Rim(image, shape, palette);
   return image;

@@ -25,7 +25,7 @@ QImage DrawTitle(QSize size, const QString& text, const Palette& palette) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   // The letters keep clear of the edges by their glow, the sparkles and the line below them.
-  const QRectF box(16, 7, size.width() - 32, size.height() - 20);
+  const QRectF box(16, 6, size.width() - 32, size.height() - 16);
   const int pixelSize = FittingSize(text, box.size(), 40, true);
   const QPainterPath letters = CaptionPath(text, box, pixelSize, true);
   // A wide faint glow, then a dark outline, then the metal face and a bright upper edge.
@@ -77,14 +77,14 @@ QImage DrawIllustration(QSize size, const Palette& palette) {
   QPainter painter(&image);
   // The fleet, in a wedge, heading for the blue world.
   const double heading = std::atan2(-70.0, 110.0);
-  const QPointF lead(190 * s, 230 * s);
+  const QPointF lead(192 * s, 214 * s);
   const QPointF back(-std::cos(heading), -std::sin(heading));
   const QPointF side(-std::sin(heading), std::cos(heading));
   for (int i = 0; i < 5; ++i) {
     const int rank = (i + 1) / 2;
-    const double sideways = i == 0 ? 0 : (i % 2 ? -1 : 1) * rank * 14.0 * s;
-    const QPointF at = lead + back * (rank * 18.0 * s) + side * sideways;
-    DrawShip(painter, at, (i == 0 ? 16 : 12) * s, heading, QColor(170, 180, 210),
+    const double sideways = i == 0 ? 0 : (i % 2 ? -1 : 1) * rank * 18.0 * s;
+    const QPointF at = lead + back * (rank * 24.0 * s) + side * sideways;
+    DrawShip(painter, at, (i == 0 ? 22 : 16) * s, heading, QColor(170, 180, 210),
              palette.accentSoft.lighter(130));
   }
   // A frame: a dark line and a thin lit one inside it.

@@ -94,19 +94,18 @@ QImage DrawEditorProgress(QSize size, const Palette& palette) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(p.at, p.radius + 5, p.radius + 5);
   }
-  // An L-shaped route from the red world to the blue one, and a pair of dividers measuring it.
+  // An L-shaped route from the red world to the green one, as the game draws a fleet's way.
   QPainterPath route;
   route.moveTo(planets[0].at + QPointF(21, 0));
-  route.lineTo(QPointF(planets[2].at.x(), planets[0].at.y()));
-  route.lineTo(planets[2].at + QPointF(0, -19));
-  painter.setPen(QPen(WithAlpha(palette.litText, 160), 1.4, Qt::DotLine, Qt::RoundCap));
+  route.lineTo(QPointF(planets[1].at.x(), planets[0].at.y()));
+  route.lineTo(planets[1].at + QPointF(0, 16));
+  painter.setPen(QPen(WithAlpha(palette.litText, 190), 1.4, Qt::DotLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
   painter.drawPath(route);
-  painter.setPen(QPen(palette.metalLight.lighter(140), 2.0, Qt::SolidLine, Qt::RoundCap));
-  const QPointF hinge(232, 70);
-  painter.drawLine(hinge, QPointF(205, 128));
-  painter.drawLine(hinge, QPointF(262, 126));
-  painter.setBrush(palette.metalLight);
-  painter.drawEllipse(hinge, 3.5, 3.5);
+  // A ruler along the chart's left edge.
+  painter.setPen(QPen(WithAlpha(palette.metalLight, 200), 1));
+  for (int y = 65; y < kProgressStripTop - 10; y += 10)
+    painter.drawLine(QPointF(5, y + 0.5), QPointF(y % 50 == 15 ? 13 : 9, y + 0.5));
   painter.end();
   Title(image, QStringLiteral("Редактор карт"), palette, 16);
   StripAndFrame(image, palette);

@@ -83,7 +83,7 @@ QImage End(QSize size, bool left, const Palette& palette) {
   Key(painter, size, top, bottom, QColor(4, 5, 12), size.width() >= 9 ? 3.0 : 1.5);
   const double dir = left ? -1.0 : 1.0;
   const QPointF c(size.width() / 2.0, size.height() / 2.0);
-  const double half = std::min(size.height() * 0.22, size.width() * 0.32);
+  const double half = std::min(size.height() * 0.27, size.width() * 0.32);
   QPainterPath arrow;
   arrow.moveTo(c + QPointF(dir * half * 0.9, 0));
   arrow.lineTo(c + QPointF(-dir * half * 0.7, -half * 1.1));

@@ -198,6 +198,13 @@ QImage DrawEditorSkin(const Palette& palette) {
   Radar(painter, QPointF(957.5, 94), 56, palette);
 
   Plate(painter, QRect(139, 692, 879, 44), palette, false);
+  // A map maker's ruler under the board, one mark per column.
+  for (int column = 0; column <= 25; ++column) {
+    const double x = kBoard.left() + 30.0 * column + 0.5;
+    painter.setPen(
+        QColor(palette.accent.red(), palette.accent.green(), palette.accent.blue(), column % 5 ? 90 : 170));
+    painter.drawLine(QPointF(x, 694), QPointF(x, column % 5 ? 699 : 704));
+  }
   PanelRecess(painter, QRect(793, 719, 223, 15), palette);
   painter.end();
   return image;

@@ -19,21 +19,33 @@ Colour FromPixel(QRgb p) {
   return FromRgb(qRed(p), qGreen(p), qBlue(p));
 }
 
+// The ring, pixel by pixel: its back half is drawn before the planet and its front half over it.
+// Bands of the planet's two colours with dark gaps, fading at the inner and outer edges.
 void DrawRing(QImage& image, const BigPlanet& planet, bool front) {
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  constexpr double kInner = 1.3, kOuter = 2.05;
+  const double r = planet.radius;
   const QPointF c = planet.centre;
-  const double rx = planet.radius * 1.9, ry = rx * planet.ringTilt;
-  painter.setClipRect(front ? QRectF(c.x() - rx - 4, c.y(), 2 * rx + 8, ry + 8)
-                            : QRectF(c.x() - rx - 4, c.y() - ry - 8, 2 * rx + 8, ry + 8));
-  for (int i = 0; i < 8; ++i) {
-    const double k = 1.0 - i * 0.055;
-    QColor colour = i % 3 == 1 ? planet.low : planet.high;
-    colour.setAlpha(i == 3 ? 60 : 150);
-    painter.setPen(QPen(colour, planet.radius * 0.05));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(c, rx * k, ry * k);
-  }
+  const Colour low = ToColour(planet.low), high = ToColour(planet.high);
+  const int left = std::max(0, static_cast<int>(c.x() - r * kOuter) - 1);
+  const int right = std::min(image.width() - 1, static_cast<int>(c.x() + r * kOuter) + 1);
+  const int top = std::max(0, static_cast<int>(c.y() - r * kOuter * planet.ringTilt) - 1);
+  const int bottom = std::min(image.height() - 1, static_cast<int>(c.y() + r * kOuter * planet.ringTilt) + 1);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const double dx = (x + 0.5 - c.x()) / r, dy = (y + 0.5 - c.y()) / r;
+      if ((dy > 0) != front) continue;
+      const double e = std::sqrt(dx * dx + (dy / planet.ringTilt) * (dy / planet.ringTilt));
+      if (e < kInner || e > kOuter) continue;
+      const double across = (e - kInner) / (kOuter - kInner);
+      const double bands =
+          0.5 + 0.5 * std::sin(across * 15.0 + Noise3(across * 5.0, 0.5, 0.5, planet.seed) * 3.0);
+      const double gap = SmoothStep(0.62, 0.66, across) * (1.0 - SmoothStep(0.70, 0.74, across));
+      const double edge = SmoothStep(0.0, 0.08, across) * (1.0 - SmoothStep(0.9, 1.0, across));
+      const double alpha = edge * (0.5 + 0.42 * bands) * (1.0 - 0.85 * gap);
+      // The back half is darker: it is seen through the planet's shadow side.
+      const Colour colour = Mix(low, high, bands) * (front ? 1.0 : 0.75);
+      image.setPixel(x, y, ToRgb(Mix(FromPixel(image.pixel(x, y)), colour, alpha)));
+    }
 }
 
 }  // namespace
