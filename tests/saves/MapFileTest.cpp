@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "RecordingMapView.h"
 #include "SaveFolder.h"
 #include "saves/SaveFile.h"
 #include "support/RecordingViews.h"
@@ -9,16 +10,9 @@ namespace quorvane {
 namespace {
 
 using testing::CrLfLines;
+using testing::RecordingMapView;
 using testing::SaveFolder;
 using testing::TestGame;
-
-class RecordingMapView final : public MapFileView {
- public:
-  int processedEvents = 0;
-  int loadForms = 0;
-  void ProcessEvents() override { ++processedEvents; }
-  void LoadForm() override { ++loadForms; }
-};
 
 // An editor's map: planets of the player and of opponents 1 and 3.
 void FillMap(GameState& map) {

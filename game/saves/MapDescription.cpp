@@ -1,0 +1,72 @@
+#include "MapDescription.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "Windows1251.h"
+
+namespace quorvane {
+
+namespace {
+
+QString WithoutQuotes(QString line) {
+  return line.remove('"');
+}
+
+QString JoinShown(const QStringList& shown) {
+  return shown.join('\n');
+}
+
+}  // namespace
+
+QStringList ReadDescriptionLines(const QString& file) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = input.read(kDescriptionFileLimit);
+  QString text = QString::fromStdString(Windows1251().ToUtf8(bytes.toStdString()));
+  if (text.endsWith('\n') || text.endsWith('\r')) text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
+  if (text.isEmpty()) return {};
+  static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+  return text.split(lineEnd);
+}
+
+QString ShownDescription(const QStringList& lines) {
+  QStringList shown;
+  for (const QString& line : lines) {
+    const QString kept = WithoutQuotes(line);
+    if (!kept.isEmpty()) shown.append(kept);
+  }
+  return JoinShown(shown);
+}
+
+QString SaveDescription(const QStringList& lines, const QString& mapSummary) {
+  static const QString summaryStart = QStringLiteral("\"Оппонентов:");
+  QString summary = mapSummary;
+  while (summary.endsWith('\n') || summary.endsWith('\r')) summary.chop(1);
+  QStringList shown;
+  for (const QString& line : lines) {
+    const bool stored = line.left(summaryStart.size()).compare(summaryStart, Qt::CaseInsensitive) == 0;
+    const QString kept = stored ? summary : WithoutQuotes(line);
+    if (!kept.isEmpty()) shown.append(kept);
+  }
+  return JoinShown(shown);
+}
+
+QByteArray DescriptionFileBytes(const QString& text) {
+  QString value = text.trimmed();
+  value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  value.replace('\r', '\n');
+  value.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  const std::string quoted = (QStringLiteral("\"") + value + QStringLiteral("\"\r\n")).toStdString();
+  return QByteArray::fromStdString(Windows1251().FromUtf8(quoted));
+}
+
+QString MapSummary(int activeSides, int difficulty, int planetCount) {
+  static const char* const levels[] = {"уровень: легкий", "уровень: нормальный", "уровень: сложный"};
+  QString summary = QStringLiteral("Оппонентов: ") + QString::number(activeSides) + QStringLiteral(", ");
+  if (difficulty >= 1 && difficulty <= 3)
+    summary += QString::fromUtf8(levels[difficulty - 1]) + QStringLiteral(", ");
+  return summary + QStringLiteral("планет: ") + QString::number(planetCount) + QStringLiteral(".\r\n");
+}
+
+}  // namespace quorvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace quorvane {
+
+// A description file is read up to this size; a longer file shows its beginning.
+inline constexpr qsizetype kDescriptionFileLimit = 64 * 1024;
+
+// The lines of a map's description file (Windows-1251; CR LF, CR or LF end a line); none when the
+// file is missing or unreadable.
+QStringList ReadDescriptionLines(const QString& file);
+
+// What the map windows show: every double quote removed, lines left empty dropped, the rest
+// joined by line breaks ("\n") without a break at the end.
+QString ShownDescription(const QStringList& lines);
+
+// The save panel's text for a stored description: a line beginning with a double quote and
+// "Оппонентов:" (any case) is replaced by the summary of the map being edited (without its
+// line end); the other lines are shown as ShownDescription shows them.
+QString SaveDescription(const QStringList& lines, const QString& mapSummary);
+
+// The description file's bytes: the text trimmed at both ends, between double quotes, its line
+// breaks as CR LF, followed by CR LF, in Windows-1251.
+QByteArray DescriptionFileBytes(const QString& text);
+
+// The editor's default description of a map: "Оппонентов: 3, уровень: нормальный, планет: 27."
+// followed by CR LF. An unknown difficulty leaves out the level and its ", ".
+QString MapSummary(int activeSides, int difficulty, int planetCount);
+
+}  // namespace quorvane

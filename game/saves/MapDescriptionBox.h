@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace quorvane {
+
+// A description text box: several lines with a vertical scroll bar. Typing and pasting stop at
+// the box's limit of characters; a longer text put in by the program is shown whole.
+class MapDescriptionBox final : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTypedLimit = 200;
+
+  explicit MapDescriptionBox(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  // How many characters may still be typed in place of the selection.
+  int Room() const;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,68 @@
+#include "MapNames.h"
+
+#include <QDir>
+
+namespace quorvane {
+
+QString MapsFolder(const QString& programFolder) {
+  return programFolder + QString::fromLatin1(kMapsFolder);
+}
+
+QString PackageFile(const QString& programFolder, const QString& name) {
+  return MapsFolder(programFolder) + name + QStringLiteral(".qvm");
+}
+
+QString DescriptionFile(const QString& programFolder, const QString& name) {
+  return MapsFolder(programFolder) + name + QStringLiteral(".qvo");
+}
+
+QStringList ListMapNames(const QString& mapsFolder) {
+  QStringList names;
+  // Hidden files are left out: on this system a name beginning with "." is not the user's file.
+  const QStringList files = QDir(mapsFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+  for (const QString& file : files) {
+    const QChar last = file.back().toLower();
+    if (last == 'p' || last == 'v' || last == 'o') continue;
+    const QString name = file.section('.', 0, 0).trimmed();
+    if (!name.isEmpty()) names.append(name);
+  }
+  return names;
+}
+
+namespace {
+
+bool HoldsNoPathPart(const QString& name) {
+  for (const QChar c : name) {
+    if (c == '/' || c == '\\' || c == '.' || c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+MapNameCheck CheckMapName(const QString& name) {
+  if (name.isEmpty()) return MapNameCheck::Empty;
+  if (!HoldsNoPathPart(name)) return MapNameCheck::NotAFileName;
+  if (name.size() > kMapNameLength) return MapNameCheck::TooLong;
+  return MapNameCheck::Usable;
+}
+
+bool IsLoadableMapName(const QString& name) {
+  return !name.isEmpty() && HoldsNoPathPart(name);
+}
+
+QString MapNameProblem(MapNameCheck check) {
+  switch (check) {
+    case MapNameCheck::Usable:
+      return {};
+    case MapNameCheck::Empty:
+      return QStringLiteral("Введите имя карты.");
+    case MapNameCheck::TooLong:
+      return QStringLiteral("Имя карты длиннее 8 символов.");
+    case MapNameCheck::NotAFileName:
+      return QStringLiteral("Имя карты не может содержать точку, «/» или «\\».");
+  }
+  return {};
+}
+
+}  // namespace quorvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quorvane {
+
+// The folder of the prepared maps, relative to the program folder.
+inline constexpr const char* kMapsFolder = "maps/";
+inline constexpr int kMapNameLength = 8;
+
+// programFolder (ending in "/") followed by "maps/".
+QString MapsFolder(const QString& programFolder);
+// The map's package "maps/<name>.qvm" and description "maps/<name>.qvo" in the program folder.
+QString PackageFile(const QString& programFolder, const QString& name);
+QString DescriptionFile(const QString& programFolder, const QString& name);
+
+// The names of the maps in a folder, in the folder's name order: every visible file whose name
+// does not end in "p", "v" or "o" (any case), up to its first "." and trimmed of blanks. A missing
+// folder lists nothing; a name left empty is no map name and is not listed.
+QStringList ListMapNames(const QString& mapsFolder);
+
+enum class MapNameCheck {
+  Usable,
+  Empty,
+  TooLong,      // more than kMapNameLength characters
+  NotAFileName  // holds "/", "\", ".", a control character (NUL included)
+};
+
+// Whether a name can be saved as a map: only such names ever become file names in "maps/".
+MapNameCheck CheckMapName(const QString& name);
+// A listed name that is a plain file name part; longer names of files copied in by hand load too.
+bool IsLoadableMapName(const QString& name);
+// The Russian reason for a refused name, empty for a usable one.
+QString MapNameProblem(MapNameCheck check);
+
+}  // namespace quorvane

@@ -1,0 +1,44 @@
+#include "MapStatusStrip.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/WindowStyle.h"
+
+namespace quorvane {
+
+namespace {
+const QColor kStripColour{112, 122, 140};
+const QColor kBarColour{86, 104, 140};
+const QColor kEdgeDark{72, 80, 96};
+const QColor kEdgeLight{184, 192, 206};
+}  // namespace
+
+MapStatusStrip::MapStatusStrip(QWidget* parent) : QWidget(parent) {
+  setFont(WindowFont());
+}
+
+void MapStatusStrip::Show(int number, const QString& text) {
+  if (number == number_ && text == text_) return;
+  number_ = number;
+  text_ = text;
+  repaint();
+}
+
+void MapStatusStrip::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect inner = rect().adjusted(1, 1, -1, -1);
+  painter.fillRect(rect(), kStripColour);
+  const int filled = inner.width() * std::clamp(number_, 0, 100) / 100;
+  painter.fillRect(QRect(inner.topLeft(), QSize(filled, inner.height())), kBarColour);
+  painter.setPen(kEdgeDark);
+  painter.drawLine(0, 0, width() - 1, 0);
+  painter.drawLine(0, 0, 0, height() - 1);
+  painter.setPen(kEdgeLight);
+  painter.drawLine(1, height() - 1, width() - 1, height() - 1);
+  painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
+  painter.setPen(kDetailColour);
+  painter.drawText(inner.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text_);
+}
+
+}  // namespace quorvane

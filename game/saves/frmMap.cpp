@@ -1,0 +1,103 @@
+#include "frmMap.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "BusyPointer.h"
+#include "MapListView.h"
+#include "MapPackage.h"
+#include "MapSave.h"
+#include "SaveFile.h"
+#include "rules/ResetGame.h"
+#include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
+#include "window/GameSession.h"
+
+namespace quorvane {
+
+namespace {
+const QColor kUnpaintedColour{16, 20, 40};
+}
+
+frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folder_(std::move(programFolder)) {
+  setObjectName(QStringLiteral("frmMap"));
+  setWindowTitle(QStringLiteral("Quorvane"));
+  setFont(WindowFont());
+  background_ = LoadWindowPicture(folder_, QStringLiteral("map"), QStringLiteral("picture"));
+  setFixedSize(background_.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background_.size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
+
+  WindowControls controls(registry, folder_, QStringLiteral("map"));
+  for (const MapFormElement& element : kMapWindowLayout) BuildMapFormElement(this, element, controls);
+  lstLoad_ = findChild<QListWidget*>(QStringLiteral("lstLoad"));
+  txtLMName_ = findChild<QLineEdit*>(QStringLiteral("txtLMName"));
+  txtLMOpis_ = findChild<QPlainTextEdit*>(QStringLiteral("txtLMOpis"));
+  // Light captions on the dark picture.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kTitleColour);
+    label->setPalette(palette);
+  }
+
+  connect(lstLoad_, &QListWidget::itemSelectionChanged, this, &frmMap::ShowSelected);
+  OnControlSignal(findChild<QWidget*>(QStringLiteral("butGame")), "Click", this,
+                  [this] { UnpackSelected(); });
+  OnControlSignal(findChild<QWidget*>(QStringLiteral("butExit")), "Click", this, [this] { reject(); });
+  FillMapList(*lstLoad_, folder_);
+}
+
+void frmMap::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kUnpaintedColour);
+  painter.drawPixmap(0, 0, background_);
+}
+
+void frmMap::ShowSelected() {
+  ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folder_);
+}
+
+void frmMap::UnpackSelected() {
+  const QString name = txtLMName_->text();
+  if (name.isEmpty()) return;
+  PackageResult unpacked;
+  {
+    BusyPointer busy;
+    unpacked = UnpackMap(folder_, name);
+  }
+  if (unpacked != PackageResult::Done) {
+    txtLMOpis_->setPlainText(PackageProblem(unpacked, name));
+    return;
+  }
+  accept();
+}
+
+void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu) {
+  bool unpacked = false;
+  {
+    frmMap window(menu, session.Registry(), session.Folder());
+    unpacked = window.exec() == QDialog::Accepted;
+  }
+  if (unpacked) StartGameOnMap(session, closeMenu);
+}
+
+void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu) {
+  {
+    BusyPointer busy;
+    if (closeMenu) closeMenu();
+    QCoreApplication::processEvents();
+    ResetGame(session.Rules());
+    session.State().GameStarted = true;
+    QCoreApplication::processEvents();
+    ReadSaveFile(session.Rules(), session.Folder(), QString::fromLatin1(kMapFileName));
+    QCoreApplication::processEvents();
+  }
+  RemoveMapFile(session.Folder());
+  session.ShowGameWindow();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "MapFormElements.h"
+#include "host/ControlRegistry.h"
+
+namespace quorvane {
+
+class GameSession;
+
+inline constexpr int kMapWindowSize = 350;
+
+// The layout of the map window.
+inline constexpr MapFormElement kMapWindowLayout[] = {
+    {"lstLoad", MapElementKind::List, QRect(11, 8, 329, 171)},
+    {"lblLMName", MapElementKind::Label, QRect(11, 192, 377, 17), "Имя карты:"},
+    {"txtLMName", MapElementKind::ShownNameBox, QRect(11, 208, 329, 19)},
+    {"lblLMOpis", MapElementKind::Label, QRect(11, 232, 321, 17), "Описание карты:"},
+    {"txtLMOpis", MapElementKind::ShownDescription, QRect(11, 248, 329, 57)},
+    {"butGame", MapElementKind::Button, QRect(8, 315, 100, 25), "Начать новую игру"},
+    {"butExit", MapElementKind::Button, QRect(237, 315, 100, 25), "Выход из игры"},
+};
+
+// The map window: lists the prepared maps, shows the selected one's name and description, and
+// unpacks it for a game. It is accepted once butGame has unpacked the map into "maps/maps.sav";
+// a map that does not unpack is reported in the description box and the window stays.
+class frmMap final : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ShowSelected();
+  void UnpackSelected();
+
+  QString folder_;
+  QPixmap background_;
+  QListWidget* lstLoad_ = nullptr;
+  QLineEdit* txtLMName_ = nullptr;
+  QPlainTextEdit* txtLMOpis_ = nullptr;
+};
+
+// Shows frmMap modally over the main menu. When the player starts a map, the window is gone
+// before closeMenu runs, so closeMenu may destroy the menu; then StartGameOnMap.
+void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu);
+
+// The game on the map unpacked into "maps/maps.sav": closes the menu, resets the game, reads the
+// map, deletes the file and shows the game window.
+void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu);
+
+}  // namespace quorvane

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SaveFolder.h"
+#include "saves/MapDescription.h"
+#include "saves/Windows1251.h"
+
+namespace quorvane {
+namespace {
+
+using testing::CrLfLines;
+using testing::SaveFolder;
+
+const QString kSummary = "Оппонентов: 3, уровень: нормальный, планет: 27.\r\n";
+
+// The description file's text as the editor writes it, in Windows-1251.
+std::string Cp1251(const QString& text) {
+  return DescriptionFileBytes(text).toStdString();
+}
+
+TEST(ShownDescription, RemovesQuotesAndEmptyLinesWithoutAFinalBreak) {
+  const std::pair<QStringList, QString> cases[] = {
+      {{"\"Первая строка", "вторая строка\""}, "Первая строка\nвторая строка"},
+      {{"\"Одна\""}, "Одна"},
+      {{"\"Начало", "", "\"\"", "конец\""}, "Начало\nконец"},
+      {{"\"\""}, ""},
+      {{}, ""},
+      {{"с \"кавычками\" внутри"}, "с кавычками внутри"},
+  };
+  for (const auto& [lines, shown] : cases) EXPECT_EQ(ShownDescription(lines), shown) << shown.toStdString();
+}
+
+TEST(ReadDescriptionLines, ReadsWindows1251LinesAndNothingOfAMissingFile) {
+  SaveFolder folder;
+  folder.Write("maps/duel.qvo", "\"\xc4\xf3\xfd\xeb\xfc\r\nline two\rthree\nfour\"\r\n");
+  EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/duel.qvo"),
+              ::testing::ElementsAre("\"Дуэль", "line two", "three", "four\""));
+  EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/none.qvo"), ::testing::IsEmpty());
+}
+
+TEST(DescriptionFileBytes, IsOneQuotedTrimmedValueEndedByCrLf) {
+  EXPECT_EQ(Cp1251("  Дуэль  "), "\"\xc4\xf3\xfd\xeb\xfc\"\r\n");
+  EXPECT_EQ(
+      Cp1251(kSummary + "Два мира\nрядом\n"),
+      Windows1251().FromUtf8("\"Оппонентов: 3, уровень: нормальный, планет: 27.\r\nДва мира\r\nрядом\"\r\n"));
+  EXPECT_EQ(Cp1251(""), "\"\"\r\n");
+}
+
+TEST(DescriptionFileBytes, ReadsBackAsTheTypedText) {
+  SaveFolder folder;
+  const QString typed = "Оппонентов: 2, уровень: легкий, планет: 12.\nДва мира рядом.\nСпешите!";
+  folder.Write("maps/duel.qvo", Cp1251(typed));
+  EXPECT_EQ(ShownDescription(ReadDescriptionLines(folder.Path() + "maps/duel.qvo")), typed);
+}
+
+TEST(SaveDescription, PutsTheEditedMapsSummaryInPlaceOfTheStoredOne) {
+  const std::pair<QStringList, QString> cases[] = {
+      {{"\"Оппонентов: 1, уровень: легкий, планет: 9.", "Старое описание\""},
+       "Оппонентов: 3, уровень: нормальный, планет: 27.\nСтарое описание"},
+      {{"\"оППОНЕНТОВ: 5", "\""}, "Оппонентов: 3, уровень: нормальный, планет: 27."},
+      // Only a line that begins with the quote is the stored summary.
+      {{"\"Описание", "Оппонентов: 1\""}, "Описание\nОппонентов: 1"},
+      {{"\"Просто текст\""}, "Просто текст"},
+  };
+  for (const auto& [lines, shown] : cases)
+    EXPECT_EQ(SaveDescription(lines, kSummary), shown) << shown.toStdString();
+}
+
+TEST(MapSummary, NamesSidesLevelAndPlanets) {
+  EXPECT_EQ(MapSummary(3, 2, 27), kSummary);
+  EXPECT_EQ(MapSummary(6, 3, 120), "Оппонентов: 6, уровень: сложный, планет: 120.\r\n");
+  EXPECT_EQ(MapSummary(1, 1, 2), "Оппонентов: 1, уровень: легкий, планет: 2.\r\n");
+  EXPECT_EQ(MapSummary(0, 0, 0), "Оппонентов: 0, планет: 0.\r\n");
+}
+
+}  // namespace
+}  // namespace quorvane
