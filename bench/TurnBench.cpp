@@ -6,7 +6,7 @@
 
 #include "rules/NewGame.h"
 #include "rules/SilentViews.h"
-#include "rules/Turn.h"
+#include "turn/Turn.h"
 #include "window/BoardPainter.h"
 
 namespace quorvane::bench {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "rules/SilentViews.h"
-#include "rules/Turn.h"
 #include "saves/SaveFile.h"
+#include "turn/Turn.h"
 #include "window/BoardPainter.h"
 
 namespace {

@@ -81,7 +81,7 @@ void BoardPainter::ClearBoards() {
   }
   // Both boards now agree: nothing waits for CopyBoard.
   changed_.clear();
-  if (onCopy_) onCopy_();
+  if (onCopy_) onCopy_(QRegion(0, 0, kBoardWidth, kBoardHeight));
 }
 
 void BoardPainter::Put(QPainter& painter, int cell, const QImage& picture, Blend blend) {
@@ -263,16 +263,19 @@ void BoardPainter::CopyBoard() {
     const QRect around = std::accumulate(changed_.begin(), changed_.end(), QRect(), std::bit_or<>());
     changed_.assign(1, around);
   }
+  QRegion copied;
   if (!changed_.empty()) {
     QPainter painter(&picGameB_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& changed : changed_) {
       const QRect area = changed & board;
-      if (!area.isEmpty()) painter.drawImage(area.topLeft(), picSourB_, area);
+      if (area.isEmpty()) continue;
+      painter.drawImage(area.topLeft(), picSourB_, area);
+      copied += area;
     }
     changed_.clear();
   }
-  if (onCopy_) onCopy_();
+  if (onCopy_) onCopy_(copied);
 }
 
 }  // namespace quorvane

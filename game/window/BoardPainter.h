@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QStaticText>
 #include <functional>
 #include <map>
@@ -21,8 +22,9 @@ class BoardPainter final : public BoardView {
 
   const QImage& SourceBoard() const { return picSourB_; }
   const QImage& VisibleBoard() const { return picGameB_; }
-  // Called after every CopyBoard, so the window can repaint.
-  void SetOnCopy(std::function<void()> onCopy) { onCopy_ = std::move(onCopy); }
+  // Called after every CopyBoard with the areas of the visible board it changed, so the window
+  // repaints only those; after ClearBoards with the whole board.
+  void SetOnCopy(std::function<void(const QRegion&)> onCopy) { onCopy_ = std::move(onCopy); }
 
   void BindBoardPictures() override;
   void ClearBoards() override;
@@ -57,7 +59,7 @@ class BoardPainter final : public BoardView {
   BoardPictures pictures_;
   QImage picSourB_;
   QImage picGameB_;
-  std::function<void()> onCopy_;
+  std::function<void(const QRegion&)> onCopy_;
   // Where picSourB_ was drawn on since the last CopyBoard.
   std::vector<QRect> changed_;
   // Laid-out label texts by their string: a board shows few distinct letters and counts.

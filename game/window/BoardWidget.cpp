@@ -1,5 +1,7 @@
 #include "BoardWidget.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,7 +10,9 @@ namespace quorvane {
 BoardWidget::BoardWidget(BoardPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
   setFixedSize(kBoardWidth, kBoardHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  painter_.SetOnCopy([this] { update(); });
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  painter_.SetOnCopy([this](const QRegion& copied) { update(copied); });
 }
 
 BoardWidget::~BoardWidget() {
@@ -17,7 +21,27 @@ BoardWidget::~BoardWidget() {
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), painter_.VisibleBoard(), event->rect());
+  for (const QRect& area : event->region()) painter.drawImage(area, painter_.VisibleBoard(), area);
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  emit Pressed(event->position());
+  event->accept();
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+  emit Hovered(event->position());
+  event->accept();
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit EnterPressed();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace quorvane

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
 
 #include "BoardPainter.h"
 
 namespace quorvane {
 
-// The visible board picGameB: repaints from the painter's kept picture, never redraws the game.
+// The visible board picGameB: repaints from the painter's kept picture, never redraws the game,
+// and only where a copy changed it. It reports presses, the pointer's moves and the Enter key.
 class BoardWidget final : public QWidget {
   Q_OBJECT
 
@@ -14,8 +16,16 @@ class BoardWidget final : public QWidget {
   BoardWidget(BoardPainter& painter, QWidget* parent = nullptr);
   ~BoardWidget() override;
 
+ signals:
+  void Pressed(QPointF point);
+  void Hovered(QPointF point);
+  void EnterPressed();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   BoardPainter& painter_;

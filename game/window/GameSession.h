@@ -36,12 +36,13 @@ class GameSession {
   // are ignored meanwhile.
   bool Busy() const;
 
-  // The main menu's load steps. Returns false, touching nothing, when "game.sav" cannot be opened;
-  // otherwise calls closeMenu, resets the game, sets GameStarted, reads the file and shows the window.
+  // The main menu's load steps. Returns false, touching nothing, when "game.sav" is missing or
+  // damaged or a command is running; otherwise calls closeMenu, resets the game, sets GameStarted,
+  // reads the file and shows the window.
   bool LoadGameFromMenu(const std::function<void()>& closeMenu);
 
-  // What the window's exit (butExt, or closing it) leads to: the shell shows the main menu. Without
-  // a handler leaving the window ends the program.
+  // What the window's exit (butExt, or closing it) leads to: the shell shows the main menu. The
+  // window is hidden either way; without a handler nothing else happens.
   void SetOnExit(std::function<void()> onExit);
   // The help command's handler, with the game window as owner; none does nothing.
   void SetOnHelp(std::function<void(QWidget* owner)> onHelp);

@@ -12,8 +12,8 @@
 #include "rules/Production.h"
 #include "rules/SilentViews.h"
 #include "rules/Statistics.h"
-#include "rules/Turn.h"
 #include "support/RecordingViews.h"
+#include "turn/Turn.h"
 
 namespace quorvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "rules/NewGame.h"
 #include "rules/SilentViews.h"
-#include "rules/Turn.h"
+#include "turn/Turn.h"
 
 namespace quorvane {
 namespace {
@@ -139,7 +139,7 @@ TEST_F(BoardPainterTest, LabelTakesTheSideColour) {
 
 TEST_F(BoardPainterTest, VisibleBoardChangesOnlyAtCopyBoard) {
   int copies = 0;
-  painter.SetOnCopy([&] { ++copies; });
+  painter.SetOnCopy([&](const QRegion&) { ++copies; });
   const QImage shown = painter.VisibleBoard().copy();
   PlacePlanet(42, 1, 15);
   painter.RedrawPlanet(Side::Independents, 42);
@@ -184,7 +184,7 @@ TEST_F(BoardPainterTest, EveryCopyShowsAllThatWasDrawnSinceTheLast) {
 
   // Nothing drawn: the copy changes nothing and still tells the window.
   int copies = 0;
-  painter.SetOnCopy([&] { ++copies; });
+  painter.SetOnCopy([&](const QRegion&) { ++copies; });
   const QImage shown = painter.VisibleBoard().copy();
   painter.CopyBoard();
   EXPECT_EQ(copies, 1);
@@ -198,6 +198,26 @@ TEST_F(BoardPainterTest, EveryCopyShowsAllThatWasDrawnSinceTheLast) {
   EXPECT_EQ(painter.VisibleBoard().pixel(state->Planets[1].X + 5, state->Planets[1].Y + 5), kDesk);
 }
 
+// The window repaints only what a copy tells it: a one-cell change is that cell's area.
+TEST_F(BoardPainterTest, CopyBoardTellsTheAreasItChanged) {
+  PlacePlanet(42, 1, 15);
+  painter.CopyBoard();
+  QRegion told;
+  painter.SetOnCopy([&](const QRegion& copied) { told = copied; });
+  const QRect cell(state->Planets[42].X, state->Planets[42].Y, kSpriteSize, kSpriteSize);
+  painter.DrawPlayerPlanet(42, false);
+  // The label's glyphs may reach a pixel or two past the sprite.
+  EXPECT_TRUE(told.contains(cell));
+  EXPECT_TRUE(cell.marginsAdded(QMargins(2, 2, 2, 2)).contains(told.boundingRect()));
+  painter.DrawRouteMark(43, 2);
+  painter.CopyBoard();
+  EXPECT_EQ(told, QRegion(state->Planets[43].X, state->Planets[43].Y, kSpriteSize, kSpriteSize));
+  painter.CopyBoard();
+  EXPECT_TRUE(told.isEmpty());
+  painter.ClearBoards();
+  EXPECT_EQ(told, QRegion(0, 0, kBoardWidth, kBoardHeight));
+}
+
 TEST_F(BoardPainterTest, DrawAllPlanetsSkipsCellsWithoutPlanetsAndCopiesOnce) {
   PlacePlanet(10, 0, 3);
   Planet& ghost = state->Planets[11];  // every field set but Present
@@ -205,7 +225,7 @@ TEST_F(BoardPainterTest, DrawAllPlanetsSkipsCellsWithoutPlanetsAndCopiesOnce) {
   ghost.Ships = 50;
   ghost.Picture = 4;
   int copies = 0;
-  painter.SetOnCopy([&] { ++copies; });
+  painter.SetOnCopy([&](const QRegion&) { ++copies; });
   painter.DrawAllPlanets();
   EXPECT_EQ(copies, 1);
   EXPECT_EQ(At(10, 20, 12), kOverlay);

@@ -21,8 +21,8 @@
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
 #include "rules/Statistics.h"
-#include "rules/Turn.h"
 #include "saves/SaveFile.h"
+#include "turn/Turn.h"
 
 namespace quorvane::sim {
 namespace {

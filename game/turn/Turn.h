@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "rules/Game.h"
 
 namespace quorvane {
 

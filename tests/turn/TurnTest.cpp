@@ -1,4 +1,4 @@
-#include "rules/Turn.h"
+#include "turn/Turn.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "Fleets.h"
-#include "Production.h"
-#include "Statistics.h"
 #include "opponents/AttackPlanning.h"
 #include "opponents/ComputerProduction.h"
 #include "opponents/OpponentFleets.h"
+#include "rules/Fleets.h"
+#include "rules/Production.h"
+#include "rules/Statistics.h"
 
 namespace quorvane {
 

@@ -1,0 +1,115 @@
+#include "ProgressArt.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "FrameArt.h"
+#include "IllustrationArt.h"
+#include "SpaceScene.h"
+
+namespace quorvane::art {
+
+namespace {
+
+QColor WithAlpha(QColor colour, int alpha) {
+  colour.setAlpha(alpha);
+  return colour;
+}
+
+// The dark strip under the label and the frame around the whole picture.
+void StripAndFrame(QImage& image, const Palette& palette) {
+  QPainter painter(&image);
+  const QRect strip(0, kProgressStripTop, image.width(), image.height() - kProgressStripTop);
+  QLinearGradient fade(0, strip.top() - 14, 0, strip.top());
+  fade.setColorAt(0, WithAlpha(palette.well, 0));
+  fade.setColorAt(1, WithAlpha(palette.well, 255));
+  painter.fillRect(QRect(0, strip.top() - 14, image.width(), 14), fade);
+  painter.fillRect(strip, palette.well);
+  GlowLine(painter, QPointF(20, strip.top() + 0.5), QPointF(image.width() - 20, strip.top() + 0.5),
+           WithAlpha(palette.accent, 150), 0.6);
+  painter.setPen(palette.outline);
+  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+  painter.setPen(WithAlpha(palette.metalLight, 170));
+  painter.drawRect(image.rect().adjusted(1, 1, -2, -2));
+  painter.setPen(WithAlpha(palette.metalDark, 255));
+  painter.drawRect(image.rect().adjusted(2, 2, -3, -3));
+}
+
+void Title(QImage& image, const QString& text, const Palette& palette, int top) {
+  const QImage title = DrawTitle(QSize(330, 50), text, palette);
+  QPainter painter(&image);
+  painter.drawImage((image.width() - title.width()) / 2, top, title);
+}
+
+}  // namespace
+
+QImage DrawGameProgress(QSize size, const Palette& palette) {
+  QImage image = OpaqueCanvas(size, Qt::black);
+  FillSpace(image, image.rect(), palette, 777u, 220, 1.4);
+  // The planet's limb fills the lower part, lit from above.
+  DrawBigPlanet(image, {QPointF(size.width() * 0.5, 560), 380, QColor(30, 60, 140), QColor(110, 90, 170),
+                        QColor(130, 150, 255), 61u});
+  {
+    QPainter painter(&image);
+    DrawGlow(painter, QPointF(size.width() * 0.5, 178), 120, QColor(170, 180, 255, 50));
+    for (int i = 0; i < 3; ++i)
+      DrawShip(painter, QPointF(250 + 16 * i, 120 + 9 * i), 11 - i, -0.45, QColor(170, 180, 210),
+               palette.accentSoft.lighter(130));
+  }
+  Title(image, QStringLiteral("Quorvane"), palette, 28);
+  StripAndFrame(image, palette);
+  return image;
+}
+
+QImage DrawEditorProgress(QSize size, const Palette& palette) {
+  QImage image = OpaqueCanvas(size, Qt::black);
+  FillSpace(image, image.rect(), palette, 888u, 140, 0.8);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // The chart's grid of cells, as on the board.
+  for (int x = 5; x < size.width(); x += 20) {
+    painter.setPen(QPen(WithAlpha(palette.accent, x % 100 == 5 ? 70 : 32), 1));
+    painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kProgressStripTop));
+  }
+  for (int y = 5; y < kProgressStripTop; y += 20) {
+    painter.setPen(QPen(WithAlpha(palette.accent, y % 100 == 5 ? 70 : 32), 1));
+    painter.drawLine(QPointF(0, y + 0.5), QPointF(size.width(), y + 0.5));
+  }
+  painter.end();
+  // Planets set on cells, each ringed by the map maker's marker.
+  const struct {
+    QPointF at;
+    double radius;
+    QColor low, high;
+  } planets[] = {{{75, 175}, 16, {190, 82, 46}, {226, 160, 96}},
+                 {{195, 135}, 11, {30, 130, 130}, {90, 160, 50}},
+                 {{275, 195}, 14, {70, 120, 220}, {160, 190, 250}},
+                 {{115, 95}, 8, {200, 190, 170}, {120, 110, 100}}};
+  for (const auto& p : planets) DrawBigPlanet(image, {p.at, p.radius, p.low, p.high, palette.accent, 3u});
+  painter.begin(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const auto& p : planets) {
+    painter.setPen(QPen(WithAlpha(palette.accent, 200), 1.2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(p.at, p.radius + 5, p.radius + 5);
+  }
+  // An L-shaped route from the red world to the green one, as the game draws a fleet's way.
+  QPainterPath route;
+  route.moveTo(planets[0].at + QPointF(21, 0));
+  route.lineTo(QPointF(planets[1].at.x(), planets[0].at.y()));
+  route.lineTo(planets[1].at + QPointF(0, 16));
+  painter.setPen(QPen(WithAlpha(palette.litText, 190), 1.4, Qt::DotLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(route);
+  // A ruler along the chart's left edge.
+  painter.setPen(QPen(WithAlpha(palette.metalLight, 200), 1));
+  for (int y = 65; y < kProgressStripTop - 10; y += 10)
+    painter.drawLine(QPointF(5, y + 0.5), QPointF(y % 50 == 15 ? 13 : 9, y + 0.5));
+  painter.end();
+  Title(image, QStringLiteral("Редактор карт"), palette, 16);
+  StripAndFrame(image, palette);
+  return image;
+}
+
+}  // namespace quorvane::art

@@ -1,0 +1,93 @@
+// Every window picture the generator draws. The build reads these lines to learn the files it makes
+// and the tests check the files against them, so this is the one place a picture is listed.
+//
+// QV_PICTURE(window, element, kind, look, theme, width, height, caption)
+//   kind Plain: <element>.png; Button: <element>-flat/-up/-down.png; MenuItem: <element>-0/-1.png
+// QV_SCROLLBAR(window, element, theme, track width, track height, end width, thumb width, thumb height)
+//   <element>-background.png (track), -left.png and -right.png (end pieces, track high), -thumb.png
+// Keep each entry on one line: the build parses them with a regular expression.
+// clang-format off
+
+QV_PICTURE("stars", "imgSkin", Plain, GameSkin, Game, 1024, 740, "")
+QV_PICTURE("stars", "picGameSP", Plain, Panel, Game, 125, 208, "")
+QV_PICTURE("stars", "picGameS", Plain, Panel, Game, 125, 67, "")
+QV_PICTURE("stars", "picGameN", Plain, Panel, Game, 125, 67, "")
+QV_PICTURE("stars", "picGameW", Plain, Panel, Game, 125, 55, "")
+QV_PICTURE("stars", "picGameAP", Plain, Panel, Game, 125, 67, "")
+QV_PICTURE("stars", "picGameA", Plain, Panel, Game, 120, 53, "")
+QV_PICTURE("stars", "picGameAI", Plain, Panel, Game, 120, 15, "")
+QV_PICTURE("stars", "picGameNP", Plain, Panel, Game, 120, 15, "")
+QV_PICTURE("stars", "picGameST", Plain, Panel, Game, 537, 15, "")
+QV_PICTURE("stars", "picMesID", Plain, Panel, Game, 67, 15, "")
+QV_PICTURE("stars", "picGameH", Plain, Panel, Game, 307, 29, "")
+QV_PICTURE("stars", "picGameCR", Plain, Panel, Game, 189, 15, "")
+QV_PICTURE("stars", "butSave", Button, Caption, Game, 100, 25, "Сохранить")
+QV_PICTURE("stars", "butLoad", Button, Caption, Game, 100, 25, "Загрузить")
+QV_PICTURE("stars", "butNew", Button, Caption, Game, 100, 25, "Новая игра")
+QV_PICTURE("stars", "butHelp", Button, Caption, Game, 100, 25, "Помощь")
+QV_PICTURE("stars", "butNext", Button, Caption, Game, 120, 30, "Следующий ход")
+QV_PICTURE("stars", "butMin", Button, Minimise, Game, 16, 16, "")
+QV_PICTURE("stars", "butExt", Button, Close, Game, 16, 16, "")
+QV_PICTURE("stars", "butAy", Button, Confirm, Game, 30, 30, "")
+QV_PICTURE("stars", "butAn", Button, Cancel, Game, 30, 30, "")
+QV_PICTURE("stars", "butLeft", Button, ArrowLeft, Game, 24, 12, "")
+QV_PICTURE("stars", "butRight", Button, ArrowRight, Game, 24, 12, "")
+QV_SCROLLBAR("stars", "scrWrPl", Game, 120, 20, 12, 15, 16)
+
+QV_PICTURE("load", "picture", Plain, GameProgress, Game, 350, 250, "")
+QV_PICTURE("editor-load", "picture", Plain, EditorProgress, Editor, 350, 250, "")
+
+QV_PICTURE("menu", "imgName", Plain, Title, Game, 400, 50, "Quorvane")
+QV_PICTURE("menu", "imgFoto_1", Plain, Illustration, Game, 300, 300, "")
+QV_PICTURE("menu", "imgNewG", MenuItem, Caption, Game, 200, 30, "Новая игра")
+QV_PICTURE("menu", "imgNetG", MenuItem, Caption, Game, 200, 30, "Игра на карте")
+QV_PICTURE("menu", "imgLoadG", MenuItem, Caption, Game, 200, 30, "Загрузить игру")
+QV_PICTURE("menu", "imgAboutG", MenuItem, Caption, Game, 200, 30, "Об игре")
+QV_PICTURE("menu", "imgExitG", MenuItem, Caption, Game, 200, 30, "Выход")
+
+QV_PICTURE("about", "imgName", Plain, Title, Game, 400, 50, "Quorvane")
+QV_PICTURE("about", "imgFoto_1", Plain, Illustration, Game, 300, 300, "")
+QV_PICTURE("about", "imgExitG", MenuItem, Caption, Game, 200, 30, "Назад в меню")
+
+QV_PICTURE("set", "imgSet", Plain, SettingsBackground, Game, 350, 200, "")
+QV_PICTURE("set", "butGame", Button, Caption, Game, 100, 25, "Начать")
+QV_PICTURE("set", "butExit", Button, Caption, Game, 100, 25, "Выход")
+QV_SCROLLBAR("set", "scrLev", Game, 200, 14, 12, 15, 12)
+QV_SCROLLBAR("set", "scrOpn", Game, 200, 14, 12, 15, 12)
+QV_SCROLLBAR("set", "scrPlan", Game, 200, 14, 12, 15, 12)
+
+QV_PICTURE("map", "picture", Plain, MapBackground, Game, 350, 350, "")
+QV_PICTURE("map", "butGame", Button, Caption, Game, 100, 25, "Играть")
+QV_PICTURE("map", "butExit", Button, Caption, Game, 100, 25, "Выход")
+
+QV_PICTURE("editor", "imgSkin", Plain, EditorSkin, Editor, 1024, 740, "")
+QV_PICTURE("editor", "picGameSP", Plain, Panel, Editor, 125, 208, "")
+QV_PICTURE("editor", "picGameS", Plain, Panel, Editor, 125, 67, "")
+QV_PICTURE("editor", "picGameCR", Plain, Panel, Editor, 223, 15, "")
+QV_PICTURE("editor", "butSave", Button, Caption, Editor, 100, 25, "Сохранить")
+QV_PICTURE("editor", "butLoad", Button, Caption, Editor, 100, 25, "Загрузить")
+QV_PICTURE("editor", "butNew", Button, Caption, Editor, 100, 25, "Новая карта")
+QV_PICTURE("editor", "butMin", Button, Minimise, Editor, 16, 16, "")
+QV_PICTURE("editor", "butExt", Button, Close, Editor, 16, 16, "")
+QV_SCROLLBAR("editor", "scrPlSh", Editor, 120, 20, 5, 15, 16)
+QV_SCROLLBAR("editor", "scrPlSt", Editor, 120, 20, 5, 15, 16)
+QV_SCROLLBAR("editor", "scrPlSp", Editor, 120, 20, 5, 15, 16)
+QV_SCROLLBAR("editor", "scrPlUl", Editor, 120, 20, 5, 15, 16)
+QV_SCROLLBAR("editor", "scrPlUr", Editor, 120, 20, 5, 15, 16)
+QV_SCROLLBAR("editor", "scrLev", Editor, 120, 20, 5, 15, 16)
+
+QV_PICTURE("file", "butSave", Button, Caption, Editor, 100, 25, "Сохранить")
+QV_PICTURE("file", "butCancel", Button, Caption, Editor, 100, 25, "Отмена")
+QV_PICTURE("file", "butLoad", Button, Caption, Editor, 100, 25, "Загрузить")
+QV_PICTURE("file", "butLCancel", Button, Caption, Editor, 100, 25, "Отмена")
+
+QV_PICTURE("quest", "imgQuest", Plain, Question, Editor, 50, 50, "")
+QV_PICTURE("quest", "btnYes", Button, Caption, Editor, 60, 20, "Да")
+QV_PICTURE("quest", "btnNo", Button, Caption, Editor, 60, 20, "Нет")
+
+QV_PICTURE("icons", "quorvane", Plain, GameIcon, Game, 256, 256, "")
+QV_PICTURE("icons", "quorvane-48", Plain, GameIcon, Game, 48, 48, "")
+QV_PICTURE("icons", "qvedit", Plain, EditorIcon, Editor, 256, 256, "")
+QV_PICTURE("icons", "qvedit-48", Plain, EditorIcon, Editor, 48, 48, "")
+
+// clang-format on

@@ -1,0 +1,49 @@
+#include "WindowPictureTable.h"
+
+namespace quorvane::art {
+
+const std::vector<WindowPicture>& WindowPictures() {
+  static const std::vector<WindowPicture> pictures = {
+#define QV_PICTURE(window, element, kind, look, theme, width, height, caption) \
+  {window, element, PictureKind::kind, Look::look, Theme::theme, {width, height}, caption, 0, {}},
+#define QV_SCROLLBAR(window, element, theme, width, height, end, thumbWidth, thumbHeight)      \
+  {window, element, PictureKind::ScrollBar,   Look::ScrollSkin, Theme::theme, {width, height}, \
+   "",     end,     {thumbWidth, thumbHeight}},
+#include "WindowPictureList.h"
+#undef QV_PICTURE
+#undef QV_SCROLLBAR
+  };
+  return pictures;
+}
+
+std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture) {
+  const QString stem =
+      QStringLiteral("pictures/%1/%2").arg(QLatin1String(picture.window), QLatin1String(picture.element));
+  auto file = [&](const char* state, QSize size) {
+    return WindowPictureFile{stem + QLatin1Char('-') + QLatin1String(state) + QStringLiteral(".png"), size,
+                             QLatin1String(state)};
+  };
+  switch (picture.kind) {
+    case PictureKind::Plain:
+      return {{stem + QStringLiteral(".png"), picture.size, QString()}};
+    case PictureKind::Button:
+      return {file("flat", picture.size), file("up", picture.size), file("down", picture.size)};
+    case PictureKind::MenuItem:
+      return {file("0", picture.size), file("1", picture.size)};
+    case PictureKind::ScrollBar: {
+      const QSize end(picture.endWidth, picture.size.height());
+      return {file("background", picture.size), file("thumb", picture.thumb), file("left", end),
+              file("right", end)};
+    }
+  }
+  return {};
+}
+
+std::vector<WindowPictureFile> AllWindowPictureFiles() {
+  std::vector<WindowPictureFile> files;
+  for (const WindowPicture& picture : WindowPictures())
+    for (WindowPictureFile& file : FilesOf(picture)) files.push_back(std::move(file));
+  return files;
+}
+
+}  // namespace quorvane::art

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace quorvane::art {
+
+enum class PictureKind { Plain, Button, MenuItem, ScrollBar };
+
+// What a picture shows; the drawing of each look is in its own file.
+enum class Look {
+  GameSkin,
+  EditorSkin,
+  Panel,
+  Caption,
+  Minimise,
+  Close,
+  Confirm,
+  Cancel,
+  ArrowLeft,
+  ArrowRight,
+  GameProgress,
+  EditorProgress,
+  Title,
+  Illustration,
+  SettingsBackground,
+  MapBackground,
+  Question,
+  GameIcon,
+  EditorIcon,
+  ScrollSkin,
+};
+
+// The game's windows are blue-violet; the editor's share the metal but glow teal.
+enum class Theme { Game, Editor };
+
+struct WindowPicture {
+  const char* window;
+  const char* element;
+  PictureKind kind;
+  Look look;
+  Theme theme;
+  QSize size;  // the picture, or a scroll bar's track
+  const char* caption;
+  int endWidth = 0;  // scroll bars: the end pieces, as high as the track
+  QSize thumb;       // scroll bars
+};
+
+// The entries of WindowPictureList.h in its order.
+const std::vector<WindowPicture>& WindowPictures();
+
+// One file a picture entry makes: its path below the program folder, its size and which state or
+// piece of the entry it is ("flat", "up", "down", "0", "1", "background", "thumb", "left",
+// "right"; empty for a plain picture).
+struct WindowPictureFile {
+  QString path;
+  QSize size;
+  QString state;
+};
+
+std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture);
+std::vector<WindowPictureFile> AllWindowPictureFiles();
+
+}  // namespace quorvane::art

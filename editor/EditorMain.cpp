@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+#include <memory>
+
+#include "frmStars.h"
+#include "saves/ProgressScreen.h"
+#include "ui/ProgramFolder.h"
+#include "ui/SingleInstance.h"
+#include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
+
+// QVEdit: the map editor. One copy at a time; its one map lives here for the program's run.
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const auto lock = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
+  if (!lock) return 0;
+  const QString folder = quorvane::ProgramFolder();
+  quorvane::LoadWindowFonts(folder);
+  QGuiApplication::setDesktopFileName(QStringLiteral("qvedit"));
+  QApplication::setWindowIcon(QIcon(quorvane::LoadWindowPicture(folder, "icons", "qvedit")));
+
+  quorvane::SetProgressPicture(quorvane::LoadWindowPicture(folder, "editor-load", "picture"));
+  quorvane::mStatLoad(quorvane::ProgressKind::StartUp);
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+
+  auto map = std::make_unique<quorvane::GameState>();
+  quorvane::ControlRegistry registry(folder);
+  quorvane::editor::frmStars window(*map, registry, folder, &quorvane::ShowMapDialog);
+  window.show();
+  QCoreApplication::processEvents();
+  quorvane::CloseProgressScreen();
+  return QApplication::exec();
+}

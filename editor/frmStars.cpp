@@ -1,0 +1,237 @@
+#include "frmStars.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "EditorBoard.h"
+#include "MapStatistics.h"
+#include "PlanetEditing.h"
+#include "PlanetName.h"
+#include "frmStarsLayout.h"
+#include "ui/WindowDragArea.h"
+#include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
+
+namespace quorvane::editor {
+
+namespace {
+
+const QColor kLabelColour(64, 0, 128);
+constexpr const char* kAboutLine = "QVEdit — редактор карт игры Quorvane";
+
+QString TextStyle(const QColor& background) {
+  return QStringLiteral("color: %1; background: %2;")
+      .arg(kLabelColour.name(), background.alpha() == 0 ? QStringLiteral("transparent") : background.name());
+}
+
+}  // namespace
+
+frmStars::frmStars(GameState& map, ControlRegistry& registry, QString programFolder,
+                   MapDialogOpener openDialog)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      map_(map),
+      registry_(registry),
+      folder_(std::move(programFolder)),
+      openDialog_(std::move(openDialog)),
+      skin_(LoadWindowPicture(folder_, kEditorPictures, kSkinPicture)),
+      painter_(map, BoardPictures::Load(folder_)),
+      editor_{map, painter_, *this} {
+  setObjectName(QStringLiteral("frmStars"));
+  setWindowTitle(QStringLiteral("Quorvane"));
+  setFont(WindowFont());
+  setGeometry(Layout().window);
+  setFixedSize(Layout().window.size());
+  BuildControls();
+  ShowPropertyPanel(false);
+  mLoadForm();
+}
+
+void frmStars::BuildControls() {
+  const EditorLayout& layout = Layout();
+  auto* strip = new WindowDragArea(this, layout.dragStrip.place);
+  strip->setObjectName(QString::fromUtf8(layout.dragStrip.name));
+  connect(strip, &WindowDragArea::Released, this, &frmStars::FocusBoard);
+
+  const auto panel = [this](const PlacedElement& element, const QFont& font) {
+    auto* created = new PicturePanel(
+        this, element.place, LoadWindowPicture(folder_, kEditorPictures, element.name), kPanelColour, font);
+    created->setObjectName(QString::fromUtf8(element.name));
+    connect(created, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
+    return created;
+  };
+  statistics_ = panel(layout.statisticsPanel, WindowFont());
+  info_ = panel(layout.infoPanel, WindowFont());
+  PicturePanel* about = panel(layout.aboutStrip, SmallWindowFont());
+  about->DrawText({0, 0}, kAboutLineColour, QString::fromUtf8(kAboutLine));
+
+  board_ = new BoardWidget(painter_, this);
+  board_->setObjectName(QString::fromUtf8(layout.board.name));
+  board_->move(layout.board.place.topLeft());
+  board_->setMouseTracking(true);
+  board_->setFocusPolicy(Qt::StrongFocus);
+  board_->installEventFilter(this);
+
+  WindowControls controls(registry_, folder_, kEditorPictures);
+  for (const ButtonElement* element :
+       {&layout.butMin, &layout.butExt, &layout.butSave, &layout.butLoad, &layout.butNew}) {
+    QWidget* button = controls.Button(this, *element);
+    if (button != nullptr) button->raise();
+  }
+  OnControlSignal(findChild<QWidget*>("butMin"), "Click", this, [this] { showMinimized(); });
+  OnControlSignal(findChild<QWidget*>("butExt"), "Click", this, [this] { close(); });
+  OnControlSignal(findChild<QWidget*>("butSave"), "Click", this,
+                  [this] { OpenMapDialog(FileDialogMode::Save, MapSummary(map_, DifficultyValue())); });
+  OnControlSignal(findChild<QWidget*>("butLoad"), "Click", this,
+                  [this] { OpenMapDialog(FileDialogMode::Load, QString()); });
+  OnControlSignal(findChild<QWidget*>("butNew"), "Click", this, [this] { editor::ClearMap(editor_); });
+
+  for (int i = 0; i < kPropertyBarCount; ++i) {
+    barLabels_[i] = AddLabel(layout.propertyLabels[i]);
+    bars_[i] = controls.ScrollBar(this, layout.propertyBars[i]);
+    for (const char* signal : {"Change", "Scroll"})
+      OnControlSignal(bars_[i], signal, this, [this] { ApplyPlanetControls(editor_); });
+  }
+  nameLabel_ = AddLabel(layout.nameLabel);
+  nameBox_ = new QLineEdit(this);
+  nameBox_->setObjectName(QString::fromUtf8(layout.nameBox.name));
+  nameBox_->setGeometry(layout.nameBox.place);
+  nameBox_->setFrame(false);
+  nameBox_->setAlignment(Qt::AlignCenter);
+  nameBox_->setStyleSheet(TextStyle(kPanelColour));
+  nameBox_->setValidator(new PlanetNameValidator(nameBox_));
+  nameBox_->setText(QStringLiteral("Планета"));
+  connect(nameBox_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { NameEdited(editor_, text); });
+
+  levelLabel_ = AddLabel(layout.levelLabel);
+  levelBar_ = controls.ScrollBar(this, layout.levelBar);
+  for (const char* signal : {"Change", "Scroll"})
+    OnControlSignal(levelBar_, signal, this, [this] { DifficultyChanged(editor_, DifficultyValue()); });
+}
+
+QLabel* frmStars::AddLabel(const LabelElement& element) {
+  auto* label = new QLabel(QString::fromUtf8(element.caption), this);
+  label->setObjectName(QString::fromUtf8(element.name));
+  label->setGeometry(element.place);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setStyleSheet(TextStyle(Qt::transparent));
+  return label;
+}
+
+void frmStars::mLoadForm() {
+  editor::LoadForm(editor_);
+}
+
+void frmStars::LoadForm() {
+  mLoadForm();
+}
+
+int frmStars::BarValue(PropertyBar bar) const {
+  QWidget* control = bars_[static_cast<std::size_t>(bar)];
+  return control != nullptr ? control->property("value").toInt() : 0;
+}
+
+void frmStars::SetBarValue(PropertyBar bar, int value) {
+  if (QWidget* control = bars_[static_cast<std::size_t>(bar)]) control->setProperty("value", value);
+}
+
+void frmStars::SetBarCaption(PropertyBar bar, const QString& caption) {
+  barLabels_[static_cast<std::size_t>(bar)]->setText(caption);
+}
+
+QString frmStars::NameText() const {
+  return nameBox_->text();
+}
+
+void frmStars::SetNameText(const QString& text) {
+  nameBox_->setText(text);
+}
+
+void frmStars::ShowPropertyPanel(bool visible) {
+  for (QWidget* control : bars_) {
+    if (control != nullptr) control->setVisible(visible);
+  }
+  for (QLabel* label : barLabels_) label->setVisible(visible);
+  nameLabel_->setVisible(visible);
+  nameBox_->setVisible(visible);
+}
+
+void frmStars::SetDifficultyValue(int value) {
+  if (levelBar_ != nullptr) levelBar_->setProperty("value", value);
+}
+
+int frmStars::DifficultyValue() const {
+  return levelBar_ != nullptr ? levelBar_->property("value").toInt() : 0;
+}
+
+void frmStars::SetDifficultyCaption(const QString& caption) {
+  levelLabel_->setText(caption);
+}
+
+PicturePanel* frmStars::Panel(EditorPanel panel) const {
+  return panel == EditorPanel::Statistics ? statistics_ : info_;
+}
+
+void frmStars::ClearPanel(EditorPanel panel) {
+  Panel(panel)->Clear();
+}
+
+void frmStars::DrawPanelText(EditorPanel which, QPointF topLeft, const QColor& colour, const QString& text) {
+  PicturePanel* panel = Panel(which);
+  if (topLeft.x() + panel->TextWidth(text) <= panel->width()) {
+    panel->DrawText(topLeft, colour, text);
+    return;
+  }
+  // A long planet name would run past the panel's edge: the small font, centred.
+  panel->SetPanelFont(SmallWindowFont());
+  const double x = std::max(0.0, (panel->width() - panel->TextWidth(text)) / 2);
+  panel->DrawText({x, topLeft.y()}, colour, text);
+  panel->SetPanelFont(WindowFont());
+}
+
+void frmStars::ProcessEvents() {
+  QCoreApplication::processEvents();
+}
+
+void frmStars::OpenMapDialog(FileDialogMode mode, const QString& summary) {
+  MapDialogContext context{registry_, folder_, map_, *this, replaceAnswer_};
+  openDialog_(this, mode, summary, context);
+}
+
+void frmStars::FocusBoard() {
+  board_->setFocus();
+}
+
+bool frmStars::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != board_) return QWidget::eventFilter(watched, event);
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const auto cell = BoardCellAt(mouse->position());
+  if (!cell) return false;
+  if (event->type() == QEvent::MouseMove) {
+    ShowEditorPlanetInfo(editor_, *cell);
+  } else {
+    BoardPress(editor_, mouse->button() == Qt::LeftButton ? PressButton::Left : PressButton::Other, *cell);
+  }
+  return false;
+}
+
+void frmStars::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kPanelColour);
+  painter.drawPixmap(0, 0, skin_);
+}
+
+void frmStars::mousePressEvent(QMouseEvent* event) {
+  FocusBoard();
+  event->accept();
+}
+
+void frmStars::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusBoard();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace quorvane::editor

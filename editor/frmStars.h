@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "EditorView.h"
+#include "MapEditor.h"
+#include "frmFile.h"
+#include "frmStarsLayout.h"
+#include "host/ControlRegistry.h"
+#include "saves/MapFileView.h"
+#include "ui/PicturePanel.h"
+#include "window/BoardPainter.h"
+#include "window/BoardWidget.h"
+
+namespace quorvane::editor {
+
+// Opens the map dialog over the window (ShowMapDialog in the program; a recorder in tests).
+using MapDialogOpener = std::function<void(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
+                                           MapDialogContext& context)>;
+
+// The editor's board window: the board, the statistics and info panels, the property panel and
+// the map buttons. It only draws and forwards input to the editing rules.
+class frmStars final : public QWidget, public EditorView, public MapFileView {
+  Q_OBJECT
+
+ public:
+  frmStars(GameState& map, ControlRegistry& registry, QString programFolder, MapDialogOpener openDialog);
+
+  // Rebuilds the whole display from the map.
+  void mLoadForm();
+  const MapEditor& Editor() const { return editor_; }
+
+  int BarValue(PropertyBar bar) const override;
+  void SetBarValue(PropertyBar bar, int value) override;
+  void SetBarCaption(PropertyBar bar, const QString& caption) override;
+  QString NameText() const override;
+  void SetNameText(const QString& text) override;
+  void ShowPropertyPanel(bool visible) override;
+  void SetDifficultyValue(int value) override;
+  int DifficultyValue() const override;
+  void SetDifficultyCaption(const QString& caption) override;
+  void ClearPanel(EditorPanel panel) override;
+  void DrawPanelText(EditorPanel panel, QPointF topLeft, const QColor& colour, const QString& text) override;
+  void ProcessEvents() override;
+  void LoadForm() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildControls();
+  QLabel* AddLabel(const LabelElement& element);
+  PicturePanel* Panel(EditorPanel panel) const;
+  void OpenMapDialog(FileDialogMode mode, const QString& summary);
+  void FocusBoard();
+
+  GameState& map_;
+  ControlRegistry& registry_;
+  QString folder_;
+  MapDialogOpener openDialog_;
+  QPixmap skin_;
+  BoardPainter painter_;
+  BoardWidget* board_ = nullptr;
+  PicturePanel* statistics_ = nullptr;
+  PicturePanel* info_ = nullptr;
+  std::array<QWidget*, kPropertyBarCount> bars_{};
+  std::array<QLabel*, kPropertyBarCount> barLabels_{};
+  QLabel* nameLabel_ = nullptr;
+  QLineEdit* nameBox_ = nullptr;
+  QWidget* levelBar_ = nullptr;
+  QLabel* levelLabel_ = nullptr;
+  MapEditor editor_;
+  // The map dialog's answer to its replace question, kept for the program's run.
+  bool replaceAnswer_ = false;
+};
+
+}  // namespace quorvane::editor

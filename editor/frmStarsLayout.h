@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QRect>
+#include <array>
+
+#include "EditorView.h"
+#include "ui/WindowControls.h"
+
+namespace quorvane::editor {
+
+// The editor window's pictures live in pictures/editor/.
+inline constexpr const char* kEditorPictures = "editor";
+inline constexpr const char* kSkinPicture = "imgSkin";
+
+// A panel, surface or box of the window: its name (also its picture's) and place.
+struct PlacedElement {
+  const char* name;
+  QRect place;
+};
+
+// A label: name, place and the caption it starts with (UTF-8).
+struct LabelElement {
+  const char* name;
+  QRect place;
+  const char* caption;
+};
+
+// The editor window frmStars: every element and its place in window pixels.
+struct EditorLayout {
+  QRect window;
+  PlacedElement dragStrip;  // lblMoveF
+  PlacedElement statisticsPanel;
+  PlacedElement infoPanel;
+  PlacedElement board;
+  PlacedElement aboutStrip;
+  PlacedElement nameBox;
+  ButtonElement butMin;
+  ButtonElement butExt;
+  ButtonElement butSave;
+  ButtonElement butLoad;
+  ButtonElement butNew;
+  // The property bars and their labels by PropertyBar.
+  std::array<ScrollBarElement, kPropertyBarCount> propertyBars;
+  std::array<LabelElement, kPropertyBarCount> propertyLabels;
+  LabelElement nameLabel;
+  LabelElement levelLabel;
+  ScrollBarElement levelBar;
+};
+
+const EditorLayout& Layout();
+
+}  // namespace quorvane::editor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+namespace quorvane {
+
+// The about screen frmAbout, in pixels from its top left.
+inline constexpr QRect kAboutWindow{0, 0, 584, 382};
+
+// Stand-ins for the system colours the screen's frame and lines use: the window-frame colour and
+// the active caption's text colour of the classic desktop scheme.
+inline const QColor kWindowFrameColour{0, 0, 0};
+inline const QColor kActiveCaptionTextColour{255, 255, 255};
+
+struct AboutPicture {
+  const char* name;  // pictures/about/<name>.png
+  QRect place;
+};
+
+inline constexpr AboutPicture kAboutPictures[] = {
+    {"imgName", {96, 24, 400, 50}},
+    {"imgFoto_1", {296, 96, 300, 300}},
+};
+
+struct AboutLine {
+  const char* name;
+  QPoint from;
+  QPoint to;
+};
+
+inline constexpr AboutLine kAboutLines[] = {
+    {"linMenu(0)", {8, 104}, {327, 104}},
+    {"linMenu(1)", {327, 328}, {327, 103}},
+    {"linMenu(2)", {8, 328}, {327, 328}},
+    {"linMenu(3)", {32, 328}, {32, 80}},
+};
+
+// picAbout, moved onto the designed rectangle of the text box rtb1(0): the viewport that clips
+// the scrolling credits.
+inline constexpr QRect kCreditsViewport{40, 112, 281, 209};
+
+// The exit item: pictures "imgExitG-0" (normal) and "imgExitG-1" (highlighted).
+inline constexpr AboutPicture kExitItem{"imgExitG", {72, 344, 200, 30}};
+
+// tmrShow starts the scrolling this long after the screen opens; then the text moves up one
+// scroll step every kScrollIntervalMs.
+inline constexpr int kShowDelayMs = 400;
+inline constexpr int kScrollIntervalMs = 50;
+inline constexpr int kScrollStep = 1;
+
+inline constexpr const char* kAboutWindowName = "about";
+inline constexpr const char* kCreditsFile = "maps/aprog.qvp";
+
+}  // namespace quorvane

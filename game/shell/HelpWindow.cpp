@@ -1,0 +1,117 @@
+#include "HelpWindow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/ProgramFolder.h"
+#include "ui/WindowStyle.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr QSize kHelpSize{780, 600};
+constexpr int kHelpTextPixels = 13;
+
+QPointer<HelpWindow>& OpenHelp() {
+  static QPointer<HelpWindow> window;
+  return window;
+}
+
+QPushButton* NavigationButton(QWidget* parent, const char* objectName, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(objectName);
+  button->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the page
+  return button;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
+    : QWidget(owner, Qt::Window), folder_(programFolder + kHelpFolder) {
+  setObjectName("HelpWindow");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8("Quorvane — помощь"));
+  resize(kHelpSize);
+
+  back_ = NavigationButton(this, "butBack", QString::fromUtf8("◀ Назад"));
+  forward_ = NavigationButton(this, "butForward", QString::fromUtf8("Вперёд ▶"));
+  contents_ = NavigationButton(this, "butContents", QString::fromUtf8("Содержание"));
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName("HelpBrowser");
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(false);
+  browser_->setSearchPaths({folder_});
+  // The pages wrap to the window's width; collapsed table borders can still overhang by a pixel.
+  browser_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont font = WindowFont();
+  font.setPixelSize(kHelpTextPixels);
+  browser_->setFont(font);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addWidget(contents_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addLayout(buttons);
+  layout->addWidget(browser_);
+
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(contents_, &QPushButton::clicked, this, &HelpWindow::ShowContents);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? QString::fromUtf8("Quorvane — помощь")
+                                   : QString::fromUtf8("Quorvane — помощь: ") + title);
+  });
+  ShowContents();
+}
+
+void HelpWindow::ShowContents() {
+  const QString contents = folder_ + kHelpContents;
+  if (!QFileInfo::exists(contents)) {
+    browser_->setHtml(
+        QString::fromUtf8("<p>Страницы помощи не найдены: нет файла %1.</p>").arg(contents.toHtmlEscaped()));
+    return;
+  }
+  browser_->setSource(QUrl::fromLocalFile(contents));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+HelpWindow* ShowHelpFrom(QWidget* owner, const QString& programFolder) {
+  QPointer<HelpWindow>& open = OpenHelp();
+  if (!open) {
+    open = new HelpWindow(owner, programFolder);
+    if (owner) open->move(owner->window()->geometry().center() - open->rect().center());
+  }
+  open->show();
+  open->raise();
+  open->activateWindow();
+  return open;
+}
+
+void ShowHelp(QWidget* owner) {
+  ShowHelpFrom(owner, ProgramFolder());
+}
+
+}  // namespace quorvane

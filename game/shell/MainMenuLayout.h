@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <array>
+
+namespace quorvane {
+
+// The main menu frmGamesGL: 599 x 360, a frame fraGamesGL over the whole window.
+inline constexpr QSize kMenuSize{599, 360};
+inline constexpr const char* kMenuPictures = "menu";
+inline constexpr const char* kMenuFrame = "fraGamesGL";
+// Stand-ins for the system's window-frame colour (the frame) and active-caption-text colour
+// (the lines), chosen to suit the menu's pictures.
+inline const QColor kMenuFrameColour{18, 22, 38};
+inline const QColor kMenuLineColour{224, 214, 182};
+
+struct MenuPicture {
+  const char* name;
+  QRect place;
+};
+inline constexpr std::array<MenuPicture, 2> kMenuArtwork = {{
+    {"imgName", {96, 16, 400, 50}},
+    {"imgFoto_1", {296, 64, 300, 300}},
+}};
+
+// linMenu(0..3)
+inline constexpr std::array<QLine, 4> kMenuLines = {{
+    {8, 80, 287, 80},
+    {287, 328, 287, 79},
+    {8, 328, 287, 328},
+    {32, 328, 32, 64},
+}};
+
+enum class MenuCommand { NewGame, MapGame, LoadGame, About, Exit };
+
+// Each item is a pair of pictures "<name>-0" (normal) and "<name>-1" (highlighted) at one place.
+struct MenuItemElement {
+  const char* name;
+  QPoint place;
+  MenuCommand command;
+};
+inline constexpr QSize kMenuItemSize{200, 30};
+inline constexpr std::array<MenuItemElement, 5> kMenuItems = {{
+    {"imgNewG", {56, 112}, MenuCommand::NewGame},
+    {"imgNetG", {56, 144}, MenuCommand::MapGame},
+    {"imgLoadG", {56, 184}, MenuCommand::LoadGame},
+    {"imgAboutG", {56, 232}, MenuCommand::About},
+    {"imgExitG", {56, 264}, MenuCommand::Exit},
+}};
+
+}  // namespace quorvane

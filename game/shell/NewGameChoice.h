@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "rules/GameState.h"
+#include "rules/SettingsStore.h"
+
+namespace quorvane {
+
+// What the settings window's three scroll bars hold when the player starts a game.
+struct NewGameChoice {
+  int difficulty = 1;
+  int opponents = 0;
+  int planets = 10;
+};
+
+// One stored preference as the settings window reads it: a missing or empty value gets fallback
+// written back and used; otherwise the leading number of the text counts (its whole part) when it
+// lies within min..max, and min when it does not.
+int ReadPreference(SettingsStore& store, std::string_view name, std::string_view fallback, int min, int max);
+
+// The start command once the settings window has closed: the choice is stored, becomes the game's
+// settings and start table with turn 0, and a new board is built (resetGame) unless a game has
+// started already.
+void StartGameFromChoice(SettingsStore& store, GameState& state, const NewGameChoice& choice,
+                         const std::function<void()>& resetGame);
+
+}  // namespace quorvane

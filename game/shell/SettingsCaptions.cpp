@@ -1,0 +1,29 @@
+#include "SettingsCaptions.h"
+
+namespace quorvane {
+
+QString DifficultyCaption(int difficulty) {
+  switch (difficulty) {
+    case 1:
+      return QStringLiteral("Уровень сложности: Легкий");
+    case 2:
+      return QStringLiteral("Уровень сложности: Нормальный");
+    default:
+      return QStringLiteral("Уровень сложности: Тяжелый");
+  }
+}
+
+QString OpponentsCaption(int opponents) {
+  return QStringLiteral("Оппоненты: ") + QString::number(opponents);
+}
+
+QString PlanetsCaption(int planets) {
+  return QStringLiteral("Количество планет: ") + QString::number(planets);
+}
+
+QPointF CaptionPosition(const QString& text) {
+  constexpr double kUnitsPerPixel = 15.0;
+  return {(1507.5 - 52.0 * static_cast<double>(text.size())) / kUnitsPerPixel, 20.0 / kUnitsPerPixel};
+}
+
+}  // namespace quorvane

@@ -1,0 +1,167 @@
+#include "frmAbout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QtMath>
+#include <utility>
+#include <vector>
+
+#include "shell/AboutLayout.h"
+#include "shell/RtfReader.h"
+#include "ui/HighlightItem.h"
+#include "ui/ProgramFolder.h"
+#include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
+
+namespace quorvane {
+
+// fraGamesGL: the frame over the whole window with the pictures and the four lines. A pointer
+// moving over it puts the exit item back to its normal look.
+class frmAbout::Frame final : public QWidget {
+ public:
+  Frame(QWidget* parent, const QString& programFolder, std::function<void()> pointerMoved)
+      : QWidget(parent), pointerMoved_(std::move(pointerMoved)) {
+    setObjectName("fraGamesGL");
+    setGeometry(kAboutWindow);
+    setMouseTracking(true);
+    for (const AboutPicture& picture : kAboutPictures)
+      pictures_.push_back(LoadWindowPicture(programFolder, kAboutWindowName, picture.name));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), kWindowFrameColour);
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+      const QRect& place = kAboutPictures[i].place;
+      painter.drawPixmap(place.topLeft(), pictures_[i], QRect(QPoint(0, 0), place.size()));
+    }
+    painter.setPen(QPen(kActiveCaptionTextColour, 1));
+    for (const AboutLine& line : kAboutLines) painter.drawLine(line.from, line.to);
+  }
+
+  void mouseMoveEvent(QMouseEvent*) override { pointerMoved_(); }
+
+ private:
+  std::function<void()> pointerMoved_;
+  std::vector<QPixmap> pictures_;
+};
+
+// rtb1(i): one copy of the credits text, drawn from the screen's one document.
+class frmAbout::TextBoxView final : public QWidget {
+ public:
+  TextBoxView(QWidget* parent, const QTextDocument& document, int index)
+      : QWidget(parent), document_(document) {
+    setObjectName(QStringLiteral("rtb1(%1)").arg(index));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, kDetailColour);
+    context.clip = event->rect();
+    document_.documentLayout()->draw(&painter, context);
+  }
+
+ private:
+  const QTextDocument& document_;
+};
+
+frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMenu)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), backToMenu_(std::move(backToMenu)) {
+  setObjectName("frmAbout");
+  setWindowTitle("Quorvane");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(kAboutWindow.size());
+
+  frame_ = new Frame(this, programFolder, [this] { exitItem_->SetLit(false); });
+
+  viewport_ = new QWidget(frame_);
+  viewport_->setObjectName("picAbout");
+  viewport_->setGeometry(kCreditsViewport);
+  viewport_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  // A missing or unreadable file leaves the text empty; the screen works the same.
+  LoadRtfFile(programFolder + kCreditsFile, credits_);
+  credits_.setDefaultFont(WindowFont());
+  credits_.setTextWidth(kCreditsViewport.width());
+  const int height = CreditsLoop::FittedHeight(kCreditsViewport.height(), qCeil(credits_.size().height()));
+  loop_ = std::make_unique<CreditsLoop>(kCreditsViewport.height(), height, kScrollStep);
+  for (int i = 0; i < 2; ++i) {
+    boxes_[i] = new TextBoxView(viewport_, credits_, i);
+    boxes_[i]->resize(kCreditsViewport.width(), height);
+  }
+  PlaceTextBoxes();
+
+  exitItem_ = new HighlightItem(frame_, kExitItem.place.topLeft(),
+                                LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-0"),
+                                LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-1"));
+  exitItem_->setObjectName(kExitItem.name);
+  connect(exitItem_, &HighlightItem::Hovered, this, [this] { exitItem_->SetLit(true); });
+  connect(exitItem_, &HighlightItem::Clicked, this, [this] {
+    exitItem_->SetLit(false);
+    close();
+  });
+
+  showTimer_.setObjectName("tmrShow");
+  showTimer_.setSingleShot(true);
+  showTimer_.setInterval(kShowDelayMs);
+  connect(&showTimer_, &QTimer::timeout, this, &frmAbout::ShowTimerTick);
+  scrollTimer_.setObjectName("tmrScroll");
+  scrollTimer_.setInterval(kScrollIntervalMs);
+  connect(&scrollTimer_, &QTimer::timeout, this, &frmAbout::ScrollStep);
+  showTimer_.start();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::ShowTimerTick() {
+  showTimer_.stop();
+  scrollTimer_.start();
+}
+
+void frmAbout::ScrollStep() {
+  loop_->Step();
+  PlaceTextBoxes();
+}
+
+void frmAbout::PlaceTextBoxes() {
+  boxes_[0]->move(0, loop_->FirstTop());
+  boxes_[1]->move(0, loop_->SecondTop());
+  boxes_[1]->setVisible(loop_->SecondShown());
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void frmAbout::closeEvent(QCloseEvent* event) {
+  showTimer_.stop();
+  scrollTimer_.stop();
+  // The menu is shown while this screen is still open, so the program never passes through a
+  // moment without a window (which would end it).
+  if (auto back = std::exchange(backToMenu_, nullptr)) back();
+  QWidget::closeEvent(event);
+}
+
+frmAbout* ShowAbout(std::function<void()> backToMenu) {
+  auto* about = new frmAbout(ProgramFolder(), std::move(backToMenu));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    about->move(screen->geometry().center() - about->rect().center());
+  about->show();
+  about->activateWindow();
+  return about;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,82 @@
+#include "frmSet.h"
+
+#include <QEventLoopLocker>
+#include <QPainter>
+#include <QScreen>
+
+#include "SettingsLayout.h"
+#include "ui/WindowDragArea.h"
+#include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
+
+namespace quorvane {
+
+frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, SettingsStore& preferences,
+               Commands commands)
+    : QWidget(nullptr, Qt::FramelessWindowHint), commands_(std::move(commands)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Quorvane"));
+  setFont(WindowFont());
+  setFixedSize(kSettingsSize);
+  move(screen()->availableGeometry().center() - rect().center());
+  background_ = LoadWindowPicture(programFolder, kSettingsPictures, kSettingsBackground);
+
+  // Created first, so that every control lies above it.
+  auto* drag = new WindowDragArea(this, rect());
+  drag->setObjectName(kSettingsDragArea);
+
+  WindowControls controls(registry, programFolder, kSettingsPictures);
+  for (std::size_t row = 0; row < kSettingElements.size(); ++row) {
+    const SettingElement& element = kSettingElements[row];
+    captions_[row] = new PicturePanel(this, element.captionPlace, {}, kPanelColour);
+    captions_[row]->setObjectName(element.captionBox);
+    values_[row] =
+        ReadPreference(preferences, element.preference, element.fallback, element.bar.min, element.bar.max);
+    QWidget* bar = controls.ScrollBar(this, element.bar);
+    bars_[row] = bar;
+    if (bar) bar->setProperty("value", values_[row]);
+    const auto follow = [this, row] {
+      values_[row] = bars_[row]->property("value").toInt();
+      DrawCaption(row);
+    };
+    OnControlSignal(bar, "Change", this, follow);
+    OnControlSignal(bar, "Scroll", this, follow);
+    DrawCaption(row);
+  }
+
+  QWidget* start = controls.Button(this, kSettingsButtons[0]);
+  OnControlSignal(start, "Click", this, [this] {
+    const NewGameChoice choice = Choice();
+    Leave([start = commands_.start, choice] {
+      if (start) start(choice);
+    });
+  });
+  QWidget* exit = controls.Button(this, kSettingsButtons[1]);
+  OnControlSignal(exit, "Click", this, [this] { Leave(commands_.exit); });
+}
+
+NewGameChoice frmSet::Choice() const {
+  return {values_[0], values_[1], values_[2]};
+}
+
+void frmSet::paintEvent(QPaintEvent*) {
+  if (background_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_);
+}
+
+void frmSet::DrawCaption(std::size_t row) {
+  const QString text = kSettingElements[row].caption(values_[row]);
+  captions_[row]->Clear();
+  captions_[row]->DrawText(CaptionPosition(text), kDetailColour, text);
+}
+
+void frmSet::Leave(const std::function<void()>& next) {
+  // The next window opens only after this one has closed: the program must not end in between.
+  const QEventLoopLocker keepRunning;
+  const std::function<void()> command = next;
+  close();
+  if (command) command();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,39 @@
+// Start-up of the game program.
+#include <QApplication>
+#include <random>
+
+#include "GameShell.h"
+#include "StoredPreferences.h"
+#include "host/ControlRegistry.h"
+#include "saves/ProgressScreen.h"
+#include "ui/ProgramFolder.h"
+#include "ui/SingleInstance.h"
+#include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
+#include "window/GameSession.h"
+
+int main(int argc, char** argv) {
+  using namespace quorvane;
+  // A second copy ends at once and silently, before it touches the display.
+  const auto lock = LockSingleInstance(QStringLiteral("quorvane"));
+  if (!lock) return 0;
+
+  QApplication app(argc, argv);
+  const QString folder = ProgramFolder();
+  LoadWindowFonts(folder);
+
+  SetProgressPicture(LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("picture")));
+  mStatLoad(ProgressKind::StartUp);
+  QCoreApplication::processEvents();
+
+  ControlRegistry registry(folder);
+  StoredPreferences preferences;
+  std::random_device entropy;
+  GameSession session(folder, registry, preferences, (std::uint64_t{entropy()} << 32) | entropy());
+  GameShell shell(session);
+  shell.ShowMenu();
+  QCoreApplication::processEvents();
+  CloseProgressScreen();
+
+  return QApplication::exec();
+}

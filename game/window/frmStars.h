@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include "BoardInput.h"
+#include "BoardPainter.h"
+#include "InfoPanels.h"
+#include "host/ControlRegistry.h"
+#include "rules/Game.h"
+#include "rules/SettingsStore.h"
+
+namespace quorvane {
+
+class BoardWidget;
+class PicturePanel;
+
+// The game window: the board in the middle, the information panels on the left, the commands and
+// the order panel on the right, the turn report along the bottom. It shows what the rules draw
+// (GameView) and turns the player's input into calls of the rules; its controls and panels are
+// named after their layout names.
+class frmStars final : public QWidget, public GameView, public OrderControls {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClosingPauseMilliseconds = 300;
+
+  frmStars(GameState& state, BoardPainter& painter, RandomSource& random, ControlRegistry& registry,
+           SettingsStore& preferences, QString programFolder);
+  ~frmStars() override;
+
+  Game& Rules() { return game_; }
+  BoardInput& Input() { return *input_; }
+  BoardWidget& Board() { return *board_; }
+  PicturePanel* PanelNamed(const QString& name) const;
+  QWidget* Control(const QString& name) const;
+
+  // A turn, a load, a save or a new game is running: commands that would replace, save or leave
+  // the game are ignored meanwhile.
+  bool Busy() const;
+
+  // Shows the window at the screen's top-left corner with the focus on the board.
+  void ShowWindow();
+  void SetOnExit(std::function<void()> onExit) { onExit_ = std::move(onExit); }
+  void SetOnHelp(std::function<void(QWidget*)> onHelp) { onHelp_ = std::move(onHelp); }
+  // How long the end of a turn pauses with the event loop running (0 for none).
+  void SetClosingPause(int milliseconds) { closingPause_ = milliseconds; }
+
+  // The commands of the window's buttons and keys.
+  void NextTurn();
+  void NewGame();
+  void SaveGame();
+  void LoadGame();
+  void Help();
+  void Exit();
+  void StepReport(int step);
+  // The main menu's load: false, touching nothing, when "game.sav" is missing or damaged or the
+  // window is busy; otherwise closeMenu, reset, read the file.
+  bool LoadFromMenu(const std::function<void()>& closeMenu);
+
+  // The pointer over the board and a press on it, in pixels of the board.
+  void HoverAt(QPointF point);
+  void PressAt(QPointF point);
+  void FocusBoard();
+
+  // GameView
+  void ShowProgress(ProgressKind kind) override;
+  void CloseProgress() override;
+  void ProcessEvents() override;
+  void ClearSelection() override;
+  void PrepareWindow() override;
+  void ShowTurnNumber(std::int32_t turn) override;
+  void ClearPanel(Panel panel) override;
+  void DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) override;
+  void HideTurnControls() override;
+  void BeginTurn() override;
+  void ClosingPause() override;
+  void EndTurn(bool gameOver) override;
+
+  // OrderControls
+  void ShowOrderControls(bool shown) override;
+  void SetUpAmount(int n) override;
+  int AmountValue() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildPanels();
+  void BuildControls(ControlRegistry& registry);
+  PicturePanel& PanelOf(Panel panel) const;
+  PicturePanel& PanelByName(const char* name) const;
+  void Draw(PicturePanel& panel, const PanelTexts& texts);
+  void Clear(std::initializer_list<Panel> panels);
+  void Show(std::initializer_list<const char*> names, bool shown);
+  void ShowMessage(std::initializer_list<const char*> lines);
+  void ShowReportLine(int position);
+  // Runs a command that replaces or writes the game, with the commands shut meanwhile.
+  template <typename Command>
+  void RunCommand(Command command);
+  // Board input (and the panel's controls) is shut while a load, save or reset runs.
+  bool InputShut() const;
+
+  Game game_;
+  SettingsStore& preferences_;
+  const QString folder_;
+  QPixmap skin_;
+  BoardWidget* board_ = nullptr;
+  QHash<QString, PicturePanel*> panels_;
+  QHash<QString, QWidget*> controls_;
+  std::unique_ptr<BoardInput> input_;
+  int reportPosition_ = 0;
+  int progressDepth_ = 0;
+  bool commandRunning_ = false;
+  int closingPause_ = kClosingPauseMilliseconds;
+  std::function<void()> onExit_;
+  std::function<void(QWidget*)> onHelp_;
+};
+
+}  // namespace quorvane

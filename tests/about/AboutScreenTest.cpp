@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/AboutLayout.h"
+#include "shell/frmAbout.h"
+#include "ui/HighlightItem.h"
+#include "ui/WindowPictures.h"
+
+namespace quorvane {
+namespace {
+
+// A program folder holding only the credits and pictures a test gives it.
+struct AboutFolder {
+  QTemporaryDir dir;
+  QString Path() const { return dir.path() + "/"; }
+  void PutCredits(const QByteArray& rtf) {
+    QDir().mkpath(Path() + "maps");
+    QFile file(Path() + kCreditsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf);
+  }
+  void PutPicture(const QString& element, QColor colour, QSize size) {
+    const QString file = Path() + WindowPictureFile(kAboutWindowName, element);
+    QDir().mkpath(QFileInfo(file).path());
+    QPixmap picture(size);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(file));
+  }
+};
+
+QByteArray Paragraphs(int count) {
+  QByteArray rtf = "{\\rtf1\\fs20 ";
+  for (int i = 0; i < count; ++i) rtf += "Line " + QByteArray::number(i) + "\\par ";
+  return rtf + "}";
+}
+
+void SendMove(QWidget* target, QPoint local) {
+  QMouseEvent event(QEvent::MouseMove, QPointF(local), target->mapToGlobal(QPointF(local)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void DeletePending() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(AboutScreen, PlacesFollowTheLayoutTableEvenWithoutPictures) {
+  AboutFolder folder;
+  frmAbout about(folder.Path(), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  EXPECT_EQ(about.size(), kAboutWindow.size());
+  EXPECT_TRUE(about.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(about.windowFlags().testFlag(Qt::Tool));  // not in the task bar
+  EXPECT_EQ(about.Viewport()->geometry(), kCreditsViewport);
+  EXPECT_EQ(about.ExitItem()->geometry(), kExitItem.place);
+  EXPECT_EQ(about.TextBox(0)->geometry(), QRect(0, 0, kCreditsViewport.width(), kCreditsViewport.height()));
+  EXPECT_TRUE(about.TextBox(1)->isHidden());
+}
+
+TEST(AboutScreen, FrameLinesAndPicturesAreDrawnWhereTheTableSays) {
+  AboutFolder folder;
+  folder.PutPicture("imgName", Qt::red, QSize(400, 50));
+  folder.PutPicture("imgFoto_1", Qt::green, QSize(300, 300));
+  folder.PutPicture("imgExitG-0", Qt::gray, QSize(200, 30));
+  folder.PutPicture("imgExitG-1", Qt::yellow, QSize(200, 30));
+  frmAbout about(folder.Path(), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  QImage shot = about.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(4, 4), kWindowFrameColour);
+  EXPECT_EQ(shot.pixelColor(100, 30), QColor(Qt::red));
+  EXPECT_EQ(shot.pixelColor(500, 200), QColor(Qt::green));
+  for (const AboutLine& line : kAboutLines) {
+    const QPoint middle = (line.from + line.to) / 2;
+    EXPECT_EQ(shot.pixelColor(middle), kActiveCaptionTextColour) << line.name;
+  }
+  EXPECT_EQ(shot.pixelColor(80, 350), QColor(Qt::gray));
+  about.show();
+  SendMove(about.ExitItem(), QPoint(10, 10));
+  EXPECT_TRUE(about.ExitItem()->Lit());
+  EXPECT_EQ(about.grab().toImage().pixelColor(80, 350), QColor(Qt::yellow));
+  SendMove(about.findChild<QWidget*>("fraGamesGL"), QPoint(10, 10));
+  EXPECT_FALSE(about.ExitItem()->Lit());
+}
+
+TEST(AboutScreen, ScrollingStartsWithTheFirstTickOfTheShowTimer) {
+  AboutFolder folder;
+  folder.PutCredits(Paragraphs(5));
+  frmAbout about(folder.Path(), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  const auto* showTimer = about.findChild<QTimer*>("tmrShow");
+  ASSERT_NE(showTimer, nullptr);
+  EXPECT_TRUE(showTimer->isActive());
+  EXPECT_EQ(showTimer->interval(), kShowDelayMs);
+  EXPECT_FALSE(about.Scrolling());
+  about.ShowTimerTick();
+  EXPECT_FALSE(showTimer->isActive());
+  EXPECT_TRUE(about.Scrolling());
+  EXPECT_EQ(about.findChild<QTimer*>("tmrScroll")->interval(), kScrollIntervalMs);
+}
+
+TEST(AboutScreen, TextThatFitsKeepsTheDesignedHeightAndLoops) {
+  AboutFolder folder;
+  folder.PutCredits(Paragraphs(2));
+  frmAbout about(folder.Path(), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  const int height = kCreditsViewport.height();
+  EXPECT_EQ(about.TextBox(0)->height(), height);
+  EXPECT_EQ(about.TextBox(1)->height(), height);
+  about.ScrollStep();
+  EXPECT_EQ(about.TextBox(0)->y(), -1);
+  EXPECT_FALSE(about.TextBox(1)->isHidden());
+  EXPECT_EQ(about.TextBox(1)->y(), height - 1);
+  for (int tick = 1; tick < height; ++tick) about.ScrollStep();
+  EXPECT_EQ(about.TextBox(0)->y(), 0);
+  EXPECT_EQ(about.TextBox(1)->y(), height);
+}
+
+TEST(AboutScreen, TallTextIsFittedToItsContentAndTheCopyFollowsItsEnd) {
+  AboutFolder folder;
+  folder.PutCredits(Paragraphs(60));
+  frmAbout about(folder.Path(), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  const int height = about.TextBox(0)->height();
+  EXPECT_GE(height, qCeil(about.Credits().size().height()));
+  EXPECT_GT(height, kCreditsViewport.height());
+  const int hiddenTicks = height - kCreditsViewport.height() - 1;
+  for (int tick = 0; tick < hiddenTicks; ++tick) about.ScrollStep();
+  EXPECT_EQ(about.TextBox(0)->y(), -hiddenTicks);
+  EXPECT_TRUE(about.TextBox(1)->isHidden());
+  about.ScrollStep();
+  EXPECT_FALSE(about.TextBox(1)->isHidden());
+  EXPECT_EQ(about.TextBox(1)->y(), kCreditsViewport.height());
+  for (int tick = 0; tick < kCreditsViewport.height(); ++tick) about.ScrollStep();
+  EXPECT_EQ(about.TextBox(0)->y(), 0);
+  EXPECT_TRUE(about.TextBox(1)->isHidden());
+}
+
+TEST(AboutScreen, MissingCreditsLeaveTheViewportEmptyAndTheScreenWorking) {
+  AboutFolder folder;
+  bool back = false;
+  auto* about = new frmAbout(folder.Path(), [&] { back = true; });
+  QPointer<frmAbout> alive(about);
+  EXPECT_TRUE(about->Credits().isEmpty());
+  for (int tick = 0; tick < 500; ++tick) about->ScrollStep();
+  const QImage shot = about->grab().toImage();
+  for (int y = kCreditsViewport.top(); y <= kCreditsViewport.bottom(); y += 7)
+    for (int x = kCreditsViewport.left(); x <= kCreditsViewport.right(); x += 7)
+      ASSERT_EQ(shot.pixelColor(x, y), kWindowFrameColour) << x << "," << y;
+  about->show();
+  QTest::mouseClick(about->ExitItem(), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(back);
+  DeletePending();
+  EXPECT_TRUE(alive.isNull());
+}
+
+TEST(AboutScreen, ExitItemClosesTheScreenThenShowsTheMenuOnce) {
+  AboutFolder folder;
+  int menus = 0;
+  bool closedFirst = false;
+  auto* about = new frmAbout(folder.Path(), [&] { ++menus; });
+  QPointer<frmAbout> alive(about);
+  about->show();
+  about->ShowTimerTick();
+  QObject::connect(about, &QObject::destroyed, [&] { closedFirst = menus == 1; });
+  QTest::mouseClick(about->ExitItem(), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(menus, 1);
+  EXPECT_FALSE(about->isVisible());
+  EXPECT_FALSE(about->Scrolling());
+  DeletePending();
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_TRUE(closedFirst);
+}
+
+TEST(AboutScreen, EscapeAndTheWindowSystemsCloseAlsoLeadBackToTheMenu) {
+  AboutFolder folder;
+  int menus = 0;
+  auto* about = new frmAbout(folder.Path(), [&] { ++menus; });
+  about->show();
+  QTest::keyClick(about, Qt::Key_Escape);
+  EXPECT_EQ(menus, 1);
+  DeletePending();
+
+  about = new frmAbout(folder.Path(), [&] { ++menus; });
+  about->show();
+  about->close();
+  EXPECT_EQ(menus, 2);
+  DeletePending();
+}
+
+TEST(AboutScreen, OpeningTwiceStartsAtTheTopEachTime) {
+  AboutFolder folder;
+  folder.PutCredits(Paragraphs(60));
+  for (int opening = 0; opening < 2; ++opening) {
+    frmAbout* about = ShowAbout([] {});
+    // ShowAbout works in the program's folder; this test only needs the fresh start.
+    EXPECT_EQ(about->TextBox(0)->y(), 0) << opening;
+    EXPECT_TRUE(about->TextBox(1)->isHidden()) << opening;
+    EXPECT_TRUE(about->isVisible());
+    about->ShowTimerTick();
+    for (int tick = 0; tick < 300; ++tick) about->ScrollStep();
+    EXPECT_NE(about->TextBox(0)->y(), 0);
+    about->close();
+    DeletePending();
+  }
+}
+
+TEST(AboutScreen, ShippedCreditsAreDrawnInTheViewport) {
+  frmAbout about(QStringLiteral(QUORVANE_PROGRAM_DIR), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  EXPECT_FALSE(about.Credits().isEmpty());
+  EXPECT_GT(about.TextBox(0)->height(), kCreditsViewport.height());
+  const QImage shot = about.grab().toImage();
+  int lit = 0;
+  for (int y = kCreditsViewport.top(); y <= kCreditsViewport.bottom(); ++y)
+    for (int x = kCreditsViewport.left(); x <= kCreditsViewport.right(); ++x)
+      if (shot.pixelColor(x, y) != kWindowFrameColour) ++lit;
+  EXPECT_GT(lit, 200);
+}
+
+}  // namespace
+}  // namespace quorvane

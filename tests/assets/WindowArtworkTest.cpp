@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+
+#include "ArtStyle.h"
+#include "ButtonArt.h"
+#include "IllustrationArt.h"
+#include "MenuItemArt.h"
+#include "WindowArtwork.h"
+#include "WindowPictureTable.h"
+
+namespace quorvane::art {
+namespace {
+
+const QString kProgramFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
+
+class WindowArtworkTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(LoadArtFonts(kProgramFolder + QStringLiteral("fonts/"))); }
+};
+
+QImage Built(const WindowPictureFile& file) {
+  return QImage(kProgramFolder + file.path);
+}
+
+double MeanBrightness(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x) sum += qGray(rgb.pixel(x, y)) * qAlpha(rgb.pixel(x, y)) / 255.0;
+  return sum / (rgb.width() * rgb.height());
+}
+
+// The area where two pictures of one size differ, or an empty rectangle.
+QRect Difference(const QImage& a, const QImage& b) {
+  const QImage p = a.convertToFormat(QImage::Format_ARGB32), q = b.convertToFormat(QImage::Format_ARGB32);
+  QRect area;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x)
+      if (p.pixel(x, y) != q.pixel(x, y)) area |= QRect(x, y, 1, 1);
+  return area;
+}
+
+TEST_F(WindowArtworkTest, TheBuildMadeEveryListedFileAtItsSize) {
+  for (const WindowPictureFile& file : AllWindowPictureFiles()) {
+    const QImage picture = Built(file);
+    ASSERT_FALSE(picture.isNull()) << file.path.toStdString();
+    EXPECT_EQ(picture.size(), file.size) << file.path.toStdString();
+  }
+}
+
+// Flat is calm, Up lit, Down pressed and darker; a highlighted menu item is lit.
+TEST_F(WindowArtworkTest, ButtonStatesAndMenuItemLooksAreDistinctAndLitWhereTheyShouldBe) {
+  for (const WindowPicture& picture : WindowPictures()) {
+    const std::vector<WindowPictureFile> files = FilesOf(picture);
+    const std::string name = files.front().path.toStdString();
+    if (picture.kind == PictureKind::Button) {
+      const QImage flat = Built(files[0]), up = Built(files[1]), down = Built(files[2]);
+      EXPECT_GT(MeanBrightness(up), MeanBrightness(flat) + 3) << name;
+      EXPECT_LT(MeanBrightness(down), MeanBrightness(flat) - 3) << name;
+    } else if (picture.kind == PictureKind::MenuItem) {
+      EXPECT_GT(MeanBrightness(Built(files[1])), MeanBrightness(Built(files[0])) + 10) << name;
+    }
+  }
+}
+
+// Drawn with and without its caption, a picture differs only well inside its edges: the caption
+// was drawn and not clipped. The long captions show that a caption too wide is made smaller.
+TEST_F(WindowArtworkTest, CaptionsAreDrawnInsideTheirPicturesWithAMargin) {
+  std::vector<std::pair<WindowPicture, QString>> cases;
+  for (const WindowPicture& picture : WindowPictures())
+    if (*picture.caption) cases.emplace_back(picture, QString::fromUtf8(picture.caption));
+  WindowPicture button = WindowPictures().front();
+  button.kind = PictureKind::Button;
+  button.look = Look::Caption;
+  button.size = {100, 25};
+  cases.emplace_back(button, QStringLiteral("Следующий ход"));
+  WindowPicture item = button;
+  item.kind = PictureKind::MenuItem;
+  item.size = {200, 30};
+  cases.emplace_back(item, QStringLiteral("Загрузить сохранённую игру"));
+
+  for (const auto& [picture, caption] : cases) {
+    const Palette& palette = PaletteOf(picture.theme);
+    std::vector<std::pair<QImage, QImage>> pairs;
+    if (picture.kind == PictureKind::Button)
+      for (ButtonState state : {ButtonState::Flat, ButtonState::Up, ButtonState::Down})
+        pairs.emplace_back(DrawButton(picture.size, picture.look, caption, state, palette),
+                           DrawButton(picture.size, picture.look, QString(), state, palette));
+    else if (picture.kind == PictureKind::MenuItem)
+      for (bool lit : {false, true})
+        pairs.emplace_back(DrawMenuItem(picture.size, caption, lit, palette),
+                           DrawMenuItem(picture.size, QString(), lit, palette));
+    else
+      pairs.emplace_back(DrawTitle(picture.size, caption, palette),
+                         DrawTitle(picture.size, QString(), palette));
+    for (const auto& [with, without] : pairs) {
+      const QRect text = Difference(with, without);
+      const QRect inside = QRect(QPoint(0, 0), picture.size).adjusted(2, 2, -2, -2);
+      EXPECT_FALSE(text.isEmpty()) << caption.toStdString();
+      EXPECT_TRUE(inside.contains(text))
+          << caption.toStdString() << " in " << picture.element << " at " << text.x() << "," << text.y()
+          << " " << text.width() << "x" << text.height();
+    }
+  }
+}
+
+// Light 11 px texts are drawn on the panels and on the progress label's strip.
+TEST_F(WindowArtworkTest, PanelsAndTheProgressLabelStripAreDarkEnoughForLightText) {
+  for (const WindowPicture& picture : WindowPictures()) {
+    QImage area;
+    if (picture.look == Look::Panel) area = Built(FilesOf(picture).front());
+    if (picture.look == Look::GameProgress || picture.look == Look::EditorProgress)
+      area = Built(FilesOf(picture).front()).copy(8, 232, 337, 11);
+    if (area.isNull()) continue;
+    int brightest = 0;
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) brightest = std::max(brightest, qGray(area.pixel(x, y)));
+    EXPECT_LT(brightest, 130) << picture.window << "/" << picture.element;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::art

@@ -1,0 +1,186 @@
+# End-to-end harness: runs the real programs in a private Xvfb and drives them with xdotool.
+# Source it from a bash test script, then:
+#
+#   e2e_init PROGRAM_FOLDER      temp dir with a private HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
+#                                XDG_CACHE_HOME and XDG_RUNTIME_DIR; a copy of the program folder
+#                                in it ($E2E_PROGRAM), so saves and maps never touch the build; an
+#                                Xvfb on a free display (-displayfd) as $DISPLAY; a trap that always
+#                                cleans up. Exits 77 (skipped) when Xvfb or xdotool is missing.
+#   e2e_start NAME [ARGS...]     starts $E2E_PROGRAM/NAME (or NAME itself when it holds a "/") in
+#                                the background; its pid is in $E2E_PID, its output in
+#                                $E2E_DIR/<name>.<pid>.log.
+#   e2e_wait_window NAME [W H] [TIMEOUT]
+#                                waits (default 20 s) for a visible window titled exactly NAME, of
+#                                W x H pixels when given; its id is in $E2E_WINDOW. Fails the test
+#                                on timeout.
+#   e2e_wait_no_window WID [TIMEOUT]   waits until that window is no longer visible.
+#   e2e_geometry WID             prints "X Y W H" of the window on the screen.
+#   e2e_move WID X Y             moves the pointer to window-relative X Y.
+#   e2e_click WID X Y [BUTTON]   moves there and clicks (button 1 by default).
+#   e2e_key WID KEY...           sends keys (xdotool names, e.g. Return) to the window.
+#   e2e_screenshot WID FILE      saves a PNG with ImageMagick's import when it is installed;
+#                                otherwise does nothing. Not a requirement of any test.
+#   e2e_wait_exit PID [TIMEOUT]  waits (default 20 s) for a process started here to end; its exit
+#                                code is in $E2E_EXIT_CODE. Fails the test on timeout.
+#   e2e_stop PID                 ends a process started here (TERM, then KILL) and reaps it.
+#   e2e_fail MESSAGE             reports, keeps a screenshot when possible, and exits 1.
+#   e2e_log MESSAGE              a progress line on standard error.
+#
+# Waits poll every $E2E_POLL seconds (default 0.05).
+# Results come back in variables, not on standard output: a command substitution would run the
+# functions in a subshell, which can neither wait for the harness's processes nor end the test.
+# Only processes this harness started are ever signalled, each by its own pid. Set E2E_KEEP=1 to
+# keep the temp dir after the run.
+
+E2E_PIDS=()
+E2E_XVFB_PID=""
+E2E_POLL="${E2E_POLL:-0.05}"
+
+e2e_log() { echo "e2e: $*" >&2; }
+
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  if command -v import >/dev/null 2>&1 && [ -n "${DISPLAY:-}" ]; then
+    import -window root "$E2E_DIR/failure.png" 2>/dev/null && e2e_log "screen kept in $E2E_DIR/failure.png"
+    E2E_KEEP=1
+  fi
+  for log in "$E2E_DIR"/*.log; do
+    [ -s "$log" ] && { e2e_log "--- $(basename "$log")"; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+_e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    kill -0 "$pid" 2>/dev/null && e2e_stop "$pid"
+  done
+  if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  if [ -n "${E2E_DIR:-}" ] && [ -d "$E2E_DIR" ]; then
+    if [ "${E2E_KEEP:-0}" = 1 ]; then e2e_log "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+  fi
+}
+
+e2e_init() {
+  local folder="$1"
+  for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || { e2e_log "skipped: $tool is not installed (tools/install-deps)"; exit 77; }
+  done
+  [ -d "$folder" ] || { e2e_log "no program folder $folder"; exit 1; }
+  E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/quorvane-e2e.XXXXXX")"
+  trap _e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+  export HOME="$E2E_DIR/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  # The real window system, not the offscreen one the widget tests use.
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY SESSION_MANAGER
+
+  E2E_PROGRAM="$E2E_DIR/Quorvane"
+  cp -a "$folder" "$E2E_PROGRAM"
+
+  local displayfile="$E2E_DIR/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>"$E2E_DIR/Xvfb.log" &
+  E2E_XVFB_PID=$!
+  local waited=0
+  until grep -qE '^[0-9]+$' "$displayfile" 2>/dev/null; do
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start"
+    [ "$waited" -ge 100 ] && e2e_fail "Xvfb gave no display in 10 s"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  export DISPLAY=":$(head -n1 "$displayfile")"
+  e2e_log "Xvfb on $DISPLAY, files in $E2E_DIR"
+}
+
+e2e_start() {
+  local program="$1"
+  shift
+  [[ "$program" == */* ]] || program="$E2E_PROGRAM/$program"
+  local log
+  log="$E2E_DIR/$(basename "$program").$$.$RANDOM.log"
+  "$program" "$@" >"$log" 2>&1 &
+  E2E_PID=$!
+  E2E_PIDS+=("$E2E_PID")
+  mv "$log" "$E2E_DIR/$(basename "$program").$E2E_PID.log"
+}
+
+e2e_geometry() {
+  xdotool getwindowgeometry --shell "$1" 2>/dev/null |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}'
+}
+
+e2e_wait_window() {
+  local name="$1" width="" height="" timeout=20
+  if [ $# -ge 3 ]; then width="$2" height="$3"; fi
+  [ $# -ge 4 ] && timeout="$4"
+  [ $# -eq 2 ] && timeout="$2"
+  local deadline=$((SECONDS + timeout)) wid w h
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    for wid in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
+      read -r _ _ w h <<<"$(e2e_geometry "$wid")"
+      if [ -z "$width" ] || { [ "$w" = "$width" ] && [ "$h" = "$height" ]; }; then
+        E2E_WINDOW="$wid"
+        return 0
+      fi
+    done
+    sleep "$E2E_POLL"
+  done
+  e2e_fail "no visible window \"$name\" ${width:+${width}x${height} }within ${timeout} s"
+}
+
+e2e_wait_no_window() {
+  local wid="$1" timeout="${2:-20}"
+  local deadline=$((SECONDS + timeout))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$wid" || return 0
+    sleep "$E2E_POLL"
+  done
+  e2e_fail "window $wid still visible after ${timeout} s"
+}
+
+e2e_move() { xdotool mousemove --window "$1" "$2" "$3" || e2e_fail "cannot move to $2,$3 of window $1"; }
+
+e2e_click() {
+  e2e_move "$1" "$2" "$3"
+  xdotool click "${4:-1}" || e2e_fail "cannot click at $2,$3 of window $1"
+}
+
+e2e_key() {
+  local wid="$1"
+  shift
+  xdotool key --window "$wid" "$@" || e2e_fail "cannot send keys $* to window $wid"
+}
+
+e2e_screenshot() {
+  command -v import >/dev/null 2>&1 || return 0
+  import -window "$1" "$2" 2>/dev/null || e2e_log "no screenshot of window $1"
+}
+
+e2e_wait_exit() {
+  local pid="$1" timeout="${2:-20}"
+  local deadline=$((SECONDS + timeout))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "process $pid still running after ${timeout} s"
+    sleep "$E2E_POLL"
+  done
+  E2E_EXIT_CODE=0
+  wait "$pid" 2>/dev/null || E2E_EXIT_CODE=$?
+}
+
+e2e_stop() {
+  local pid="$1" tries=0
+  kill "$pid" 2>/dev/null || return 0
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 50 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true
+}

@@ -1,0 +1,122 @@
+#include "shell/frmGamesGL.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+struct Ran {
+  MenuCommand command;
+  bool itemWasLit;
+};
+
+class MainMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Open(); }
+  void TearDown() override { delete menu_; }
+
+  void Open() {
+    menu_ = new frmGamesGL(QUORVANE_PROGRAM_DIR, [this](MenuCommand command, frmGamesGL& menu) {
+      ran_.push_back({command, Item(menu, command)->Lit()});
+      if (onRun_) onRun_(menu);
+    });
+    menu_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu_));
+  }
+
+  static HighlightItem* Item(QWidget& menu, MenuCommand command) {
+    for (const MenuItemElement& element : kMenuItems) {
+      if (element.command == command) return menu.findChild<HighlightItem*>(element.name);
+    }
+    return nullptr;
+  }
+  HighlightItem* Item(const char* name) { return menu_->findChild<HighlightItem*>(name); }
+  std::vector<std::string> LitItems() {
+    std::vector<std::string> lit;
+    for (const MenuItemElement& element : kMenuItems) {
+      if (Item(element.name)->Lit()) lit.emplace_back(element.name);
+    }
+    return lit;
+  }
+  // Moves the pointer to a point of the menu, as the window system delivers it.
+  void PointAt(QPoint at) { QTest::mouseMove(menu_->windowHandle(), at); }
+  void PointAtItem(const char* name) { PointAt(Item(name)->geometry().center()); }
+
+  QPointer<frmGamesGL> menu_;
+  std::vector<Ran> ran_;
+  std::function<void(frmGamesGL&)> onRun_;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(MainMenuTest, ElementsSitWhereTheLayoutPutsThem) {
+  EXPECT_EQ(menu_->size(), kMenuSize);
+  EXPECT_EQ(menu_->windowTitle(), "Quorvane");
+  EXPECT_TRUE(menu_->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(menu_->geometry().center(), menu_->screen()->availableGeometry().center());
+  EXPECT_EQ(menu_->findChild<QWidget*>(kMenuFrame)->geometry(), menu_->rect());
+  for (const MenuPicture& art : kMenuArtwork) {
+    EXPECT_EQ(menu_->findChild<QLabel*>(art.name)->geometry(), art.place) << art.name;
+  }
+  for (const MenuItemElement& element : kMenuItems) {
+    EXPECT_EQ(Item(element.name)->geometry(), QRect(element.place, kMenuItemSize)) << element.name;
+  }
+}
+
+TEST_F(MainMenuTest, TheFrameAndItsLinesHaveTheirColours) {
+  const QImage picture = menu_->grab().toImage();
+  for (const QLine& line : kMenuLines) {
+    EXPECT_EQ(picture.pixelColor(line.center()), kMenuLineColour) << line.x1() << "," << line.y1();
+  }
+  EXPECT_EQ(picture.pixelColor(20, 340), kMenuFrameColour);
+  EXPECT_EQ(picture.pixelColor(150, 300), kMenuFrameColour);
+}
+
+TEST_F(MainMenuTest, OneItemIsLitUnderThePointerAndNoneOverTheFrame) {
+  EXPECT_EQ(LitItems(), Names{});
+  PointAtItem("imgNewG");
+  EXPECT_EQ(LitItems(), Names{"imgNewG"});
+  // Straight from one item onto the next, and a jump across two.
+  PointAtItem("imgNetG");
+  EXPECT_EQ(LitItems(), Names{"imgNetG"});
+  PointAtItem("imgExitG");
+  EXPECT_EQ(LitItems(), Names{"imgExitG"});
+  PointAt({150, 340});
+  EXPECT_EQ(LitItems(), Names{});
+  // Over a picture counts as over the frame.
+  PointAtItem("imgAboutG");
+  PointAt({400, 200});
+  EXPECT_EQ(LitItems(), Names{});
+}
+
+TEST_F(MainMenuTest, AClickTurnsTheItemBackToNormalThenRunsItsCommand) {
+  for (const MenuItemElement& element : kMenuItems) {
+    PointAtItem(element.name);
+    ASSERT_TRUE(Item(element.name)->Lit());
+    QTest::mouseClick(Item(element.name), Qt::LeftButton, {}, {100, 15});
+    ASSERT_FALSE(ran_.empty());
+    EXPECT_EQ(ran_.back().command, element.command) << element.name;
+    EXPECT_FALSE(ran_.back().itemWasLit) << element.name;
+  }
+  EXPECT_EQ(ran_.size(), kMenuItems.size());
+}
+
+TEST_F(MainMenuTest, AMenuShownAgainAfterACommandHasEveryItemNormal) {
+  // As the shell does for the settings window and the about screen: close, later a fresh menu.
+  onRun_ = [](frmGamesGL& menu) { menu.close(); };
+  PointAtItem("imgNewG");
+  QTest::mouseClick(Item("imgNewG"), Qt::LeftButton, {}, {100, 15});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(menu_.isNull());
+  Open();
+  EXPECT_EQ(LitItems(), Names{});
+}
+
+}  // namespace
+}  // namespace quorvane
