@@ -61,12 +61,4 @@ QByteArray DescriptionFileBytes(const QString& text) {
   return QByteArray::fromStdString(Windows1251().FromUtf8(quoted));
 }
 
-QString MapSummary(int activeSides, int difficulty, int planetCount) {
-  static const char* const levels[] = {"уровень: легкий", "уровень: нормальный", "уровень: сложный"};
-  QString summary = QStringLiteral("Оппонентов: ") + QString::number(activeSides) + QStringLiteral(", ");
-  if (difficulty >= 1 && difficulty <= 3)
-    summary += QString::fromUtf8(levels[difficulty - 1]) + QStringLiteral(", ");
-  return summary + QStringLiteral("планет: ") + QString::number(planetCount) + QStringLiteral(".\r\n");
-}
-
 }  // namespace quorvane

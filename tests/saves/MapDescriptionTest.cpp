@@ -66,12 +66,5 @@ TEST(SaveDescription, PutsTheEditedMapsSummaryInPlaceOfTheStoredOne) {
     EXPECT_EQ(SaveDescription(lines, kSummary), shown) << shown.toStdString();
 }
 
-TEST(MapSummary, NamesSidesLevelAndPlanets) {
-  EXPECT_EQ(MapSummary(3, 2, 27), kSummary);
-  EXPECT_EQ(MapSummary(6, 3, 120), "Оппонентов: 6, уровень: сложный, планет: 120.\r\n");
-  EXPECT_EQ(MapSummary(1, 1, 2), "Оппонентов: 1, уровень: легкий, планет: 2.\r\n");
-  EXPECT_EQ(MapSummary(0, 0, 0), "Оппонентов: 0, планет: 0.\r\n");
-}
-
 }  // namespace
 }  // namespace quorvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "window/GameSession.h"
+
+namespace quorvane::testing {
+
+// What the test session was asked to do, in order.
+inline std::vector<std::string>& SessionEvents() {
+  static std::vector<std::string> events;
+  return events;
+}
+
+}  // namespace quorvane::testing
