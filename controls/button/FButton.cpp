@@ -196,6 +196,9 @@ void FButton::mouseReleaseEvent(QMouseEvent* event) {
   if (!rect().contains(event->position().toPoint())) return;
   // The host's handler runs while the up picture is shown; it may even delete the button.
   const QPointer<FButton> alive(this);
+  // The handler may open a modal window, which must get the pointer; the next move over the
+  // button captures it again.
+  releaseMouse();
   emit Click();
   if (alive) ShowButtonState(kFlat);
 }

@@ -117,6 +117,20 @@ TEST_F(ButtonTest, ClickIsRaisedOnceWhileTheUpPictureIsShownThenTheFlatOneReturn
   EXPECT_EQ(Shown(), kUp);
 }
 
+TEST_F(ButtonTest, AClickHandlerRunsWithThePointerFreeForAModalWindow) {
+  WithPictures();
+  Show();
+  QWidget* grabberDuringClick = button_;
+  SignalProbe probe(button_, SIGNAL(Click()), [&] { grabberDuringClick = QWidget::mouseGrabber(); });
+  QTest::mouseMove(button_, kInside);
+  ASSERT_EQ(QWidget::mouseGrabber(), button_);
+  QTest::mouseClick(button_, Qt::LeftButton, {}, kInside);
+  EXPECT_EQ(grabberDuringClick, nullptr);
+  QTest::mouseMove(button_, {51, 12});
+  EXPECT_EQ(QWidget::mouseGrabber(), button_);
+  EXPECT_EQ(Shown(), kUp);
+}
+
 TEST_F(ButtonTest, OtherButtonsAndReleasesElsewhereRaiseNoClick) {
   Show();
   QSignalSpy clicks(button_, SIGNAL(Click()));
