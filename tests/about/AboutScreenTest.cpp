@@ -197,17 +197,14 @@ TEST(AboutScreen, EscapeAndTheWindowSystemsCloseAlsoLeadBackToTheMenu) {
 }
 
 TEST(AboutScreen, OpeningTwiceStartsAtTheTopEachTime) {
-  AboutFolder folder;
-  folder.PutCredits(Paragraphs(60));
   for (int opening = 0; opening < 2; ++opening) {
     frmAbout* about = ShowAbout([] {});
-    // ShowAbout works in the program's folder; this test only needs the fresh start.
+    EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->TextBox(0)->y(), 0) << opening;
     EXPECT_TRUE(about->TextBox(1)->isHidden()) << opening;
-    EXPECT_TRUE(about->isVisible());
     about->ShowTimerTick();
-    for (int tick = 0; tick < 300; ++tick) about->ScrollStep();
-    EXPECT_NE(about->TextBox(0)->y(), 0);
+    for (int tick = 0; tick < 150; ++tick) about->ScrollStep();
+    EXPECT_EQ(about->TextBox(0)->y(), -150);
     about->close();
     DeletePending();
   }

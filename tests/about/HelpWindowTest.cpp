@@ -129,6 +129,11 @@ TEST(HelpWindow, ClickedLinkOpensItsTopicAndTheButtonsWalkBackForwardAndHome) {
   EXPECT_EQ(PageOf(browser), "production.html");
   QTest::mouseClick(help->ContentsButton(), Qt::LeftButton);
   EXPECT_EQ(PageOf(browser), kHelpContents);
+  // The keys the help page promises.
+  QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(PageOf(browser), "production.html");
+  QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(PageOf(browser), kHelpContents);
   CloseHelp(help);
 }
 
