@@ -3,51 +3,68 @@
 #include <QApplication>
 #include <QEventLoopLocker>
 
+#include "HelpWindow.h"
 #include "NewGameChoice.h"
+#include "frmAbout.h"
 #include "frmSet.h"
 #include "rules/ResetGame.h"
+#include "saves/frmMap.h"
 
 namespace quorvane {
 
-GameShell::GameShell(GameSession& session) : session_(session) {
-  session_.SetOnExit([this] { ShowMenu(); });
+GameShell::GameShell(QString programFolder, ControlRegistry& registry, SettingsStore& preferences,
+                     std::uint64_t seed)
+    : folder_(std::move(programFolder)), registry_(registry), preferences_(preferences), seed_(seed) {}
+
+GameShell::~GameShell() = default;
+
+GameSession& GameShell::Session() {
+  if (!session_) {
+    session_ = std::make_unique<GameSession>(folder_, registry_, preferences_, seed_);
+    session_->SetOnExit([this] { ShowMenu(); });
+    session_->SetOnHelp([](QWidget* owner) { ShowHelp(owner); });
+  }
+  return *session_;
 }
 
 void GameShell::ShowMenu() {
-  auto* menu = new frmGamesGL(session_.Folder(),
-                              [this](MenuCommand command, frmGamesGL& menu) { Run(command, menu); });
+  auto* menu =
+      new frmGamesGL(folder_, [this](MenuCommand command, frmGamesGL& shown) { Run(command, shown); });
   menu->show();
 }
 
 void GameShell::ShowSettings() {
   frmSet::Commands commands;
   commands.start = [this](const NewGameChoice& choice) {
-    StartGameFromChoice(session_.Preferences(), session_.State(), choice,
-                        [this] { ResetGame(session_.Rules()); });
-    session_.ShowGameWindow();
+    GameSession& session = Session();
+    StartGameFromChoice(preferences_, session.State(), choice, [&session] { ResetGame(session.Rules()); });
+    session.ShowGameWindow();
   };
   commands.exit = [this] { ShowMenu(); };
-  auto* settings = new frmSet(session_.Registry(), session_.Folder(), session_.Preferences(), commands);
+  auto* settings = new frmSet(registry_, folder_, preferences_, commands);
   settings->show();
 }
 
 void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
   // Commands that close the menu before their window opens must not end the program in between.
   const QEventLoopLocker keepRunning;
+  const auto closeMenu = [&menu] { menu.close(); };
   switch (command) {
     case MenuCommand::NewGame:
       ShowSettings();
       menu.close();
       break;
     case MenuCommand::MapGame:
-      // TODO(shell): the map window frmMap, modal over the menu, once it is in.
+      ShowMapWindow(&menu, Session(), closeMenu);
       break;
     case MenuCommand::LoadGame:
-      session_.LoadGameFromMenu([&menu] { menu.close(); });
+      Session().LoadGameFromMenu(closeMenu);
       break;
     case MenuCommand::About:
       menu.close();
-      // TODO(shell): the about screen, once it is in.
+      // A tool window (kept out of the task bar) would not keep the program running by itself, but
+      // the about screen is the working window while it is open.
+      ShowAbout([this] { ShowMenu(); })->setAttribute(Qt::WA_QuitOnClose);
       break;
     case MenuCommand::Exit:
       menu.close();

@@ -7,16 +7,18 @@
 #include <QSize>
 #include <array>
 
+#include "AboutLayout.h"
+
 namespace quorvane {
 
 // The main menu frmGamesGL: 599 x 360, a frame fraGamesGL over the whole window.
 inline constexpr QSize kMenuSize{599, 360};
 inline constexpr const char* kMenuPictures = "menu";
 inline constexpr const char* kMenuFrame = "fraGamesGL";
-// Stand-ins for the system's window-frame colour (the frame) and active-caption-text colour
-// (the lines), chosen to suit the menu's pictures.
-inline const QColor kMenuFrameColour{18, 22, 38};
-inline const QColor kMenuLineColour{224, 214, 182};
+// The system's window-frame colour (the frame) and active-caption-text colour (the lines): the
+// same stand-ins as the about screen's, which looks like the menu.
+inline const QColor kMenuFrameColour = kWindowFrameColour;
+inline const QColor kMenuLineColour = kActiveCaptionTextColour;
 
 struct MenuPicture {
   const char* name;

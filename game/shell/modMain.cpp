@@ -10,7 +10,6 @@
 #include "ui/SingleInstance.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
-#include "window/GameSession.h"
 
 int main(int argc, char** argv) {
   using namespace quorvane;
@@ -29,8 +28,7 @@ int main(int argc, char** argv) {
   ControlRegistry registry(folder);
   StoredPreferences preferences;
   std::random_device entropy;
-  GameSession session(folder, registry, preferences, (std::uint64_t{entropy()} << 32) | entropy());
-  GameShell shell(session);
+  GameShell shell(folder, registry, preferences, (std::uint64_t{entropy()} << 32) | entropy());
   shell.ShowMenu();
   QCoreApplication::processEvents();
   CloseProgressScreen();

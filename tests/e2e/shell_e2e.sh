@@ -7,7 +7,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
 # Places, window-relative, from the windows' layouts.
-menu_new=(156 127) menu_load=(156 199) menu_exit=(156 279)
+menu_new=(156 127) menu_load=(156 199) menu_about=(156 247) menu_exit=(156 279)
+about_exit=(172 359)
 settings_opponents_right=(266 95) settings_start=(82 180)
 game_exit=(1012 10)
 
@@ -35,6 +36,16 @@ e2e_click "$menu" "${menu_load[@]}"
 sleep 0.5
 e2e_wait_window Quorvane 599 360 1
 [ "$E2E_WINDOW" = "$menu" ] || e2e_fail "the menu did not stay"
+
+e2e_log "the about screen and back"
+e2e_click "$menu" "${menu_about[@]}"
+e2e_wait_window Quorvane 584 382
+about=$E2E_WINDOW
+e2e_wait_no_window "$menu"
+e2e_click "$about" "${about_exit[@]}"
+e2e_wait_window Quorvane 599 360
+menu=$E2E_WINDOW
+e2e_wait_no_window "$about"
 
 e2e_log "new game: the settings window replaces the menu"
 e2e_click "$menu" "${menu_new[@]}"

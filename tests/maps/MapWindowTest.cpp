@@ -9,6 +9,7 @@
 #include "MapWindowSupport.h"
 #include "TestGameSession.h"
 #include "rules/SettingsStore.h"
+#include "saves/MapPackage.h"
 #include "saves/MapSave.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFile.h"
@@ -162,6 +163,24 @@ TEST(ShowMapWindow, StartsTheGameOnTheChosenMapAfterClosingTheMenu) {
     ASSERT_EQ(s.Planets[cell].Name, map->Planets[cell].Name) << cell;
   }
   EXPECT_EQ(s.StartShips, map->StartShips);
+  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+}
+
+TEST(StartGameOnMap, ABusyGameIsNotReplaced) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  ASSERT_EQ(UnpackMap(folder.Path(), "duel"), PackageResult::Done);
+  MemorySettings preferences;
+  GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
+  session.State().TurnNumber = 12;
+  SessionEvents().clear();
+  testing::SessionBusy() = true;
+
+  StartGameOnMap(session, [] { SessionEvents().push_back("closeMenu"); });
+
+  testing::SessionBusy() = false;
+  EXPECT_THAT(SessionEvents(), ::testing::IsEmpty());
+  EXPECT_EQ(session.State().TurnNumber, 12);
   EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
 

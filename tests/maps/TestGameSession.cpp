@@ -37,6 +37,9 @@ GameState& GameSession::State() {
 Game& GameSession::Rules() {
   return parts_->game;
 }
+bool GameSession::Busy() const {
+  return testing::SessionBusy();
+}
 void GameSession::ShowGameWindow() {
   testing::SessionEvents().push_back("ShowGameWindow");
 }

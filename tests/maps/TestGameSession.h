@@ -13,4 +13,10 @@ inline std::vector<std::string>& SessionEvents() {
   return events;
 }
 
+// Whether the test session claims a turn, a load or a save is running.
+inline bool& SessionBusy() {
+  static bool busy = false;
+  return busy;
+}
+
 }  // namespace quorvane::testing

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "SaveFolder.h"
 #include "saves/MapDescription.h"
 #include "saves/Windows1251.h"
@@ -36,6 +38,8 @@ TEST(ReadDescriptionLines, ReadsWindows1251LinesAndNothingOfAMissingFile) {
   EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/duel.qvo"),
               ::testing::ElementsAre("\"Дуэль", "line two", "three", "four\""));
   EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/none.qvo"), ::testing::IsEmpty());
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path() + "maps/pipe.qvo").constData(), 0600), 0);
+  EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/pipe.qvo"), ::testing::IsEmpty());
 }
 
 TEST(DescriptionFileBytes, IsOneQuotedTrimmedValueEndedByCrLf) {
