@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "rules/SilentViews.h"
 #include "rules/NewGame.h"
+#include "rules/SilentViews.h"
 #include "window/BoardPainter.h"
 
 namespace quorvane::bench {

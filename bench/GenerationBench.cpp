@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "rules/SilentViews.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
+#include "rules/SilentViews.h"
 
 namespace quorvane::bench {
 namespace {

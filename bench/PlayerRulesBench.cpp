@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "rules/SilentViews.h"
 #include "rules/Battles.h"
 #include "rules/Fleets.h"
 #include "rules/Production.h"
 #include "rules/Routes.h"
+#include "rules/SilentViews.h"
 #include "rules/Statistics.h"
 
 namespace quorvane::bench {

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "rules/SilentViews.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
+#include "rules/SilentViews.h"
 #include "saves/SaveFile.h"
 
 namespace quorvane::bench {

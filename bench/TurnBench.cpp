@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "rules/NewGame.h"
+#include "WarmGame.h"
 #include "rules/SilentViews.h"
 #include "turn/Turn.h"
 #include "window/BoardPainter.h"
@@ -12,33 +12,13 @@
 namespace quorvane::bench {
 namespace {
 
-constexpr int kWarmUpTurns = 300;
-constexpr std::uint64_t kSeed = 11;
-
-// The largest game the rules allow, a few turns in, so that orders and fleets are under way.
-std::unique_ptr<GameState> WarmedUpGame() {
-  auto state = std::make_unique<GameState>();
-  SilentBoard board;
-  SilentView view;
-  SeededRandom random(kSeed);
-  Game game{*state, board, view, random};
-  StartNewGame(game, 3, 5, 550);
-  for (int turn = 0; turn < kWarmUpTurns; ++turn) RunTurn(game);
-  return state;
-}
-
-const GameState& WarmStart() {
-  static const std::unique_ptr<GameState> start = WarmedUpGame();
-  return *start;
-}
-
 // One whole turn from the same warmed-up state each time, on the given board.
 void TimeOneTurn(benchmark::State& run, GameState& state, BoardView& board) {
   SilentView view;
   for (auto _ : run) {
     run.PauseTiming();
     state = WarmStart();
-    SeededRandom random(kSeed);
+    SeededRandom random(kWarmSeed);
     Game game{state, board, view, random};
     run.ResumeTiming();
     RunTurn(game);

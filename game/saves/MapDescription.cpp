@@ -1,6 +1,7 @@
 #include "MapDescription.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "Windows1251.h"
@@ -20,8 +21,9 @@ QString JoinShown(const QStringList& shown) {
 }  // namespace
 
 QStringList ReadDescriptionLines(const QString& file) {
+  // Only a regular file: opening a pipe placed there would wait for a writer.
   QFile input(file);
-  if (!input.open(QIODevice::ReadOnly)) return {};
+  if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = input.read(kDescriptionFileLimit);
   QString text = QString::fromStdString(Windows1251().ToUtf8(bytes.toStdString()));
   if (text.endsWith('\n') || text.endsWith('\r')) text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
@@ -59,14 +61,6 @@ QByteArray DescriptionFileBytes(const QString& text) {
   value.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   const std::string quoted = (QStringLiteral("\"") + value + QStringLiteral("\"\r\n")).toStdString();
   return QByteArray::fromStdString(Windows1251().FromUtf8(quoted));
-}
-
-QString MapSummary(int activeSides, int difficulty, int planetCount) {
-  static const char* const levels[] = {"уровень: легкий", "уровень: нормальный", "уровень: сложный"};
-  QString summary = QStringLiteral("Оппонентов: ") + QString::number(activeSides) + QStringLiteral(", ");
-  if (difficulty >= 1 && difficulty <= 3)
-    summary += QString::fromUtf8(levels[difficulty - 1]) + QStringLiteral(", ");
-  return summary + QStringLiteral("планет: ") + QString::number(planetCount) + QStringLiteral(".\r\n");
 }
 
 }  // namespace quorvane

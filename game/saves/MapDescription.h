@@ -26,8 +26,4 @@ QString SaveDescription(const QStringList& lines, const QString& mapSummary);
 // breaks as CR LF, followed by CR LF, in Windows-1251.
 QByteArray DescriptionFileBytes(const QString& text);
 
-// The editor's default description of a map: "Оппонентов: 3, уровень: нормальный, планет: 27."
-// followed by CR LF. An unknown difficulty leaves out the level and its ", ".
-QString MapSummary(int activeSides, int difficulty, int planetCount);
-
 }  // namespace quorvane

@@ -139,8 +139,9 @@ PackageResult UnpackMap(const QString& programFolder, const QString& name, const
   if (!IsLoadableMapName(name)) return PackageResult::UnsafeName;
   const QString text = QStringLiteral("Загрузка карты: ") + name + QStringLiteral(".qvm");
   Report(progress, 0, text);
+  // Only a regular file: opening a pipe placed there would wait for a writer.
   QFile file(PackageFile(programFolder, name));
-  if (!file.open(QIODevice::ReadOnly)) return PackageResult::NotFound;
+  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return PackageResult::NotFound;
   const QByteArray package = file.read(kPackageLimit + 1);
   file.close();
   if (package.size() > kPackageLimit) return PackageResult::TooLarge;

@@ -86,6 +86,11 @@ void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void
 }
 
 void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu) {
+  // A game that is still running a turn, a load or a save is not replaced under it.
+  if (session.Busy()) {
+    RemoveMapFile(session.Folder());
+    return;
+  }
   {
     BusyPointer busy;
     if (closeMenu) closeMenu();

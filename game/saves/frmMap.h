@@ -55,7 +55,8 @@ class frmMap final : public QDialog {
 void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu);
 
 // The game on the map unpacked into "maps/maps.sav": closes the menu, resets the game, reads the
-// map, deletes the file and shows the game window.
+// map, deletes the file and shows the game window. While the session is busy only the file is
+// deleted.
 void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu);
 
 }  // namespace quorvane

@@ -164,6 +164,8 @@ void BoardInput::Cancel() {
     if (s.Blinking) StopBlinking();
     s.ProductionPending = false;
   }
+  // Back to idle: the next click on a planet of the player selects it.
+  s.OwnSelected = false;
 }
 
 void BoardInput::ClearSelection() {

@@ -93,7 +93,7 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   for (const char* name : kHiddenAtStart) Show({name}, false);
   Show({"butNext"}, true);
   painter.ClearBoards();
-  PanelByName("picGameCR").DrawText(QPointF(0, 0), kAboutLineColour, QString::fromUtf8(kAboutLine));
+  Put(PanelByName("picGameCR"), {QPointF(0, 0), kAboutLineColour, QString::fromUtf8(kAboutLine)});
 }
 
 frmStars::~frmStars() = default;
@@ -161,11 +161,25 @@ PicturePanel& frmStars::PanelOf(Panel panel) const {
 }
 
 void frmStars::Draw(PicturePanel& panel, const PanelTexts& texts) {
-  for (const PanelText& text : texts) panel.DrawText(text.at, text.colour, text.text);
+  for (const PanelText& text : texts) Put(panel, text);
+}
+
+void frmStars::Wipe(PicturePanel& panel) {
+  panel.Clear();
+  shownTexts_[&panel].clear();
+}
+
+void frmStars::Put(PicturePanel& panel, const PanelText& text) {
+  panel.DrawText(text.at, text.colour, text.text);
+  shownTexts_[&panel].append(text.text);
+}
+
+QStringList frmStars::TextsOf(const QString& panelName) const {
+  return shownTexts_.value(PanelNamed(panelName));
 }
 
 void frmStars::Clear(std::initializer_list<Panel> panels) {
-  for (Panel panel : panels) PanelOf(panel).Clear();
+  for (Panel panel : panels) Wipe(PanelOf(panel));
 }
 
 void frmStars::Show(std::initializer_list<const char*> names, bool shown) {
@@ -176,10 +190,10 @@ void frmStars::Show(std::initializer_list<const char*> names, bool shown) {
 
 void frmStars::ShowMessage(std::initializer_list<const char*> lines) {
   PicturePanel& panel = PanelOf(Panel::Message);
-  panel.Clear();
+  Wipe(panel);
   int y = 0;
   for (const char* line : lines) {
-    panel.DrawText(QPointF(0, y), kTitleColour, QString::fromUtf8(line));
+    Put(panel, {QPointF(0, y), kTitleColour, QString::fromUtf8(line)});
     y += kMessageLineStep;
   }
 }
@@ -282,10 +296,10 @@ void frmStars::ShowReportLine(int position) {
   reportPosition_ = position;
   PicturePanel& counter = PanelByName("picMesID");
   PicturePanel& line = PanelByName("picGameST");
-  counter.Clear();
-  line.Clear();
+  Wipe(counter);
+  Wipe(line);
   Draw(counter, {ReportCounterText(position + 1, game_.state.ReportCount)});
-  line.DrawText(QPointF(0, 0), kDetailColour, QString::fromStdString(game_.state.Reports[position]));
+  Put(line, {QPointF(0, 0), kDetailColour, QString::fromStdString(game_.state.Reports[position])});
 }
 
 void frmStars::HoverAt(QPointF point) {
@@ -294,18 +308,18 @@ void frmStars::HoverAt(QPointF point) {
   if (!cell) return;
   const GameState& state = game_.state;
   PicturePanel& planet = PanelByName("picGameS");
-  planet.Clear();
+  Wipe(planet);
   Draw(planet, PlanetInfo(state, *cell));
 
   PicturePanel& production = PanelOf(Panel::Production);
-  if (!input_->State().PanelInUse) production.Clear();
+  if (!input_->State().PanelInUse) Wipe(production);
   if (const PanelTexts texts = ProductionInfo(state, *cell); !texts.empty()) {
-    production.Clear();
+    Wipe(production);
     Draw(production, texts);
   }
 
   PicturePanel& fleet = PanelByName("picGameN");
-  fleet.Clear();
+  Wipe(fleet);
   Draw(fleet, FleetInfo(state, *cell));
 }
 
@@ -324,7 +338,11 @@ void frmStars::ShowProgress(ProgressKind kind) {
 
 void frmStars::CloseProgress() {
   CloseProgressScreen();
-  if (progressDepth_ > 0 && --progressDepth_ == 0) QGuiApplication::restoreOverrideCursor();
+  if (progressDepth_ > 0 && --progressDepth_ == 0) {
+    QGuiApplication::restoreOverrideCursor();
+    // The progress screen took the activation; the board takes the keys again.
+    if (isVisible()) activateWindow();
+  }
 }
 
 void frmStars::ProcessEvents() {
@@ -338,7 +356,7 @@ void frmStars::ClearSelection() {
 void frmStars::PrepareWindow() {
   Clear({Panel::Production, Panel::Order, Panel::Status, Panel::Battle, Panel::Statistics, Panel::Message});
   for (const char* name : {"picGameN", "picGameS", "picGameNP", "picGameST", "picMesID"})
-    PanelByName(name).Clear();
+    Wipe(PanelByName(name));
   input_->DropPendingOrder();
   Show({"butLeft", "butRight", "butAy", "butAn", "scrWrPl"}, false);
   Show({"butNext"}, true);
@@ -346,17 +364,17 @@ void frmStars::PrepareWindow() {
 
 void frmStars::ShowTurnNumber(std::int32_t turn) {
   PicturePanel& panel = PanelByName("picGameNP");
-  panel.Clear();
+  Wipe(panel);
   Draw(panel, {TurnNumberText(turn)});
 }
 
 void frmStars::ClearPanel(Panel panel) {
-  PanelOf(panel).Clear();
+  Wipe(PanelOf(panel));
 }
 
 void frmStars::DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) {
-  PanelOf(panel).DrawText(QPointF(x, y), ColourOf(colour),
-                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  Put(PanelOf(panel),
+      {QPointF(x, y), ColourOf(colour), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))});
 }
 
 void frmStars::HideTurnControls() {
@@ -365,8 +383,8 @@ void frmStars::HideTurnControls() {
 
 void frmStars::BeginTurn() {
   Clear({Panel::Message, Panel::Production, Panel::Order, Panel::Status, Panel::Battle});
-  PanelByName("picGameN").Clear();
-  PanelByName("picGameS").Clear();
+  Wipe(PanelByName("picGameN"));
+  Wipe(PanelByName("picGameS"));
   input_->DropPendingOrder();
   Show({"butNext"}, false);
 }
@@ -385,8 +403,8 @@ void frmStars::EndTurn(bool gameOver) {
     Show({"butNext"}, true);
   }
   reportPosition_ = 0;
-  PanelByName("picMesID").Clear();
-  PanelByName("picGameST").Clear();
+  Wipe(PanelByName("picMesID"));
+  Wipe(PanelByName("picGameST"));
   const ReportPlace first = FirstReportPlace(game_.state.ReportCount);
   Show({"butLeft"}, first.left);
   Show({"butRight"}, first.right);

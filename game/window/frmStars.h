@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -39,6 +40,8 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   BoardWidget& Board() { return *board_; }
   PicturePanel* PanelNamed(const QString& name) const;
   QWidget* Control(const QString& name) const;
+  // The texts a panel shows, in the order they were drawn since it was last cleared.
+  QStringList TextsOf(const QString& panelName) const;
 
   // A turn, a load, a save or a new game is running: commands that would replace, save or leave
   // the game are ignored meanwhile.
@@ -98,6 +101,9 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void BuildControls(ControlRegistry& registry);
   PicturePanel& PanelOf(Panel panel) const;
   PicturePanel& PanelByName(const char* name) const;
+  // Every panel is cleared and written through these two, so the window knows what each shows.
+  void Wipe(PicturePanel& panel);
+  void Put(PicturePanel& panel, const PanelText& text);
   void Draw(PicturePanel& panel, const PanelTexts& texts);
   void Clear(std::initializer_list<Panel> panels);
   void Show(std::initializer_list<const char*> names, bool shown);
@@ -116,6 +122,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   BoardWidget* board_ = nullptr;
   QHash<QString, PicturePanel*> panels_;
   QHash<QString, QWidget*> controls_;
+  QHash<const PicturePanel*, QStringList> shownTexts_;
   std::unique_ptr<BoardInput> input_;
   int reportPosition_ = 0;
   int progressDepth_ = 0;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "SaveFolder.h"
 #include "saves/MapDescription.h"
 #include "saves/Windows1251.h"
@@ -36,6 +38,8 @@ TEST(ReadDescriptionLines, ReadsWindows1251LinesAndNothingOfAMissingFile) {
   EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/duel.qvo"),
               ::testing::ElementsAre("\"Дуэль", "line two", "three", "four\""));
   EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/none.qvo"), ::testing::IsEmpty());
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path() + "maps/pipe.qvo").constData(), 0600), 0);
+  EXPECT_THAT(ReadDescriptionLines(folder.Path() + "maps/pipe.qvo"), ::testing::IsEmpty());
 }
 
 TEST(DescriptionFileBytes, IsOneQuotedTrimmedValueEndedByCrLf) {
@@ -64,13 +68,6 @@ TEST(SaveDescription, PutsTheEditedMapsSummaryInPlaceOfTheStoredOne) {
   };
   for (const auto& [lines, shown] : cases)
     EXPECT_EQ(SaveDescription(lines, kSummary), shown) << shown.toStdString();
-}
-
-TEST(MapSummary, NamesSidesLevelAndPlanets) {
-  EXPECT_EQ(MapSummary(3, 2, 27), kSummary);
-  EXPECT_EQ(MapSummary(6, 3, 120), "Оппонентов: 6, уровень: сложный, планет: 120.\r\n");
-  EXPECT_EQ(MapSummary(1, 1, 2), "Оппонентов: 1, уровень: легкий, планет: 2.\r\n");
-  EXPECT_EQ(MapSummary(0, 0, 0), "Оппонентов: 0, планет: 0.\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -174,6 +175,15 @@ TEST(UnpackMap, AMissingPackageOrFolderWritesNothing) {
   EXPECT_EQ(UnpackMap(folder.Path(), "duel"), PackageResult::NotFound);
   EXPECT_THAT(AllFiles(folder.Path()), ::testing::IsEmpty());
   EXPECT_FALSE(QDir(folder.Path() + "maps").exists());
+}
+
+TEST(UnpackMap, APipeOrFolderInPlaceOfThePackageIsNoPackage) {
+  SaveFolder folder;
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path() + "maps/pipe.qvm").constData(), 0600), 0);
+  ASSERT_TRUE(QDir(folder.Path()).mkpath("maps/folder.qvm"));
+  EXPECT_EQ(UnpackMap(folder.Path(), "pipe"), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), "folder"), PackageResult::NotFound);
+  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
 
 TEST(UnpackMap, ANameThatIsNoPlainFileNameIsRefused) {

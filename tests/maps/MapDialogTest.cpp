@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "MapWindowSupport.h"
+#include "frmFile.h"
+#include "frmQuest.h"
+#include "saves/MapDescription.h"
+#include "saves/MapSave.h"
+#include "saves/RecordingMapView.h"
+#include "saves/SaveFolder.h"
+#include "support/RecordingViews.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ClickButton;
+using testing::ClickEntry;
+using testing::ProgramRegistry;
+using testing::RecordingMapView;
+using testing::SaveFolder;
+
+const QString kSummary = "Оппонентов: 2, уровень: нормальный, планет: 3.\r\n";
+
+std::unique_ptr<GameState> DuelMap(std::int16_t ships = 40) {
+  auto map = std::make_unique<GameState>();
+  map->ActiveSides = 2;
+  map->Difficulty = 2;
+  map->PlanetCount = 3;
+  testing::PutPlanet(*map, 2, 10, Side::Player, ships, "Гея");
+  testing::PutPlanet(*map, 22, 10, Side::Opponent1, ships, "Марр");
+  testing::PutPlanet(*map, 12, 10, Side::Independents, 15, "Центр");
+  return map;
+}
+
+// The editor's side of the dialog: its map, its window and its kept answer.
+struct Editor {
+  explicit Editor(const SaveFolder& folder, bool answer = false)
+      : replaceAnswer(answer), context{ProgramRegistry(), folder.Path(), *map, view, replaceAnswer} {}
+
+  std::unique_ptr<GameState> map = DuelMap();
+  RecordingMapView view;
+  bool replaceAnswer;
+  MapDialogContext context;
+};
+
+struct Dialog {
+  Dialog(Editor& editor, FileDialogMode mode) : window(nullptr, mode, kSummary, editor.context) {
+    window.show();
+  }
+
+  template <typename T>
+  T& Find(const char* name) {
+    T* found = window.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  QString Text(const char* box) { return Find<QPlainTextEdit>(box).toPlainText(); }
+  QString Status(const char* strip) { return Find<MapStatusStrip>(strip).Text(); }
+  void TypeName(const QString& name) {
+    QLineEdit& box = Find<QLineEdit>("txtSFlName");
+    box.clear();
+    QTest::keyClicks(&box, name);
+  }
+
+  frmFile window;
+};
+
+// An earlier map "duel" with a stored description.
+void SaveEarlierDuel(const SaveFolder& folder) {
+  RecordingMapView view;
+  ASSERT_TRUE(SaveMap(*DuelMap(10), view, folder.Path(), "duel",
+                      "Оппонентов: 2, уровень: легкий, планет: 3.\nСтарая дуэль")
+                  .done);
+}
+
+TEST(frmFile, PlacesBothPanelsAsTheLayoutSays) {
+  SaveFolder folder;
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Save);
+  EXPECT_EQ(dialog.window.size(), QSize(394, 341));
+  for (const auto& layout : {std::begin(kSavePanelLayout), std::begin(kLoadPanelLayout)}) {
+    for (const MapFormElement* element = layout; element != layout + std::size(kSavePanelLayout); ++element) {
+      SCOPED_TRACE(element->name);
+      const QWidget* widget = dialog.window.findChild<QWidget*>(element->name);
+      ASSERT_NE(widget, nullptr);
+      EXPECT_EQ(widget->geometry(), element->place);
+    }
+  }
+}
+
+TEST(frmFile, SaveModeShowsTheSummaryAndListsTheMaps) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  folder.Write("maps/notes.txt", "x");
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Save);
+
+  EXPECT_TRUE(dialog.Find<QWidget>("fraSave").isVisible());
+  EXPECT_FALSE(dialog.Find<QWidget>("fraLoad").isVisible());
+  EXPECT_EQ(dialog.Text("txtSOpis"), "Оппонентов: 2, уровень: нормальный, планет: 3.\n");
+  QListWidget& list = dialog.Find<QListWidget>("lstFile");
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(list.item(0)->text(), "duel");
+  EXPECT_EQ(list.item(1)->text(), "notes");
+}
+
+TEST(frmFile, ChoosingAStoredMapPutsTheEditedMapsSummaryInPlaceOfItsOwn) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Save);
+
+  ClickEntry(dialog.Find<QListWidget>("lstFile"), "duel");
+
+  EXPECT_EQ(dialog.Find<QLineEdit>("txtSFlName").text(), "duel");
+  EXPECT_EQ(dialog.Text("txtSOpis"), "Оппонентов: 2, уровень: нормальный, планет: 3.\nСтарая дуэль");
+}
+
+TEST(frmFile, SavesANewMapAndCloses) {
+  SaveFolder folder;
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Save);
+  dialog.TypeName("ring");
+  dialog.Find<QPlainTextEdit>("txtSOpis").appendPlainText("Кольцо");
+
+  ClickButton(dialog.window, "butSave");
+
+  EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.window.isVisible());
+  EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("ring.qvm", "ring.qvo"));
+  EXPECT_EQ(folder.Read("maps/ring.qvo"),
+            DescriptionFileBytes("Оппонентов: 2, уровень: нормальный, планет: 3.\n\nКольцо").toStdString());
+}
+
+struct ReplaceCase {
+  const char* what;
+  bool earlierAnswer;
+  std::function<void(QWidget&)> answer;
+  bool replaced;
+};
+
+TEST(frmFile, TakenNameAsksWhetherToReplaceInAnyLetterCase) {
+  const ReplaceCase cases[] = {
+      {"yes", false, [](QWidget& q) { ClickButton(q, "btnYes"); }, true},
+      {"no", false, [](QWidget& q) { ClickButton(q, "btnNo"); }, false},
+      {"no after an earlier yes", true, [](QWidget& q) { ClickButton(q, "btnNo"); }, false},
+      {"close box at the first question", false, [](QWidget& q) { q.close(); }, false},
+      {"close box after an earlier yes", true, [](QWidget& q) { q.close(); }, true},
+  };
+  for (const ReplaceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveFolder folder;
+    SaveEarlierDuel(folder);
+    const std::string earlierPackage = folder.Read("maps/duel.qvm");
+    Editor editor(folder, c.earlierAnswer);
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("Duel");
+    bool asked = false;
+    testing::WhenModalOpens("frmQuest", [&](QWidget& question) {
+      asked = true;
+      c.answer(question);
+    });
+
+    ClickButton(dialog.window, "butSave");
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(editor.replaceAnswer, c.replaced);
+    EXPECT_EQ(dialog.window.isVisible(), !c.replaced);
+    EXPECT_EQ(folder.Read("maps/duel.qvm") == earlierPackage, !c.replaced);
+    // The map replaced keeps its spelling; no second map appears.
+    EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
+  }
+}
+
+TEST(frmFile, ARefusedNameIsReportedInTheStatusStrip) {
+  const std::pair<QString, QString> cases[] = {
+      {"", "Введите имя карты."},
+      {"   ", "Введите имя карты."},
+      {"a/b", "Имя карты не может содержать точку, «/» или «\\»."},
+      {"..", "Имя карты не может содержать точку, «/» или «\\»."},
+  };
+  for (const auto& [name, problem] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    SaveFolder folder;
+    Editor editor(folder);
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName(name);
+    ClickButton(dialog.window, "butSave");
+    EXPECT_TRUE(dialog.window.isVisible());
+    EXPECT_EQ(dialog.Status("dzsStat"), problem);
+    EXPECT_THAT(folder.Files("maps"), ::testing::IsEmpty());
+  }
+}
+
+TEST(frmFile, TypingStopsAtTheBoxesLimits) {
+  SaveFolder folder;
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Save);
+  dialog.TypeName("twelveletter");
+  EXPECT_EQ(dialog.Find<QLineEdit>("txtSFlName").text(), "twelvele");
+  QPlainTextEdit& description = dialog.Find<QPlainTextEdit>("txtSOpis");
+  description.clear();
+  QTest::keyClicks(&description, QString(250, 'x'));
+  EXPECT_EQ(description.toPlainText().size(), 200);
+}
+
+TEST(frmFile, LoadReadsTheChosenMapAndCloses) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Load);
+  EXPECT_FALSE(dialog.Find<QWidget>("fraSave").isVisible());
+
+  ClickEntry(dialog.Find<QListWidget>("lstLoad"), "duel");
+  EXPECT_EQ(dialog.Find<QLineEdit>("txtLMName").text(), "duel");
+  EXPECT_EQ(dialog.Text("txtLMOpis"), "Оппонентов: 2, уровень: легкий, планет: 3.\nСтарая дуэль");
+  ClickButton(dialog.window, "butLoad");
+
+  EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+  EXPECT_EQ(editor.view.loadForms, 1);
+  EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 10);
+  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+}
+
+TEST(frmFile, LoadWithNothingChosenDoesNothing) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Load);
+  ClickButton(dialog.window, "butLoad");
+  EXPECT_TRUE(dialog.window.isVisible());
+  EXPECT_EQ(editor.view.loadForms, 0);
+}
+
+TEST(frmFile, AMapThatDoesNotUnpackIsReportedAndTheEditorsMapStays) {
+  SaveFolder folder;
+  folder.Write("maps/broken.qvm", "PK\x05\x06 not really");
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Load);
+  ClickEntry(dialog.Find<QListWidget>("lstLoad"), "broken");
+  ClickButton(dialog.window, "butLoad");
+  EXPECT_TRUE(dialog.window.isVisible());
+  EXPECT_EQ(dialog.Status("dzsLStat"), "Пакет карты «broken.qvm» поврежден.");
+  EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 40);
+  EXPECT_EQ(editor.view.loadForms, 0);
+}
+
+TEST(frmFile, CancelWritesAndReadsNothing) {
+  SaveFolder folder;
+  Editor editor(folder);
+  for (auto [mode, button] :
+       {std::pair{FileDialogMode::Save, "butCancel"}, {FileDialogMode::Load, "butLCancel"}}) {
+    Dialog dialog(editor, mode);
+    ClickButton(dialog.window, button);
+    EXPECT_EQ(dialog.window.result(), QDialog::Rejected);
+  }
+  EXPECT_THAT(folder.Files("maps"), ::testing::IsEmpty());
+  EXPECT_EQ(editor.view.loadForms, 0);
+}
+
+TEST(frmQuest, AsksAboveTheOtherWindows) {
+  SaveFolder folder;
+  bool answer = false;
+  frmQuest question(nullptr, ProgramRegistry(), folder.Path(), answer);
+  EXPECT_EQ(question.windowTitle(), "Quorvane Editor...");
+  EXPECT_EQ(question.size(), QSize(353, 73));
+  EXPECT_TRUE(question.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(question.findChild<QLabel*>("lblAsk")->text(),
+            "Карта с таким именем уже существует. Заменить ее?");
+  for (const ButtonElement& button : kQuestButtons)
+    EXPECT_EQ(question.findChild<QWidget*>(button.name)->geometry(), button.place) << button.name;
+}
+
+TEST(MapStatusStrip, ShowsTheLastNumberAndText) {
+  QWidget window;
+  MapStatusStrip strip(&window);
+  strip.Show(40, "Загрузка карты: duel.qvm");
+  EXPECT_EQ(strip.Number(), 40);
+  EXPECT_EQ(strip.Text(), "Загрузка карты: duel.qvm");
+  strip.Show(0, "");
+  EXPECT_EQ(strip.Number(), 0);
+  EXPECT_EQ(strip.Text(), "");
+}
+
+}  // namespace
+}  // namespace quorvane

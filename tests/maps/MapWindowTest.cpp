@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "MapWindowSupport.h"
+#include "TestGameSession.h"
+#include "rules/SettingsStore.h"
+#include "saves/MapPackage.h"
+#include "saves/MapSave.h"
+#include "saves/RecordingMapView.h"
+#include "saves/SaveFile.h"
+#include "saves/SaveFolder.h"
+#include "saves/Windows1251.h"
+#include "saves/frmMap.h"
+#include "support/RecordingViews.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ClickButton;
+using testing::ClickEntry;
+using testing::ProgramRegistry;
+using testing::RecordingMapView;
+using testing::SaveFolder;
+using testing::SessionEvents;
+
+// A map saved by the editor under the name, with a two-line description.
+std::unique_ptr<GameState> SaveDuel(const SaveFolder& folder, const QString& name) {
+  auto map = std::make_unique<GameState>();
+  map->ActiveSides = 2;
+  map->Difficulty = 1;
+  map->PlanetCount = 3;
+  map->StartShips = {25, 15, 20, 0, 0, 0, 0};
+  testing::PutPlanet(*map, 2, 10, Side::Player, 40, "Гея");
+  testing::PutPlanet(*map, 22, 10, Side::Opponent1, 40, "Марр");
+  testing::PutPlanet(*map, 12, 10, Side::Independents, 15, "Центр");
+  RecordingMapView view;
+  EXPECT_TRUE(SaveMap(*map, view, folder.Path(), name, "Дуэль\nдвух миров").done);
+  return map;
+}
+
+struct MapWindow {
+  explicit MapWindow(const SaveFolder& folder) : window(nullptr, ProgramRegistry(), folder.Path()) {
+    window.show();
+  }
+  QListWidget& List() { return *window.findChild<QListWidget*>("lstLoad"); }
+  QString Name() { return window.findChild<QLineEdit*>("txtLMName")->text(); }
+  QString Description() { return window.findChild<QPlainTextEdit*>("txtLMOpis")->toPlainText(); }
+
+  frmMap window;
+};
+
+TEST(frmMap, PlacesItsElementsAsTheLayoutSays) {
+  SaveFolder folder;
+  MapWindow map(folder);
+  EXPECT_EQ(map.window.size(), QSize(350, 350));
+  for (const MapFormElement& element : kMapWindowLayout) {
+    SCOPED_TRACE(element.name);
+    const QWidget* widget = map.window.findChild<QWidget*>(element.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), element.place);
+  }
+  EXPECT_EQ(map.window.findChild<QWidget*>("butGame")->property("ToolTipText").toString(),
+            "Начать новую игру");
+}
+
+TEST(frmMap, ListsTheMapsAndShowsTheSelectedOnesDescription) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  folder.Write("maps/notes.txt", "x");
+  folder.Write("maps/aprog.qvp", "x");
+  folder.Write("maps/ring.qvo", Windows1251().FromUtf8("\"Кольцо\r\nиз планет\"\r\n"));
+  folder.Write("maps/ring.qvm", "x");
+  MapWindow map(folder);
+  ASSERT_EQ(map.List().count(), 3);
+  EXPECT_EQ(map.List().item(0)->text(), "duel");
+  EXPECT_EQ(map.List().item(1)->text(), "notes");
+  EXPECT_EQ(map.List().item(2)->text(), "ring");
+
+  ClickEntry(map.List(), "ring");
+  EXPECT_EQ(map.Name(), "ring");
+  EXPECT_EQ(map.Description(), "Кольцо\nиз планет");
+  ClickEntry(map.List(), "notes");
+  EXPECT_EQ(map.Name(), "notes");
+  EXPECT_EQ(map.Description(), "");
+}
+
+TEST(frmMap, AMissingMapsFolderListsNothing) {
+  SaveFolder folder;
+  QDir(folder.Path()).rmdir("maps");
+  MapWindow map(folder);
+  EXPECT_EQ(map.List().count(), 0);
+  ClickButton(map.window, "butGame");
+  EXPECT_TRUE(map.window.isVisible());
+}
+
+TEST(frmMap, StartWithNothingSelectedDoesNothing) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  MapWindow map(folder);
+  ClickButton(map.window, "butGame");
+  EXPECT_TRUE(map.window.isVisible());
+  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+}
+
+TEST(frmMap, AMapThatDoesNotUnpackIsReportedAndTheWindowStays) {
+  SaveFolder folder;
+  folder.Write("maps/broken.qvm", "not an archive");
+  MapWindow map(folder);
+  ClickEntry(map.List(), "broken");
+  ClickButton(map.window, "butGame");
+  EXPECT_TRUE(map.window.isVisible());
+  EXPECT_EQ(map.Description(), "Пакет карты «broken.qvm» поврежден.");
+  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+}
+
+TEST(frmMap, StartUnpacksTheMapAndAcceptsTheWindow) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  MapWindow map(folder);
+  ClickEntry(map.List(), "duel");
+  ClickButton(map.window, "butGame");
+  EXPECT_FALSE(map.window.isVisible());
+  EXPECT_EQ(map.window.result(), QDialog::Accepted);
+  EXPECT_TRUE(QFile::exists(folder.Path() + "maps/maps.sav"));
+}
+
+TEST(frmMap, ExitClosesTheWindowWithoutAGame) {
+  SaveFolder folder;
+  MapWindow map(folder);
+  ClickButton(map.window, "butExit");
+  EXPECT_FALSE(map.window.isVisible());
+  EXPECT_EQ(map.window.result(), QDialog::Rejected);
+}
+
+TEST(ShowMapWindow, StartsTheGameOnTheChosenMapAfterClosingTheMenu) {
+  SaveFolder folder;
+  const auto map = SaveDuel(folder, "duel");
+  MemorySettings preferences;
+  GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
+  session.State().TurnNumber = 12;
+  SessionEvents().clear();
+  testing::WhenModalOpens("frmMap", [](QWidget& window) {
+    ClickEntry(*window.findChild<QListWidget*>("lstLoad"), "duel");
+    ClickButton(window, "butGame");
+  });
+
+  ShowMapWindow(nullptr, session, [&] {
+    EXPECT_EQ(session.State().TurnNumber, 12);  // the map is not read yet
+    SessionEvents().push_back("closeMenu");
+  });
+
+  EXPECT_THAT(SessionEvents(), ::testing::ElementsAre("closeMenu", "ShowGameWindow"));
+  const GameState& s = session.State();
+  EXPECT_TRUE(s.LoadedGame);
+  EXPECT_EQ(s.TurnNumber, 0);
+  for (int cell = 0; cell < kSlotCount; ++cell) {
+    ASSERT_EQ(s.Planets[cell].Present, map->Planets[cell].Present) << cell;
+    ASSERT_EQ(s.Planets[cell].Name, map->Planets[cell].Name) << cell;
+  }
+  EXPECT_EQ(s.StartShips, map->StartShips);
+  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+}
+
+TEST(StartGameOnMap, ABusyGameIsNotReplaced) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  ASSERT_EQ(UnpackMap(folder.Path(), "duel"), PackageResult::Done);
+  MemorySettings preferences;
+  GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
+  session.State().TurnNumber = 12;
+  SessionEvents().clear();
+  testing::SessionBusy() = true;
+
+  StartGameOnMap(session, [] { SessionEvents().push_back("closeMenu"); });
+
+  testing::SessionBusy() = false;
+  EXPECT_THAT(SessionEvents(), ::testing::IsEmpty());
+  EXPECT_EQ(session.State().TurnNumber, 12);
+  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+}
+
+TEST(ShowMapWindow, LeavingTheWindowStartsNothing) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  MemorySettings preferences;
+  GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
+  SessionEvents().clear();
+  testing::WhenModalOpens("frmMap", [](QWidget& window) { ClickButton(window, "butExit"); });
+
+  ShowMapWindow(nullptr, session, [] { SessionEvents().push_back("closeMenu"); });
+
+  EXPECT_THAT(SessionEvents(), ::testing::IsEmpty());
+  EXPECT_FALSE(session.State().GameStarted);
+}
+
+}  // namespace
+}  // namespace quorvane

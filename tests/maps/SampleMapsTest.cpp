@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <map>
+
+#include "MapDefinition.h"
+#include "saves/MapDescription.h"
+#include "saves/MapNames.h"
+#include "saves/MapPackage.h"
+#include "saves/SaveFile.h"
+#include "saves/SaveFolder.h"
+#include "support/RecordingViews.h"
+
+namespace quorvane {
+namespace {
+
+using testing::SaveFolder;
+using testing::TestGame;
+
+struct SampleMap {
+  const char* file;
+  const char* name;
+  int opponents;
+};
+
+const SampleMap kSampleMaps[] = {
+    {"duel.map", "Дуэль", 1},
+    {"ring.map", "Кольцо", 2},
+    {"centre.map", "Центр", 3},
+    {"five.map", "Пятеро", 5},
+};
+
+// Every side in play starts from one home planet, and all homes are alike.
+TEST(SampleMaps, GiveEverySideInPlayTheSameStart) {
+  for (const SampleMap& sample : kSampleMaps) {
+    SCOPED_TRACE(sample.file);
+    QString error;
+    const auto definition =
+        maps::ReadMapDefinition(QString(QUORVANE_SOURCE_DIR "/assets/maps/") + sample.file, error);
+    ASSERT_TRUE(definition.has_value()) << error.toStdString();
+    EXPECT_EQ(definition->name, sample.name);
+    const GameState& map = *definition->map;
+    EXPECT_EQ(map.ActiveSides, sample.opponents + 1);
+    std::map<int, std::vector<std::int16_t>> homes;
+    for (const Planet& planet : map.Planets)
+      if (planet.Present && planet.Owner != OwnerCode(Side::Independents))
+        homes[planet.Owner].push_back(planet.Ships);
+    ASSERT_EQ(static_cast<int>(homes.size()), sample.opponents + 1);
+    for (const auto& [owner, ships] : homes)
+      EXPECT_THAT(ships, ::testing::ElementsAre(homes.begin()->second[0]));
+  }
+}
+
+// The packages in the program folder are real ones: they unpack into a game of their map.
+TEST(SampleMaps, ArePackagesTheGamePlays) {
+  const QString shipped = QUORVANE_PROGRAM_DIR;
+  EXPECT_THAT(ListMapNames(MapsFolder(shipped)),
+              ::testing::UnorderedElementsAre("Дуэль", "Кольцо", "Центр", "Пятеро"));
+  for (const SampleMap& sample : kSampleMaps) {
+    SCOPED_TRACE(sample.file);
+    QString error;
+    const auto definition =
+        maps::ReadMapDefinition(QString(QUORVANE_SOURCE_DIR "/assets/maps/") + sample.file, error);
+    ASSERT_TRUE(definition.has_value());
+    SaveFolder folder;
+    ASSERT_TRUE(QFile::copy(PackageFile(shipped, sample.name), PackageFile(folder.Path(), sample.name)));
+
+    ASSERT_EQ(UnpackMap(folder.Path(), sample.name), PackageResult::Done);
+    TestGame game;
+    ASSERT_EQ(ReadSaveFile(game.game, folder.Path(), kMapFileName), FileResult::Done);
+
+    EXPECT_EQ(game.state->PlanetCount, definition->map->PlanetCount);
+    EXPECT_EQ(game.state->ActiveSides, sample.opponents + 1);
+    for (int cell = 1; cell < kSlotCount; ++cell)
+      ASSERT_EQ(game.state->Planets[cell].Name, definition->map->Planets[cell].Name) << cell;
+    const QString shown = ShownDescription(ReadDescriptionLines(DescriptionFile(shipped, sample.name)));
+    EXPECT_TRUE(shown.startsWith(QString("Оппонентов: %1, ").arg(sample.opponents + 1)))
+        << shown.toStdString();
+    EXPECT_EQ(shown, QString(definition->description).replace("\r\n", "\n"));
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,355 @@
+#include <gmock/gmock.h>
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <cctype>
+#include <map>
+
+#include "StarsFixture.h"
+
+namespace quorvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A board with the planets the click cases need.
+class BoardInputTest : public StarsFixture {
+ protected:
+  BoardInputTest() {
+    cells = {
+        {"Alfa", Put(2, 5, Side::Player, 40, "Alfa")},        {"Beta", Put(2, 9, Side::Player, 50, "Beta")},
+        {"Full", Put(10, 3, Side::Player, 99, "Full")},       {"Bare", Put(12, 12, Side::Player, 0, "Bare")},
+        {"Solo", Put(20, 2, Side::Player, 1, "Solo")},        {"Busy", Put(18, 8, Side::Player, 30, "Busy")},
+        {"Nez", Put(6, 5, Side::Independents, 15, "  Nez ")}, {"empty", CellAt(15, 15)},
+    };
+    state->Planets[cells["Busy"]].Producing = true;
+  }
+
+  // Clicks on the named cells, or presses the confirm ("yes") or cancel ("no") button.
+  void Run(const std::vector<std::string>& steps) {
+    for (const std::string& step : steps) {
+      if (step == "yes") {
+        ClickControl("butAy");
+      } else if (step == "no") {
+        ClickControl("butAn");
+      } else {
+        Click(cells.at(step));
+      }
+    }
+  }
+
+  std::map<std::string, int> cells;
+};
+
+struct ClickCase {
+  const char* name;
+  std::vector<std::string> steps;
+  QStringList orderPanel;  // picGameA
+  QStringList message;     // picGameH
+  bool blinking;
+  const char* blinkingPlanet;  // SourceCell while blinking
+  bool movePending;
+  bool productionPending;
+  bool controlsShown;  // scrWrPl, butAy, butAn
+  bool previewing;
+};
+
+const QStringList kAlfaProduction = {"Производство", "Планета: Alfa", "Количество: 1", "Срок: 7"};
+const QStringList kAlfaToNez = {"Перемещение", "Куда: Nez", "Количество: 1", "Время: 3"};
+
+const ClickCase kClickCases[] = {
+    {"own planet opens production and blinks",
+     {"Alfa"},
+     kAlfaProduction,
+     {},
+     true,
+     "Alfa",
+     false,
+     true,
+     true,
+     false},
+    {"own then independent opens the move panel",
+     {"Alfa", "Nez"},
+     kAlfaToNez,
+     {},
+     false,
+     nullptr,
+     true,
+     false,
+     true,
+     true},
+    {"cancel of the move drops it and stops the preview",
+     {"Alfa", "Nez", "no"},
+     {},
+     {},
+     false,
+     nullptr,
+     false,
+     false,
+     false,
+     false},
+    {"own planet twice reopens its production panel",
+     {"Alfa", "Alfa"},
+     kAlfaProduction,
+     {},
+     true,
+     "Alfa",
+     false,
+     true,
+     true,
+     false},
+    {"own then another own one opens the move panel towards it",
+     {"Alfa", "Beta"},
+     {"Перемещение", "Куда: Beta", "Количество: 1", "Время: 3"},
+     {},
+     false,
+     nullptr,
+     true,
+     false,
+     true,
+     true},
+    {"a full own target opens nothing and the first keeps blinking",
+     {"Alfa", "Full"},
+     {},
+     {},
+     true,
+     "Alfa",
+     false,
+     true,
+     false,
+     false},
+    {"own with no ships then enemy stops the blink and opens nothing",
+     {"Bare", "Nez"},
+     {},
+     {},
+     false,
+     nullptr,
+     true,
+     false,
+     false,
+     false},
+    {"empty cell while blinking leaves nothing pending",
+     {"Alfa", "empty"},
+     {},
+     {},
+     false,
+     nullptr,
+     false,
+     false,
+     false,
+     false},
+    {"enemy planet with nothing selected does nothing",
+     {"Nez"},
+     {},
+     {},
+     false,
+     nullptr,
+     false,
+     false,
+     false,
+     false},
+    {"a refusal stays while the planet blinks",
+     {"Busy"},
+     {},
+     {"На этой планете уже идет производство кораблей"},
+     true,
+     "Busy",
+     false,
+     true,
+     false,
+     false},
+    {"the refusal goes when the blink stops",
+     {"Busy", "empty"},
+     {},
+     {},
+     false,
+     nullptr,
+     false,
+     false,
+     false,
+     false},
+    {"a full own planet selected first refuses production",
+     {"Full"},
+     {},
+     {"На планете не может быть более 99 кораблей"},
+     true,
+     "Full",
+     false,
+     true,
+     false,
+     false},
+    {"cancel of production stops the blink",
+     {"Alfa", "no"},
+     {},
+     {},
+     false,
+     nullptr,
+     false,
+     false,
+     false,
+     false},
+    {"a move preview is stopped by the next click",
+     {"Alfa", "Nez", "Beta"},
+     {"Производство", "Планета: Beta", "Количество: 1", "Срок: 7"},
+     {},
+     true,
+     "Beta",
+     false,
+     true,
+     true,
+     false},
+};
+
+class ClickSequenceTest : public BoardInputTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickSequenceTest, LeavesItsPanelsAndPendingState) {
+  const ClickCase& c = GetParam();
+  Run(c.steps);
+  const Selection& s = window.Input().State();
+  EXPECT_EQ(Texts("picGameA"), c.orderPanel);
+  EXPECT_EQ(Texts("picGameH"), c.message);
+  EXPECT_EQ(s.Blinking, c.blinking);
+  if (c.blinkingPlanet != nullptr) {
+    EXPECT_EQ(s.SourceCell, cells.at(c.blinkingPlanet));
+  }
+  EXPECT_EQ(s.MovePending, c.movePending);
+  EXPECT_EQ(s.ProductionPending, c.productionPending);
+  for (const char* control : {"scrWrPl", "butAy", "butAn"})
+    EXPECT_EQ(Shown(control), c.controlsShown) << control;
+  EXPECT_EQ(window.Input().Previewing(), c.previewing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, ClickSequenceTest, ::testing::ValuesIn(kClickCases),
+                         [](const ::testing::TestParamInfo<ClickCase>& param) {
+                           std::string name;
+                           for (const char* c = param.param.name; *c != '\0'; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+TEST_F(BoardInputTest, BlinkAlternatesTheOverlayAndEndsWithIt) {
+  const int alfa = cells["Alfa"];
+  const Planet& p = state->Planets[alfa];
+  const auto shown = [&] { return painter.VisibleBoard().copy(p.X, p.Y, kSpriteSize, kSpriteSize); };
+  const QImage normal = shown();
+  Click(alfa);
+  EXPECT_EQ(shown(), normal);
+  // The blink's own timer takes the overlay off first.
+  QElapsedTimer waited;
+  waited.start();
+  while (shown() == normal && waited.elapsed() < 3 * BoardInput::kBlinkMilliseconds) QTest::qWait(20);
+  EXPECT_NE(shown(), normal);
+  window.Input().BlinkStep();
+  EXPECT_EQ(shown(), normal);
+  window.Input().BlinkStep();
+  EXPECT_NE(shown(), normal);
+  Click(cells["empty"]);
+  EXPECT_EQ(shown(), normal);
+}
+
+TEST_F(BoardInputTest, RoutePreviewMarksTheWayAndCancelErasesIt) {
+  const auto at = [&](int column, int row) {
+    return painter.VisibleBoard().copy(CornerX(column), CornerY(row), kSpriteSize, kSpriteSize);
+  };
+  // What an empty cell looks like once drawn on.
+  painter.EraseCell(CellAt(15, 15));
+  painter.CopyBoard();
+  const QImage empty = at(15, 15);
+  Run({"Alfa", "Nez"});
+  EXPECT_NE(at(4, 5), empty);
+  QTest::qWait(3 * BoardInput::kPreviewMilliseconds);
+  EXPECT_NE(at(4, 5), empty);
+  Run({"no"});
+  EXPECT_FALSE(window.Input().Previewing());
+  EXPECT_EQ(painter.SourceBoard().copy(CornerX(4), CornerY(5), kSpriteSize, kSpriteSize), empty);
+  EXPECT_EQ(at(4, 5), empty);
+}
+
+TEST_F(BoardInputTest, ConfirmedMoveSendsTheChosenAmount) {
+  Run({"Alfa", "Nez"});
+  Bar().setProperty("value", 25);
+  EXPECT_EQ(Texts("picGameA").value(2), "Количество: 25");
+  Run({"yes"});
+  EXPECT_EQ(state->Planets[cells["Alfa"]].Ships, 15);
+  EXPECT_EQ(state->ShipsInFlight[0], 25);
+  EXPECT_FALSE(window.Input().Previewing());
+  EXPECT_THAT(Texts("picGameA"), IsEmpty());
+  EXPECT_EQ(window.Board().hasFocus(), true);
+}
+
+// The bar ignores a maximum of 1 and keeps the previous one; the panel and the order still take 1.
+TEST_F(BoardInputTest, PanelOfOneAfterALargerOneShowsAndSendsOne) {
+  Run({"Alfa", "Nez", "no"});
+  Run({"Solo", "Nez"});
+  EXPECT_GT(Bar().property("Max").toInt(), 1);
+  Bar().setProperty("value", 30);
+  EXPECT_EQ(Texts("picGameA"), QStringList({"Перемещение", "Куда: Nez", "Количество: 1", "Время: 16"}));
+  Run({"yes"});
+  EXPECT_EQ(state->Planets[cells["Solo"]].Ships, 0);
+  EXPECT_EQ(state->ShipsInFlight[0], 1);
+}
+
+TEST_F(BoardInputTest, ProductionPanelOfOneOrdersOne) {
+  const int almostFull = Put(8, 8, Side::Player, 98, "Almost");
+  cells["Almost"] = almostFull;
+  Run({"Alfa", "no"});
+  Run({"Almost"});
+  Bar().setProperty("value", 50);
+  EXPECT_EQ(Texts("picGameA").value(2), "Количество: 1");
+  Run({"yes"});
+  const WorkOrder& order = state->OrdersOf(Side::Player)[almostFull];
+  EXPECT_TRUE(order.Active);
+  EXPECT_EQ(order.Amount, 1);
+  EXPECT_FALSE(window.Input().State().Blinking);
+}
+
+TEST_F(BoardInputTest, EnterPressedTwiceQuicklyRunsOneTurn) {
+  for (int press = 0; press < 2; ++press) {
+    QCoreApplication::postEvent(&window.Board(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(state->TurnNumber, 1);
+  QTest::keyClick(&window.Board(), Qt::Key_Enter);
+  EXPECT_EQ(state->TurnNumber, 2);
+}
+
+TEST_F(BoardInputTest, ATurnDropsThePendingOrderButTheBlinkGoesOn) {
+  Run({"Alfa"});
+  ClickControl("butNext");
+  const Selection& s = window.Input().State();
+  EXPECT_FALSE(s.ProductionPending);
+  EXPECT_FALSE(s.OwnSelected);
+  EXPECT_EQ(s.LastClicked, -1);
+  EXPECT_TRUE(s.Blinking);
+  EXPECT_FALSE(Shown("scrWrPl"));
+  EXPECT_TRUE(Shown("butNext"));
+  EXPECT_TRUE(window.Board().hasFocus());
+  // The next click on another own planet selects it rather than targeting it.
+  Run({"Beta"});
+  EXPECT_EQ(Texts("picGameA").value(0), "Производство");
+}
+
+// A blink step redraws one cell: the board repaints only that area.
+TEST_F(BoardInputTest, BlinkStepRepaintsOnlyItsCell) {
+  struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } spy;
+  Run({"Alfa"});
+  QCoreApplication::processEvents();
+  window.Board().installEventFilter(&spy);
+  window.Input().BlinkStep();
+  QTest::qWait(50);
+  const Planet& p = state->Planets[cells["Alfa"]];
+  const QRect cell(p.X, p.Y, kSpriteSize, kSpriteSize);
+  EXPECT_FALSE(spy.painted.isEmpty());
+  EXPECT_TRUE(cell.marginsAdded(QMargins(2, 2, 2, 2)).contains(spy.painted.boundingRect()));
+}
+
+}  // namespace
+}  // namespace quorvane::testing

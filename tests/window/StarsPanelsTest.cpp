@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <QFontMetricsF>
+
+#include "StarsFixture.h"
+#include "rules/Fleets.h"
+#include "rules/Production.h"
+#include "window/StarsLayout.h"
+
+namespace quorvane::testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+class StarsPanelsTest : public StarsFixture {};
+
+TEST_F(StarsPanelsTest, EveryElementStandsAtItsPlaceOfTheLayout) {
+  EXPECT_EQ(window.geometry(), kStarsPlace);
+  EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window.windowTitle(), "Quorvane");
+  EXPECT_EQ(window.Board().geometry(), kBoardPlace);
+  EXPECT_EQ(window.findChild<QWidget*>("lblMoveF")->geometry(), kDragStripPlace);
+  for (const PanelElement& panel : kStarsPanels) {
+    ASSERT_NE(window.PanelNamed(panel.name), nullptr) << panel.name;
+    EXPECT_EQ(window.PanelNamed(panel.name)->geometry(), panel.place) << panel.name;
+  }
+  for (const ButtonElement& button : kStarsButtons) {
+    const QWidget* control = window.Control(button.name);
+    ASSERT_NE(control, nullptr) << button.name;
+    EXPECT_EQ(control->geometry(), button.place) << button.name;
+    EXPECT_EQ(control->property("ToolTipText").toString(), QString::fromUtf8(button.toolTip)) << button.name;
+  }
+  EXPECT_EQ(Bar().geometry(), kAmountBar.place);
+}
+
+TEST_F(StarsPanelsTest, StartsWithOnlyTheNextTurnButtonOfTheTurnControls) {
+  for (const char* name : kHiddenAtStart) EXPECT_FALSE(Shown(name)) << name;
+  EXPECT_TRUE(Shown("butNext"));
+  EXPECT_EQ(Texts("picGameCR"), QStringList{QString::fromUtf8(kAboutLine)});
+}
+
+TEST_F(StarsPanelsTest, HoverOverAPlanetShowsItInItsPanel) {
+  const int cell = Put(3, 4, Side::Opponent2, 42, "Vexa");
+  state->Planets[cell].Development = 7;
+  state->Planets[cell].Resources = 9;
+  Hover(cell);
+  EXPECT_EQ(Texts("picGameS"),
+            QStringList({"Планета: Vexa", "Ст.: Оппонент 2", "Корабли: 42", "Развитие: 7", "Ресурсы: 9"}));
+  EXPECT_THAT(Texts("picGameN"), IsEmpty());
+}
+
+TEST_F(StarsPanelsTest, HoverOverAProducingPlanetShowsItsOrder) {
+  const int cell = Put(3, 4, Side::Player, 20, "Mira");
+  Game& game = window.Rules();
+  ASSERT_TRUE(PlaceProductionOrder(game, cell, 12));
+  const int term = state->OrdersOf(Side::Player)[cell].TurnsLeft;
+  Hover(cell);
+  EXPECT_EQ(Texts("picGameW"),
+            QStringList({"Производство", QString("Срок: %1").arg(term), "Количество: 12", "Планета: Mira"}));
+  EXPECT_EQ(Texts("picGameS").value(1), "Ст.: Ваша");
+}
+
+// Dispatched towards a target four cells away in its row: on its first cell two turns remain.
+TEST_F(StarsPanelsTest, HoverOverAFleetShowsItsShipsTargetAndRemainingTurns) {
+  const int source = Put(2, 6, Side::Player, 30, "Home");
+  const int target = Put(6, 6, Side::Independents, 10, "Far");
+  Game& game = window.Rules();
+  OpenMoveOrder(game, source, target);
+  DispatchFleet(game, 12);
+  const int first = CellAt(3, 6);
+  ASSERT_TRUE(state->Planets[first].FleetMark);
+  Hover(first);
+  EXPECT_EQ(Texts("picGameN"),
+            QStringList({"Корабли", "Статус: Ваши", "Количество: 12", "Куда: Far", "Осталось: 2 x."}));
+  EXPECT_THAT(Texts("picGameS"), IsEmpty());
+}
+
+TEST_F(StarsPanelsTest, HoverOverAnEmptyCellClearsPlanetFleetAndUnusedProductionPanels) {
+  const int cell = Put(3, 4, Side::Player, 20, "Mira");
+  ASSERT_TRUE(PlaceProductionOrder(window.Rules(), cell, 5));
+  Hover(cell);
+  ASSERT_FALSE(Texts("picGameW").isEmpty());
+  Hover(CellAt(10, 10));
+  EXPECT_THAT(Texts("picGameS"), IsEmpty());
+  EXPECT_THAT(Texts("picGameN"), IsEmpty());
+  EXPECT_THAT(Texts("picGameW"), IsEmpty());
+
+  // An open production panel keeps the panel while the pointer passes empty cells.
+  const int other = Put(5, 5, Side::Player, 20, "Nova");
+  state->Planets[other].Producing = false;
+  Click(other);
+  window.Rules().view.DrawPanelText(Panel::Production, 7, 1, TextColour::Title, "Корабли построены");
+  Hover(CellAt(10, 10));
+  EXPECT_EQ(Texts("picGameW"), QStringList{"Корабли построены"});
+}
+
+TEST_F(StarsPanelsTest, ReportViewerStepsThroughTheLinesOfTheTurn) {
+  state->Reports[0] = "первая";
+  state->Reports[1] = "вторая";
+  state->Reports[2] = "третья";
+  state->ReportCount = 3;
+  window.EndTurn(false);
+  EXPECT_EQ(Texts("picMesID"), QStringList{"1 из 3"});
+  EXPECT_EQ(Texts("picGameST"), QStringList{"первая"});
+  EXPECT_FALSE(Shown("butLeft"));
+  EXPECT_TRUE(Shown("butRight"));
+  ClickControl("butRight");
+  ClickControl("butRight");
+  EXPECT_EQ(Texts("picMesID"), QStringList{"3 из 3"});
+  EXPECT_EQ(Texts("picGameST"), QStringList{"третья"});
+  EXPECT_TRUE(Shown("butLeft"));
+  EXPECT_FALSE(Shown("butRight"));
+  ClickControl("butLeft");
+  EXPECT_EQ(Texts("picMesID"), QStringList{"2 из 3"});
+  EXPECT_TRUE(Shown("butLeft"));
+  EXPECT_TRUE(Shown("butRight"));
+}
+
+TEST_F(StarsPanelsTest, ATurnWithoutReportLinesShowsNoneAndNoButtons) {
+  state->Reports[0] = "старая";
+  state->ReportCount = 2;
+  window.EndTurn(false);
+  state->ReportCount = 0;
+  window.EndTurn(false);
+  EXPECT_THAT(Texts("picMesID"), IsEmpty());
+  EXPECT_THAT(Texts("picGameST"), IsEmpty());
+  EXPECT_FALSE(Shown("butLeft"));
+  EXPECT_FALSE(Shown("butRight"));
+}
+
+TEST_F(StarsPanelsTest, TurnNumberAndStatusFollowTheTurn) {
+  Put(0, 0, Side::Player, 20);
+  Put(24, 21, Side::Independents, 99);
+  ClickControl("butNext");
+  EXPECT_EQ(Texts("picGameNP"), QStringList{"Ход: 1"});
+  EXPECT_THAT(Texts("picGameAI"), IsEmpty());
+  EXPECT_TRUE(Shown("butNext"));
+  EXPECT_EQ(Texts("picGameSP").value(0), "Статистика");
+}
+
+TEST_F(StarsPanelsTest, TheEndOfTheGameKeepsItsStatusAndHidesTheNextTurnButton) {
+  Put(24, 21, Side::Independents, 99);
+  ClickControl("butNext");
+  EXPECT_EQ(Texts("picGameAI"), QStringList{"Вы проиграли"});
+  EXPECT_FALSE(Shown("butNext"));
+}
+
+// The longest texts of each panel, at their left edge, in the window's fonts.
+TEST_F(StarsPanelsTest, TheLongestTextsFitTheirPanels) {
+  struct Fit {
+    const char* panel;
+    double left;
+    QString text;
+  };
+  const Fit fits[] = {
+      {"picGameS", 1, "Ст.: Независимость"},
+      {"picGameS", (1000 - 52 * 13) / 15.0, "Планета: Wxyz"},
+      {"picGameW", 7, "Корабли построены"},
+      {"picGameW", 1, "Количество: 99"},
+      {"picGameN", 1, "Статус: Оппонент 5"},
+      {"picGameN", 1, "Количество: 550"},
+      {"picGameAI", 9, "Ход оппонента 5"},
+      {"picGameAI", 9, "Сбор статистики"},
+      {"picGameAI", 7, "Ход независимых"},
+      {"picGameSP", 1, "Независимые: 9999"},
+      {"picGameSP", 1, "Оппонент 5: 9999"},
+      {"picGameAP", 1, "Захвачено: 99"},
+      {"picGameA", 1, "Количество: 255"},
+      {"picGameNP", (900 - 52 * 10) / 15.0, "Ход: 99999"},
+      {"picMesID", (500 - 40 * 7) / 15.0, "99 из 99"},
+      {"picGameH", 0, "Вы не можете производить корабли одновременно"},
+      {"picGameH", 0, "На этой планете уже идет производство кораблей"},
+      {"picGameH", 0, "Игра не сохранена: в папку программы"},
+      {"picGameH", 0, "Файл game.sav поврежден,"},
+      {"picGameCR", 0, QString::fromUtf8(kAboutLine)},
+  };
+  for (const Fit& fit : fits) {
+    const PicturePanel* panel = window.PanelNamed(fit.panel);
+    EXPECT_LE(fit.left + panel->TextWidth(fit.text), panel->width())
+        << fit.panel << " " << fit.text.toStdString();
+    EXPECT_GE(fit.left, 0) << fit.panel;
+  }
+  // Two lines of the message line stay inside its 29 pixels.
+  const PicturePanel* message = window.PanelNamed("picGameH");
+  EXPECT_LE(13 + QFontMetricsF(WindowFont()).height(), message->height() + 1.0);
+}
+
+TEST_F(StarsPanelsTest, ClickingAPanelReturnsTheFocusToTheBoard) {
+  window.Control("butSave")->setFocus();
+  QTest::mouseClick(window.PanelNamed("picGameSP"), Qt::LeftButton);
+  EXPECT_TRUE(window.Board().hasFocus());
+}
+
+}  // namespace
+}  // namespace quorvane::testing

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include "StarsFixture.h"
+#include "rules/NewGame.h"
+#include "rules/Production.h"
+#include "rules/ResetGame.h"
+#include "saves/SaveFile.h"
+#include "window/GameSession.h"
+
+namespace quorvane::testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+class StarsSaveTest : public StarsFixture {
+ protected:
+  StarsSaveTest() {
+    StartNewGame(window.Rules(), 2, 2, 30);
+    home = FirstPlanetOf(Side::Player);
+  }
+
+  int FirstPlanetOf(Side side) const {
+    for (int cell = 1; cell < kSlotCount; ++cell) {
+      const Planet& p = state->Planets[cell];
+      if (p.Present && p.Owner == OwnerCode(side)) return cell;
+    }
+    return 0;
+  }
+  QString SavePath() const { return Folder() + "game.sav"; }
+  QByteArray SavedBytes() const {
+    QFile file(SavePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // What a load must bring back: the planets with their owners and ships, orders and the turn.
+  std::vector<std::tuple<std::string, bool, int, int, bool>> Board() const {
+    std::vector<std::tuple<std::string, bool, int, int, bool>> board;
+    for (const Planet& p : state->Planets)
+      board.emplace_back(p.Name, p.Present, p.Owner, p.Ships, p.Producing);
+    return board;
+  }
+
+  int home = 0;
+};
+
+TEST_F(StarsSaveTest, LoadAfterSaveGivesBackTheSavedGame) {
+  ASSERT_TRUE(PlaceProductionOrder(window.Rules(), home, 5));
+  ClickControl("butNext");
+  ClickControl("butSave");
+  ASSERT_TRUE(QFile::exists(SavePath()));
+  const auto saved = Board();
+  const int turn = state->TurnNumber;
+
+  ClickControl("butNext");
+  ClickControl("butNext");
+  ClickControl("butLoad");
+  EXPECT_EQ(Board(), saved);
+  EXPECT_EQ(state->TurnNumber, turn);
+  EXPECT_TRUE(state->OrdersOf(Side::Player)[home].Active);
+  EXPECT_EQ(Texts("picGameNP"), QStringList{QString("Ход: %1").arg(turn)});
+  EXPECT_THAT(Texts("picGameH"), IsEmpty());
+  EXPECT_TRUE(Shown("butNext"));
+  // The progress screen gave the activation back.
+  QTest::qWait(20);
+  EXPECT_TRUE(window.Board().hasFocus());
+}
+
+TEST_F(StarsSaveTest, SavingTwiceReplacesTheFile) {
+  ClickControl("butSave");
+  ClickControl("butNext");
+  ClickControl("butSave");
+  ClickControl("butLoad");
+  EXPECT_EQ(state->TurnNumber, 1);
+}
+
+TEST_F(StarsSaveTest, FailedLoadsLeaveTheGameAndSayWhy) {
+  ClickControl("butSave");
+  const QByteArray whole = SavedBytes();
+  ClickControl("butNext");
+  const auto onBoard = Board();
+  const QImage shown = painter.VisibleBoard().copy();
+
+  struct Case {
+    const char* name;
+    QByteArray file;  // empty: no file at all
+    QString message;
+  };
+  const Case cases[] = {
+      {"no file", {}, "Сохраненной игры нет:"},
+      {"cut short", whole.left(whole.size() / 2), "Файл game.sav поврежден,"},
+      {"not a saved game", "\"Planet\"\r\n1,\"Xx\",#TRUE#\r\n", "Файл game.sav поврежден,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(SavePath());
+    if (!c.file.isEmpty()) {
+      QFile file(SavePath());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.file);
+    }
+    ClickControl("butLoad");
+    ASSERT_FALSE(Texts("picGameH").isEmpty());
+    EXPECT_EQ(Texts("picGameH").value(0), c.message);
+    EXPECT_EQ(Board(), onBoard);
+    EXPECT_EQ(state->TurnNumber, 1);
+    EXPECT_EQ(painter.VisibleBoard(), shown);
+    EXPECT_FALSE(window.Busy());
+  }
+}
+
+// A program folder that cannot take files: the old game stays on the board, a message says so.
+TEST_F(StarsSaveTest, SaveIntoAnUnwritableFolderSaysSoAndKeepsTheGame) {
+  QFile blocker(Folder() + "folder");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  frmStars elsewhere(*state, painter, random, BuiltRegistry(), preferences, Folder() + "folder/");
+  const auto onBoard = Board();
+  elsewhere.SaveGame();
+  EXPECT_EQ(elsewhere.TextsOf("picGameH"),
+            QStringList({"Игра не сохранена: в папку программы", "нельзя записать файл"}));
+  EXPECT_EQ(Board(), onBoard);
+  EXPECT_FALSE(elsewhere.Busy());
+}
+
+// Commands that replace, save or leave the game arrive while a turn runs: all are ignored.
+TEST_F(StarsSaveTest, CommandsDuringATurnAreIgnored) {
+  bool exited = false;
+  window.SetOnExit([&] { exited = true; });
+  window.SetClosingPause(50);
+  int turnsSeen = -1;
+  QTimer::singleShot(0, &window, [&] {
+    turnsSeen = state->TurnNumber;
+    EXPECT_TRUE(window.Busy());
+    ClickControl("butNew");
+    ClickControl("butSave");
+    ClickControl("butLoad");
+    ClickControl("butExt");
+    window.close();
+    window.NextTurn();
+  });
+  const int before = home;
+  ClickControl("butNext");
+  EXPECT_EQ(turnsSeen, 0);
+  EXPECT_EQ(state->TurnNumber, 1);
+  EXPECT_FALSE(QFile::exists(SavePath()));
+  EXPECT_FALSE(exited);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(FirstPlanetOf(Side::Player), before);
+  EXPECT_FALSE(window.Busy());
+}
+
+TEST_F(StarsSaveTest, ClosingByTheWindowSystemLeavesLikeTheCloseButton) {
+  int exits = 0;
+  window.SetOnExit([&] { ++exits; });
+  state->GameStarted = true;
+  window.close();
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(state->GameStarted);
+  window.ShowWindow();
+  ClickControl("butExt");
+  EXPECT_EQ(exits, 2);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StarsSaveTest, HelpGoesToItsHandlerWithTheWindowAsOwner) {
+  QWidget* owner = nullptr;
+  window.SetOnHelp([&](QWidget* w) { owner = w; });
+  ClickControl("butHelp");
+  EXPECT_EQ(owner, &window);
+}
+
+TEST_F(StarsSaveTest, NewGameStartsFromTheStoredPreferences) {
+  preferences.WriteSetting("GameLev", "3");
+  preferences.WriteSetting("GameOpn", "4");
+  preferences.WriteSetting("GamePlan", "60");
+  ClickControl("butNext");
+  ClickControl("butNew");
+  EXPECT_EQ(state->TurnNumber, 0);
+  EXPECT_EQ(state->ActiveSides, 5);
+  EXPECT_EQ(state->Difficulty, 3);
+  EXPECT_EQ(Texts("picGameNP"), QStringList{"Ход: 0"});
+}
+
+// The shell's session: the main menu's load, and a prepared map started as the map window does.
+class GameSessionTest : public ::testing::Test {
+ protected:
+  QTemporaryDir folder;
+  MemorySettings preferences;
+  GameSession session{folder.path() + "/", BuiltRegistry(), preferences, 5};
+};
+
+TEST_F(GameSessionTest, MenuLoadWithoutASavedGameDoesNothing) {
+  bool menuClosed = false;
+  EXPECT_FALSE(session.LoadGameFromMenu([&] { menuClosed = true; }));
+  EXPECT_FALSE(menuClosed);
+  EXPECT_FALSE(session.Window().isVisible());
+}
+
+TEST_F(GameSessionTest, MenuLoadResetsReadsAndShowsTheWindow) {
+  Game& game = session.Rules();
+  StartNewGame(game, 1, 1, 20);
+  game.state.TurnNumber = 12;
+  ASSERT_EQ(WriteSaveFile(game, session.Folder()), FileResult::Done);
+  StartNewGame(game, 3, 5, 100);
+  bool menuClosed = false;
+  EXPECT_TRUE(session.LoadGameFromMenu([&] { menuClosed = true; }));
+  EXPECT_TRUE(menuClosed);
+  EXPECT_EQ(game.state.TurnNumber, 12);
+  EXPECT_EQ(game.state.ActiveSides, 2);
+  EXPECT_TRUE(session.Window().isVisible());
+  EXPECT_FALSE(session.Busy());
+}
+
+TEST_F(GameSessionTest, AMapStartsAsTheMapWindowStartsIt) {
+  Game& game = session.Rules();
+  StartNewGame(game, 1, 0, 15);
+  ASSERT_TRUE(QDir(session.Folder()).mkpath("maps"));
+  ASSERT_EQ(WriteSaveFile(game, session.Folder(), "maps/maps.sav"), FileResult::Done);
+  const auto names = game.state.Planets[5].Name;
+  ResetGame(session.Rules());
+  session.State().GameStarted = true;
+  EXPECT_EQ(ReadSaveFile(session.Rules(), session.Folder(), "maps/maps.sav"), FileResult::Done);
+  session.ShowGameWindow();
+  EXPECT_EQ(game.state.Planets[5].Name, names);
+  EXPECT_TRUE(session.Window().isVisible());
+  EXPECT_TRUE(session.Window().Control("butNext")->isVisible());
+}
+
+}  // namespace
+}  // namespace quorvane::testing

@@ -1,0 +1,119 @@
+#include "MapDefinition.h"
+
+#include <QFile>
+#include <QStringList>
+#include <array>
+
+#include "MapStatistics.h"
+#include "rules/Statistics.h"
+
+namespace quorvane::maps {
+
+namespace {
+
+constexpr std::array<const char*, kSideCount> kSideTags = {"PL", "NZ", "CA", "CB", "CC", "CD", "CE"};
+
+std::optional<int> Number(const QString& text, int low, int high) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<int> OwnerOf(const QString& tag) {
+  for (std::size_t i = 0; i < kSideTags.size(); ++i)
+    if (tag == QLatin1String(kSideTags[i])) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+bool ReadPlanet(const QStringList& words, GameState& map) {
+  if (words.size() < 9) return false;
+  const auto column = Number(words[1], 0, kColumns - 1);
+  const auto row = Number(words[2], 0, kRows - 1);
+  const auto owner = OwnerOf(words[3]);
+  const auto ships = Number(words[4], 0, 99);
+  const auto development = Number(words[5], 0, 10);
+  const auto resources = Number(words[6], 0, 10);
+  const auto picture = Number(words[7], 0, 19);
+  if (!column || !row || !owner || !ships || !development || !resources || !picture) return false;
+  Planet& planet = map.Planets[CellAt(*column, *row)];
+  if (planet.Present) return false;
+  planet.Name = words.mid(8).join(' ').toStdString();
+  planet.Present = true;
+  planet.Picture = static_cast<std::uint8_t>(*picture);
+  planet.X = static_cast<std::int16_t>(CornerX(*column));
+  planet.Y = static_cast<std::int16_t>(CornerY(*row));
+  planet.Development = static_cast<std::uint8_t>(*development);
+  planet.Resources = static_cast<std::uint8_t>(*resources);
+  planet.Owner = static_cast<std::uint8_t>(*owner);
+  planet.Ships = static_cast<std::int16_t>(*ships);
+  return true;
+}
+
+bool ReadStart(const QStringList& words, GameState& map) {
+  if (words.size() != 1 + kSideCount) return false;
+  for (int i = 0; i < kSideCount; ++i) {
+    const auto ships = Number(words[i + 1], 0, 99);
+    if (!ships) return false;
+    map.StartShips[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*ships);
+  }
+  return true;
+}
+
+bool ReadLine(const QString& line, MapDefinition& definition, QStringList& text) {
+  const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+  const QString& keyword = words.front();
+  GameState& map = *definition.map;
+  if (keyword == "name" && words.size() == 2) {
+    definition.name = words[1];
+    return true;
+  }
+  if (keyword == "difficulty" && words.size() == 2) {
+    const auto difficulty = Number(words[1], 1, 3);
+    if (difficulty) map.Difficulty = static_cast<std::uint8_t>(*difficulty);
+    return difficulty.has_value();
+  }
+  if (keyword == "text") {
+    text.append(line.section(' ', 1).trimmed());
+    return true;
+  }
+  if (keyword == "start") return ReadStart(words, map);
+  if (keyword == "planet") return ReadPlanet(words, map);
+  return false;
+}
+
+}  // namespace
+
+std::optional<MapDefinition> ReadMapDefinition(const QString& file, QString& error) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    error = file + ": cannot be read";
+    return std::nullopt;
+  }
+  MapDefinition definition{{}, std::make_unique<GameState>(), {}};
+  QStringList text;
+  int number = 0;
+  while (!input.atEnd()) {
+    const QString line = QString::fromUtf8(input.readLine()).trimmed();
+    ++number;
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    if (!ReadLine(line, definition, text)) {
+      error = file + ':' + QString::number(number) + ": " + line;
+      return std::nullopt;
+    }
+  }
+  if (definition.name.isEmpty()) {
+    error = file + ": no name";
+    return std::nullopt;
+  }
+  GameState& map = *definition.map;
+  const SideCounts counts = CountSides(map);
+  map.ActiveSides = editor::ActiveSidesOf(counts.planets);
+  int planets = 0;
+  for (std::int16_t count : counts.planets) planets += count;
+  map.PlanetCount = static_cast<std::int16_t>(planets);
+  definition.description = editor::MapSummary(map, map.Difficulty) + text.join('\n');
+  return definition;
+}
+
+}  // namespace quorvane::maps

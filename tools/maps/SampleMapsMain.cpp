@@ -1,0 +1,47 @@
+// quorvane-maps: packs the sample map definitions into the program folder's maps/, through the
+// editor's own map file writer and packer.
+//
+//   quorvane-maps PROGRAM_FOLDER DEFINITION...
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "MapDefinition.h"
+#include "saves/MapFileView.h"
+#include "saves/MapSave.h"
+
+namespace {
+
+class NoWindow final : public quorvane::MapFileView {
+ public:
+  void ProcessEvents() override {}
+  void LoadForm() override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() < 3) {
+    std::fputs("usage: quorvane-maps PROGRAM_FOLDER DEFINITION...\n", stderr);
+    return 2;
+  }
+  const QString folder = arguments[1].endsWith('/') ? arguments[1] : arguments[1] + '/';
+  NoWindow view;
+  for (const QString& file : arguments.mid(2)) {
+    QString error;
+    const auto definition = quorvane::maps::ReadMapDefinition(file, error);
+    if (!definition) {
+      std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+      return 2;
+    }
+    const auto saved =
+        quorvane::SaveMap(*definition->map, view, folder, definition->name, definition->description);
+    if (!saved.done) {
+      std::fprintf(stderr, "%s: %s\n", qUtf8Printable(file), qUtf8Printable(saved.problem));
+      return 2;
+    }
+  }
+  return 0;
+}
