@@ -1,5 +1,6 @@
 // Start-up of the game program.
 #include <QApplication>
+#include <QTimer>
 #include <random>
 
 #include "GameShell.h"
@@ -19,7 +20,6 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   const QString folder = ProgramFolder();
-  LoadWindowFonts(folder);
 
   SetProgressPicture(LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("picture")));
   mStatLoad(ProgressKind::StartUp);
@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
   shell.ShowMenu();
   QCoreApplication::processEvents();
   CloseProgressScreen();
+  // The menu shows only pictures, so the shipped window fonts are registered once it is up (before
+  // the player can open a window with text): that keeps them off the way to the first picture.
+  QTimer::singleShot(0, [&folder] { LoadWindowFonts(folder); });
 
   return QApplication::exec();
 }

@@ -121,15 +121,17 @@ e2e_wait_window() {
   if [ $# -ge 3 ]; then width="$2" height="$3"; fi
   [ $# -ge 4 ] && timeout="$4"
   [ $# -eq 2 ] && timeout="$2"
-  local deadline=$((SECONDS + timeout)) wid w h
+  local deadline=$((SECONDS + timeout)) found
   while [ "$SECONDS" -lt "$deadline" ]; do
-    for wid in $(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null); do
-      read -r _ _ w h <<<"$(e2e_geometry "$wid")"
-      if [ -z "$width" ] || { [ "$w" = "$width" ] && [ "$h" = "$height" ]; }; then
-        E2E_WINDOW="$wid"
-        return 0
-      fi
-    done
+    # One xdotool run a poll, however many windows match, so waits cost the same for every program.
+    found=$(xdotool search --onlyvisible --name "^${name}\$" getwindowgeometry --shell %@ 2>/dev/null |
+      awk -F= -v w="$width" -v h="$height" '
+        /^WINDOW=/{id=$2} /^WIDTH=/{cw=$2}
+        /^HEIGHT=/{if (w == "" || (cw == w && $2 == h)) {print id; exit}}') || true
+    if [ -n "$found" ]; then
+      E2E_WINDOW="$found"
+      return 0
+    fi
     sleep "$E2E_POLL"
   done
   e2e_fail "no visible window \"$name\" ${width:+${width}x${height} }within ${timeout} s"
