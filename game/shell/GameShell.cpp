@@ -1,10 +1,10 @@
 #include "GameShell.h"
 
 #include <QApplication>
-#include <QEventLoopLocker>
 
 #include "HelpWindow.h"
 #include "NewGameChoice.h"
+#include "ProgramLifetime.h"
 #include "frmAbout.h"
 #include "frmSet.h"
 #include "rules/ResetGame.h"
@@ -47,7 +47,7 @@ void GameShell::ShowSettings() {
 
 void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
   // Commands that close the menu before their window opens must not end the program in between.
-  const QEventLoopLocker keepRunning;
+  const KeepRunning keepRunning;
   const auto closeMenu = [&menu] { menu.close(); };
   switch (command) {
     case MenuCommand::NewGame:
@@ -62,9 +62,7 @@ void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
       break;
     case MenuCommand::About:
       menu.close();
-      // A tool window (kept out of the task bar) would not keep the program running by itself, but
-      // the about screen is the working window while it is open.
-      ShowAbout([this] { ShowMenu(); })->setAttribute(Qt::WA_QuitOnClose);
+      ShowAbout([this] { ShowMenu(); });
       break;
     case MenuCommand::Exit:
       menu.close();

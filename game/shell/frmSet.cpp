@@ -1,9 +1,9 @@
 #include "frmSet.h"
 
-#include <QEventLoopLocker>
 #include <QPainter>
 #include <QScreen>
 
+#include "ProgramLifetime.h"
 #include "SettingsLayout.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -72,8 +72,8 @@ void frmSet::DrawCaption(std::size_t row) {
 }
 
 void frmSet::Leave(const std::function<void()>& next) {
-  // The next window opens only after this one has closed: the program must not end in between.
-  const QEventLoopLocker keepRunning;
+  // The next window opens only after this one has closed; the command outlives the window.
+  const KeepRunning keepRunning;
   const std::function<void()> command = next;
   close();
   if (command) command();

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "GameShell.h"
+#include "ProgramLifetime.h"
 #include "StoredPreferences.h"
 #include "host/ControlRegistry.h"
 #include "saves/ProgressScreen.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   if (!lock) return 0;
 
   QApplication app(argc, argv);
+  EndWhenNoWindowIsLeft();
   const QString folder = ProgramFolder();
 
   SetProgressPicture(LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("picture")));
