@@ -4,15 +4,12 @@
 #include <QPoint>
 #include <QRect>
 
+#include "ui/WindowStyle.h"
+
 namespace quorvane {
 
 // The about screen frmAbout, in pixels from its top left.
 inline constexpr QRect kAboutWindow{0, 0, 584, 382};
-
-// Stand-ins for the system colours the screen's frame and lines use: the window-frame colour and
-// the active caption's text colour of the classic desktop scheme.
-inline const QColor kWindowFrameColour{0, 0, 0};
-inline const QColor kActiveCaptionTextColour{255, 255, 255};
 
 struct AboutPicture {
   const char* name;  // pictures/about/<name>.png

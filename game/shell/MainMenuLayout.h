@@ -7,7 +7,7 @@
 #include <QSize>
 #include <array>
 
-#include "AboutLayout.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 
@@ -15,10 +15,6 @@ namespace quorvane {
 inline constexpr QSize kMenuSize{599, 360};
 inline constexpr const char* kMenuPictures = "menu";
 inline constexpr const char* kMenuFrame = "fraGamesGL";
-// The system's window-frame colour (the frame) and active-caption-text colour (the lines): the
-// same stand-ins as the about screen's, which looks like the menu.
-inline const QColor kMenuFrameColour = kWindowFrameColour;
-inline const QColor kMenuLineColour = kActiveCaptionTextColour;
 
 struct MenuPicture {
   const char* name;

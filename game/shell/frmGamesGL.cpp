@@ -63,8 +63,8 @@ void frmGamesGL::Highlight(const HighlightItem* item) {
 
 void frmGamesGL::PaintFrame() {
   QPainter painter(frame_);
-  painter.fillRect(frame_->rect(), kMenuFrameColour);
-  painter.setPen(kMenuLineColour);
+  painter.fillRect(frame_->rect(), kWindowFrameColour);
+  painter.setPen(kActiveCaptionTextColour);
   for (const QLine& line : kMenuLines) painter.drawLine(line);
 }
 

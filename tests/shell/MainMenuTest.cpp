@@ -72,10 +72,10 @@ TEST_F(MainMenuTest, ElementsSitWhereTheLayoutPutsThem) {
 TEST_F(MainMenuTest, TheFrameAndItsLinesHaveTheirColours) {
   const QImage picture = menu_->grab().toImage();
   for (const QLine& line : kMenuLines) {
-    EXPECT_EQ(picture.pixelColor(line.center()), kMenuLineColour) << line.x1() << "," << line.y1();
+    EXPECT_EQ(picture.pixelColor(line.center()), kActiveCaptionTextColour) << line.x1() << "," << line.y1();
   }
-  EXPECT_EQ(picture.pixelColor(20, 340), kMenuFrameColour);
-  EXPECT_EQ(picture.pixelColor(150, 300), kMenuFrameColour);
+  EXPECT_EQ(picture.pixelColor(20, 340), kWindowFrameColour);
+  EXPECT_EQ(picture.pixelColor(150, 300), kWindowFrameColour);
 }
 
 TEST_F(MainMenuTest, OneItemIsLitUnderThePointerAndNoneOverTheFrame) {
