@@ -122,9 +122,13 @@ void GeneratePlanetNames(Game& game) {
 
 void SetupBoard(Game& game) {
   game.board.BindBoardPictures();
+  SetCellCorners(game.state);
+}
+
+void SetCellCorners(GameState& state) {
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
-      Planet& planet = game.state.Planets[CellAt(column, row)];
+      Planet& planet = state.Planets[CellAt(column, row)];
       planet.X = static_cast<std::int16_t>(CornerX(column));
       planet.Y = static_cast<std::int16_t>(CornerY(row));
     }

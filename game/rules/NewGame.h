@@ -20,6 +20,8 @@ void LoadForm(Game& game);
 void GeneratePlanetNames(Game& game);
 // Binds the board pictures and gives every cell the pixel corner of its sprite.
 void SetupBoard(Game& game);
+// Gives every board cell the pixel corner of its sprite, as a map maker's board has them.
+void SetCellCorners(GameState& state);
 void PlacePlanets(Game& game);
 // Gives the planet on the cell to the side at the start of a game.
 void ClaimPlanet(Game& game, Side side, int cell);

@@ -72,8 +72,15 @@ TEST(SampleMaps, ArePackagesTheGamePlays) {
 
     EXPECT_EQ(game.state->PlanetCount, definition->map->PlanetCount);
     EXPECT_EQ(game.state->ActiveSides, sample.opponents + 1);
-    for (int cell = 1; cell < kSlotCount; ++cell)
-      ASSERT_EQ(game.state->Planets[cell].Name, definition->map->Planets[cell].Name) << cell;
+    for (int column = 0; column < kColumns; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        // Empty cells too keep their corners: route marks are drawn there.
+        const Planet& planet = game.state->Planets[CellAt(column, row)];
+        ASSERT_EQ(planet.Name, definition->map->Planets[CellAt(column, row)].Name) << column << "," << row;
+        ASSERT_EQ(planet.X, CornerX(column)) << column << "," << row;
+        ASSERT_EQ(planet.Y, CornerY(row)) << column << "," << row;
+      }
+    }
     const QString shown = ShownDescription(ReadDescriptionLines(DescriptionFile(shipped, sample.name)));
     EXPECT_TRUE(shown.startsWith(QString("Оппонентов: %1, ").arg(sample.opponents + 1)))
         << shown.toStdString();

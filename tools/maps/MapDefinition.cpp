@@ -5,6 +5,7 @@
 #include <array>
 
 #include "MapStatistics.h"
+#include "rules/NewGame.h"
 #include "rules/Statistics.h"
 
 namespace quorvane::maps {
@@ -41,8 +42,6 @@ bool ReadPlanet(const QStringList& words, GameState& map) {
   planet.Name = words.mid(8).join(' ').toStdString();
   planet.Present = true;
   planet.Picture = static_cast<std::uint8_t>(*picture);
-  planet.X = static_cast<std::int16_t>(CornerX(*column));
-  planet.Y = static_cast<std::int16_t>(CornerY(*row));
   planet.Development = static_cast<std::uint8_t>(*development);
   planet.Resources = static_cast<std::uint8_t>(*resources);
   planet.Owner = static_cast<std::uint8_t>(*owner);
@@ -91,6 +90,8 @@ std::optional<MapDefinition> ReadMapDefinition(const QString& file, QString& err
     return std::nullopt;
   }
   MapDefinition definition{{}, std::make_unique<GameState>(), {}};
+  // Every cell keeps its corner, empty ones too: the game draws route marks at them.
+  SetCellCorners(*definition.map);
   QStringList text;
   int number = 0;
   while (!input.atEnd()) {
