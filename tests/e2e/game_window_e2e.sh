@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The game window end to end: a small known new game, a production order on the player's planet
+# given with the mouse, one turn by the Enter key, and the order as the saved game holds it.
+#   bash tests/e2e/game_window_e2e.sh PROGRAM_FOLDER
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+# The window's states are seen in its pixels, read with ImageMagick's import.
+command -v import >/dev/null 2>&1 || { e2e_log "skipped: import (imagemagick) is not installed"; exit 77; }
+e2e_init "$1"
+
+# Places, window-relative, from the windows' layouts.
+menu_new=(156 127)
+settings_start=(82 180)
+game_save=(957 39) game_confirm=(934 543)
+board_origin=(139 22)
+# Regions as WxH+X+Y: the order panel with its amount bar and buttons, the confirm button alone,
+# the turn number.
+order_region=120x106+897+452 confirm_region=30x30+919+528 turn_region=120x15+897+633
+
+save="$E2E_PROGRAM/game.sav"
+
+# Fingerprint of a region of a window's pixels, in $E2E_REGION.
+region_print() {
+  E2E_REGION="$(import -window "$1" -crop "$2" +repage rgb:- 2>/dev/null | md5sum)" ||
+    e2e_fail "cannot read region $2 of window $1"
+}
+
+# Waits until the region differs from (or, with "same", equals again) a fingerprint taken before.
+wait_region() {
+  local wid="$1" region="$2" before="$3" want="${4:-changed}" what="$5" deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    region_print "$wid" "$region"
+    if [ "$want" = same ]; then [ "$E2E_REGION" = "$before" ] && return 0
+    else [ "$E2E_REGION" != "$before" ] && return 0; fi
+    sleep "$E2E_POLL"
+  done
+  e2e_fail "$what: region $region of the window did not change within 20 s"
+}
+
+file_stamp() { stat -c '%i %y' "$1" 2>/dev/null || echo missing; }
+
+# Waits until the file's inode or modification time differs from STAMP.
+wait_file_changed() {
+  local file="$1" stamp="$2" deadline=$((SECONDS + 20))
+  while [ "$(file_stamp "$file")" = "$stamp" ]; do
+    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "$(basename "$file") was not written within 20 s"
+    sleep "$E2E_POLL"
+  done
+}
+
+# Waits until no progress screen (350 x 250, also titled "Quorvane") is visible.
+wait_no_progress_screen() {
+  local deadline=$((SECONDS + 20)) wid w h shown
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    shown=0
+    for wid in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
+      read -r _ _ w h <<<"$(e2e_geometry "$wid")"
+      [ "$w" = 350 ] && [ "$h" = 250 ] && shown=1
+    done
+    [ "$shown" = 0 ] && return 0
+    sleep "$E2E_POLL"
+  done
+  e2e_fail "the progress screen stayed for 20 s"
+}
+
+# Clicks Save and waits until the file is replaced and the progress screen has closed.
+save_game() {
+  local stamp
+  stamp="$(file_stamp "$save")"
+  e2e_click "$board" "${game_save[@]}"
+  wait_file_changed "$save" "$stamp"
+  wait_no_progress_screen
+}
+
+# Prints the data lines of one section of a saved game ("Game Set", "Planet", "WorksPL", ...),
+# without their CR.
+save_lines() {
+  awk -v want="$2" '{ sub(/\r$/, "") }
+    /^"[^",]*"$/ { section = substr($0, 2, length($0) - 2); next }
+    section == want' "$1"
+}
+
+# Checks the frame of a saved game: CR LF on every line and the headers, exactly, in order.
+check_frame() {
+  local file="$1" lines crlf headers expected
+  lines="$(wc -l <"$file")"
+  crlf="$(grep -c $'\r$' "$file" || true)"
+  [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || e2e_fail "$file: $crlf of $lines lines end with CR LF"
+  headers="$(tr -d '\r' <"$file" | grep -E '^"[^",]*"$' | tr '\n' '|')"
+  expected='"Begin Save"|"Game Set"|"Planet"|"WorksPL"|"MoveShipPL"|"WorksNZ"|"WorksCA"|"WorksCB"|'
+  expected+='"WorksCC"|"WorksCD"|"WorksCE"|"MoveShipCA"|"MoveShipCB"|"MoveShipCC"|"MoveShipCD"|'
+  expected+='"MoveShipCE"|"End Save"|'
+  [ "$headers" = "$expected" ] || e2e_fail "$file: headers $headers"
+  [ "$(head -n1 "$file")" = $'"Begin Save"\r' ] || e2e_fail "$file does not begin with \"Begin Save\""
+  [ "$(tail -n1 "$file")" = $'"End Save"\r' ] || e2e_fail "$file does not end with \"End Save\""
+  [ "$(save_lines "$file" Planet | wc -l)" = 551 ] || e2e_fail "$file: not 551 planet lines"
+}
+
+e2e_log "stored preferences: difficulty 1, no opponents, 10 planets"
+mkdir -p "$XDG_CONFIG_HOME/Tessoral"
+printf '[Client]\nGameLev=1\nGameOpn=0\nGamePlan=10\n' >"$XDG_CONFIG_HOME/Tessoral/Quorvane.conf"
+
+e2e_log "new game from the menu through the settings"
+e2e_start quorvane
+e2e_wait_window Quorvane 599 360
+menu=$E2E_WINDOW
+e2e_click "$menu" "${menu_new[@]}"
+e2e_wait_window Quorvane 350 200
+settings=$E2E_WINDOW
+e2e_wait_no_window "$menu"
+e2e_click "$settings" "${settings_start[@]}"
+e2e_wait_window Quorvane 1024 740 30
+board=$E2E_WINDOW
+e2e_wait_no_window "$settings"
+wait_no_progress_screen
+
+e2e_log "save the new game to find the player's planet"
+save_game
+check_frame "$save"
+cp "$save" "$E2E_DIR/new.sav"
+[ "$(save_lines "$save" 'Game Set')" = $'"Set",1,1,10,30,10,0,0,0,0,0\n"SG",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0' ] ||
+  e2e_fail "settings of the new game: $(save_lines "$save" 'Game Set')"
+own="$(save_lines "$save" Planet | awk -F, '$3 == "#TRUE#" && $9 == 0')"
+[ "$(printf '%s\n' "$own" | wc -l)" = 1 ] && [ -n "$own" ] || e2e_fail "not one planet of the player: $own"
+IFS=, read -r cell _ _ _ px py dev res _ ships _ _ producing <<<"$own"
+[ "$ships" = 30 ] && [ "$producing" = '#FALSE#' ] || e2e_fail "the player's new planet: $own"
+# The cell's sprite corner is (1 + 30 col, 1 + 30 row), and cell = 22 col + row + 1.
+[ $(((px - 1) % 30)) = 0 ] && [ $(((py - 1) % 30)) = 0 ] &&
+  [ "$cell" = $(((px - 1) / 30 * 22 + (py - 1) / 30 + 1)) ] || e2e_fail "cell $cell lies at $px,$py"
+e2e_log "the player's planet: cell $cell at $px,$py, development $dev, resources $res"
+
+e2e_log "click it: the production panel opens"
+region_print "$board" "$order_region"
+order_closed=$E2E_REGION
+region_print "$board" "$confirm_region"
+confirm_hidden=$E2E_REGION
+e2e_click "$board" $((board_origin[0] + px + 14)) $((board_origin[1] + py + 14))
+wait_region "$board" "$order_region" "$order_closed" changed "the production panel"
+wait_region "$board" "$confirm_region" "$confirm_hidden" changed "the confirm button"
+e2e_screenshot "$board" "$E2E_DIR/production-panel.png"
+
+e2e_log "confirm the order: the panel closes"
+e2e_click "$board" "${game_confirm[@]}"
+wait_region "$board" "$order_region" "$order_closed" same "the closed order panel"
+
+e2e_log "Enter runs the turn"
+region_print "$board" "$turn_region"
+turn_before=$E2E_REGION
+e2e_key "$board" Return
+wait_region "$board" "$turn_region" "$turn_before" changed "the turn number"
+e2e_screenshot "$board" "$E2E_DIR/after-turn.png"
+
+e2e_log "save again"
+save_game
+check_frame "$save"
+cp "$save" "$E2E_DIR/turn1.sav"
+sg="$(save_lines "$save" 'Game Set' | grep '^"SG",')"
+IFS=, read -r _ turn orders _ <<<"$sg"
+[ "$turn" = 1 ] || e2e_fail "turn number $turn after one turn: $sg"
+[ "$orders" = 1 ] || e2e_fail "$orders production orders of the player: $sg"
+
+# Order term for amount 1 at difficulty 1 on 10 planets: the whole part first, then the fractions.
+term="$(awk -v dev="$dev" -v res="$res" 'BEGIN {
+  d = 1; p = 10; a = 1; whole = (15 - dev - d < 0 ? dev + d - 15 : 15 - dev - d) + (15 - res - d)
+  print int(whole + a / (d + 3) + p / (30 * d)) }')"
+expected_order="$cell,$cell,$((term - 1)),1"
+running="$(save_lines "$save" WorksPL | grep ',' || true)"
+[ "$running" = "$expected_order" ] ||
+  e2e_fail "the player's orders after one turn: '$running', not '$expected_order' (term $term)"
+planet_after="$(save_lines "$save" Planet | awk -F, -v c="$cell" '$1 == c')"
+[ "$planet_after" = "${own%#FALSE#}#TRUE#" ] || e2e_fail "the planet after the turn: $planet_after, before: $own"
+e2e_log "order on cell $cell: $expected_order (term $term, one turn counted down)"
+
+e2e_screenshot "$board" "$E2E_DIR/after-save.png"
+e2e_log "passed"
