@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QValidator>
 
 #include "MapDescriptionBox.h"
 #include "MapNames.h"
@@ -20,6 +21,25 @@ void StyleBox(QWidget* box) {
   palette.setColor(QPalette::Text, Qt::black);
   box->setPalette(palette);
 }
+
+// Typing stops at the limit; a longer name put into the box by the program (a listed map's) is
+// shown whole, so a save refuses it rather than saving under a cut name.
+class TypedLengthValidator final : public QValidator {
+ public:
+  TypedLengthValidator(QLineEdit* box, int limit) : QValidator(box), limit_(limit) {
+    connect(box, &QLineEdit::textChanged, this,
+            [this](const QString& text) { shownLength_ = static_cast<int>(text.size()); });
+  }
+
+  State validate(QString& input, int&) const override {
+    return input.size() > limit_ && input.size() > shownLength_ ? Invalid : Acceptable;
+  }
+
+ private:
+  int limit_;
+  // The box's text before the change being validated.
+  int shownLength_ = 0;
+};
 
 QWidget* Make(QWidget* parent, const MapFormElement& element, WindowControls& controls) {
   switch (element.kind) {
@@ -39,7 +59,7 @@ QWidget* Make(QWidget* parent, const MapFormElement& element, WindowControls& co
       StyleBox(box);
       box->setTextMargins(1, 0, 1, 0);
       if (element.kind == MapElementKind::NameBox) {
-        box->setMaxLength(kMapNameLength);
+        box->setValidator(new TypedLengthValidator(box, kMapNameLength));
       } else {
         box->setReadOnly(true);
       }

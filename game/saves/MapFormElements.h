@@ -10,7 +10,7 @@ namespace quorvane {
 enum class MapElementKind {
   List,
   Label,
-  NameBox,           // one line, at most kMapNameLength characters typed
+  NameBox,           // one line, at most kMapNameLength characters typed; a longer listed name shown whole
   ShownNameBox,      // read-only: shows the selected map's whole name
   DescriptionBox,    // several lines, at most MapDescriptionBox::kTypedLimit characters typed
   ShownDescription,  // read-only

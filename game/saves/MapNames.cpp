@@ -1,6 +1,7 @@
 #include "MapNames.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -26,6 +27,10 @@ QStringList ListMapNames(const QString& mapsFolder) {
     const QString name = file.section('.', 0, 0).trimmed();
     if (!name.isEmpty()) names.append(name);
   }
+  // The lists keep their items sorted by what they show: the files' order differs where a name
+  // was trimmed or cut at its full stop.
+  std::stable_sort(names.begin(), names.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   return names;
 }
 

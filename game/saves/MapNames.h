@@ -15,7 +15,7 @@ QString MapsFolder(const QString& programFolder);
 QString PackageFile(const QString& programFolder, const QString& name);
 QString DescriptionFile(const QString& programFolder, const QString& name);
 
-// The names of the maps in a folder, in the folder's name order: every visible file whose name
+// The names of the maps in a folder, sorted in any letter case: every visible file whose name
 // does not end in "p", "v" or "o" (any case), up to its first "." and trimmed of blanks. A missing
 // folder lists nothing; a name left empty is no map name and is not listed.
 QStringList ListMapNames(const QString& mapsFolder);

@@ -122,6 +122,21 @@ TEST(frmFile, ChoosingAStoredMapPutsTheEditedMapsSummaryInPlaceOfItsOwn) {
   EXPECT_EQ(dialog.Text("txtSOpis"), "Оппонентов: 2, уровень: нормальный, планет: 3.\nСтарая дуэль");
 }
 
+TEST(frmFile, ALongerListedNameIsShownWholeAndRefusedNotSavedCut) {
+  SaveFolder folder;
+  folder.Write("maps/verylongname.qvm", "x");
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Save);
+
+  ClickEntry(dialog.Find<QListWidget>("lstFile"), "verylongname");
+  ClickButton(dialog.window, "butSave");
+
+  EXPECT_EQ(dialog.Find<QLineEdit>("txtSFlName").text(), "verylongname");
+  EXPECT_TRUE(dialog.window.isVisible());
+  EXPECT_EQ(dialog.Status("dzsStat"), "Имя карты длиннее 8 символов.");
+  EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("verylongname.qvm"));
+}
+
 TEST(frmFile, SavesANewMapAndCloses) {
   SaveFolder folder;
   Editor editor(folder);

@@ -29,6 +29,9 @@ TEST(ListMapNames, ListsWhatTheMapWindowsShow) {
       {"hidden files and empty names are no maps", {".qvm", ".hidden", " .qvm"}, {}},
       {"a name longer than eight characters is listed whole", {"verylongname.qvm"}, {"verylongname"}},
       {"Cyrillic names", {"Дуэль.qvm", "Кольцо.qvm"}, {"Дуэль", "Кольцо"}},
+      {"the list is sorted by the names it shows, in any letter case",
+       {" z.qvm", "ab.qvm", "a b.qvm", "A.qvm", "b.map.qvm"},
+       {"A", "a b", "ab", "b", "z"}},
   };
   for (const ListingCase& c : cases) {
     SCOPED_TRACE(c.what);
