@@ -1,6 +1,7 @@
 #include "frmFile.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include "frmQuest.h"
@@ -108,6 +109,7 @@ std::optional<QString> frmFile::NameToSave(const QString& typed) {
 }
 
 void frmFile::Save() {
+  if (running_) return;
   const QString name = txtSFlName_->text().trimmed();
   if (const MapNameCheck check = CheckMapName(name); check != MapNameCheck::Usable) {
     dzsStat_->Show(0, MapNameProblem(check));
@@ -117,6 +119,7 @@ void frmFile::Save() {
   if (!saved) return;
   MapCommandResult result;
   {
+    const QScopedValueRollback running(running_, true);
     BusyPointer busy;
     result = SaveMap(context_.map, context_.view, context_.programFolder, *saved, txtSOpis_->toPlainText(),
                      ShownIn(dzsStat_));
@@ -127,15 +130,20 @@ void frmFile::Save() {
 
 void frmFile::Load() {
   const QString name = txtLMName_->text();
-  if (name.isEmpty()) return;
+  if (running_ || name.isEmpty()) return;
   dzsLStat_->show();
   MapCommandResult result;
   {
+    const QScopedValueRollback running(running_, true);
     BusyPointer busy;
     result = LoadMap(context_.map, context_.view, context_.programFolder, name, ShownIn(dzsLStat_));
   }
   dzsLStat_->Show(0, result.problem);
   if (result.done) accept();
+}
+
+void frmFile::reject() {
+  if (!running_) QDialog::reject();
 }
 
 void ShowMapDialog(QWidget* owner, FileDialogMode mode, const QString& mapSummary,

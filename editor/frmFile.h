@@ -73,8 +73,12 @@ class frmFile final : public QDialog {
   // question has been answered yes; nothing when the replacement was refused.
   std::optional<QString> NameToSave(const QString& typed);
   void Load();
+  // Cancelling, closing or a second command while one runs (the map's reading and writing let
+  // the event loop run) is ignored: it would run on a half-written or half-read map.
+  void reject() override;
 
   MapDialogContext& context_;
+  bool running_ = false;
   QString summary_;
   QListWidget* lstFile_ = nullptr;
   QLineEdit* txtSFlName_ = nullptr;

@@ -243,6 +243,37 @@ TEST(frmFile, LoadReadsTheChosenMapAndCloses) {
   EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
 
+TEST(frmFile, CommandsArrivingWhileOneRunsAreIgnored) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  {
+    Dialog dialog(editor, FileDialogMode::Load);
+    ClickEntry(dialog.Find<QListWidget>("lstLoad"), "duel");
+    int finished = 0;
+    QObject::connect(&dialog.window, &QDialog::finished, [&] { ++finished; });
+    editor.view.meanwhile = [&] {
+      ClickButton(dialog.window, "butLoad");
+      ClickButton(dialog.window, "butLCancel");
+    };
+    ClickButton(dialog.window, "butLoad");
+    EXPECT_EQ(editor.view.loadForms, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+  }
+  {
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("ring");
+    int finished = 0;
+    QObject::connect(&dialog.window, &QDialog::finished, [&] { ++finished; });
+    editor.view.meanwhile = [&] { ClickButton(dialog.window, "butCancel"); };
+    ClickButton(dialog.window, "butSave");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(folder.Path() + "maps/ring.qvm"));
+  }
+}
+
 TEST(frmFile, LoadWithNothingChosenDoesNothing) {
   SaveFolder folder;
   SaveEarlierDuel(folder);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "saves/MapFileView.h"
 
 namespace quorvane::testing {
@@ -9,7 +12,12 @@ class RecordingMapView final : public MapFileView {
  public:
   int processedEvents = 0;
   int loadForms = 0;
-  void ProcessEvents() override { ++processedEvents; }
+  // Input that arrives while the reader or writer lets the event loop run, delivered once.
+  std::function<void()> meanwhile;
+  void ProcessEvents() override {
+    ++processedEvents;
+    if (auto input = std::exchange(meanwhile, nullptr)) input();
+  }
   void LoadForm() override { ++loadForms; }
 };
 
