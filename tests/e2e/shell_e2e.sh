@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's shell end to end: start-up after a crashed copy, the main menu, a second copy, the
-# settings window with two opponents, the game window and back, and leaving the program.
+# settings window with two opponents, the game window, saving there and loading from the menu, and
+# leaving the program.
 #   bash tests/e2e/shell_e2e.sh PROGRAM_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -10,7 +11,7 @@ e2e_init "$1"
 menu_new=(156 127) menu_load=(156 199) menu_about=(156 247) menu_exit=(156 279)
 about_exit=(172 359)
 settings_opponents_right=(266 95) settings_start=(82 180)
-game_exit=(1012 10)
+game_exit=(1012 10) game_save=(957 39)
 
 e2e_log "a copy that crashed leaves its lock behind"
 e2e_start quorvane
@@ -68,12 +69,28 @@ prefs="$XDG_CONFIG_HOME/Tessoral/Quorvane.conf"
 grep -qx 'GameOpn=2' "$prefs" || e2e_fail "stored preferences: $(cat "$prefs" 2>/dev/null)"
 grep -qx 'GameLev=1' "$prefs" || e2e_fail "stored preferences: $(cat "$prefs")"
 
+e2e_log "save the game"
+e2e_click "$board" "${game_save[@]}"
+for _ in $(seq 50); do [ -s "$E2E_PROGRAM/game.sav" ] && break; sleep 0.1; done
+[ -s "$E2E_PROGRAM/game.sav" ] || e2e_fail "no game.sav after saving"
+sleep 0.5
+
 e2e_log "the game window's exit shows a fresh menu"
 e2e_click "$board" "${game_exit[@]}"
 e2e_wait_window Quorvane 599 360
 menu=$E2E_WINDOW
 e2e_wait_no_window "$board"
 kill -0 "$game" 2>/dev/null || e2e_fail "the game ended instead of showing the menu"
+
+e2e_log "with a saved game the load item replaces the menu by the game window"
+e2e_click "$menu" "${menu_load[@]}"
+e2e_wait_window Quorvane 1024 740 30
+board=$E2E_WINDOW
+e2e_wait_no_window "$menu"
+e2e_click "$board" "${game_exit[@]}"
+e2e_wait_window Quorvane 599 360
+menu=$E2E_WINDOW
+e2e_wait_no_window "$board"
 
 e2e_log "the exit item ends the program"
 e2e_click "$menu" "${menu_exit[@]}"
