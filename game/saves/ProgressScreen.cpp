@@ -69,8 +69,11 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
   label_->setGeometry(8, 232, 337, 11);
   label_->setAlignment(Qt::AlignCenter);
   label_->setFont(SmallWindowFont());
-  label_->setAttribute(Qt::WA_TranslucentBackground);
-  label_->setStyleSheet(QStringLiteral("color: rgb(238,238,221); background: transparent;"));
+  // A palette, not a style sheet: this is the first window of the program and style sheets are
+  // costly to set up.
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, kDetailColour);
+  label_->setPalette(palette);
   label_->setText(QString::fromUtf8(CaptionsOf(kind_).opened));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
