@@ -219,8 +219,9 @@ void BoardInput::StopBlinking() {
   if (IsPlayersPlanet(s.SourceCell)) {
     game_.board.DrawPlayerPlanet(s.SourceCell, true);
   } else if (IsBoardCell(s.SourceCell) && game_.state.Planets[s.SourceCell].Present) {
+    // Taken in this turn: the new owner's look with the mark of the battle, as its capture drew it.
     if (const auto owner = SideOfOwner(game_.state.Planets[s.SourceCell].Owner)) {
-      game_.board.RedrawPlanet(*owner, s.SourceCell);
+      game_.board.RedrawPlanetKeepingEvent(*owner, s.SourceCell);
       game_.board.CopyBoard();
     }
   }

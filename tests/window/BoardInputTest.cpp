@@ -249,6 +249,29 @@ TEST_F(BoardInputTest, BlinkAlternatesTheOverlayAndEndsWithIt) {
   EXPECT_EQ(shown(), normal);
 }
 
+// An opponent takes the blinking planet in a turn: the blink stops and leaves the planet as the
+// capture drew it, the battle mark included.
+TEST_F(BoardInputTest, ABlinkingPlanetTakenInATurnKeepsItsBattleMark) {
+  const int alfa = cells["Alfa"];
+  const Planet& p = state->Planets[alfa];
+  const auto shown = [&] { return painter.VisibleBoard().copy(p.X, p.Y, kSpriteSize, kSpriteSize); };
+  Click(alfa);
+  state->Planets[alfa].Owner = OwnerCode(Side::Opponent1);
+  state->EventMarks[alfa] = EventMark{true, static_cast<std::int16_t>(alfa), 2};
+  painter.RedrawPlanetKeepingEvent(Side::Opponent1, alfa);
+  painter.CopyBoard();
+  const QImage captured = shown();
+  painter.RedrawPlanet(Side::Opponent1, alfa);
+  painter.CopyBoard();
+  ASSERT_NE(shown(), captured) << "the mark must show on the planet";
+  painter.RedrawPlanetKeepingEvent(Side::Opponent1, alfa);
+  painter.CopyBoard();
+
+  window.Input().BlinkStep();
+  EXPECT_FALSE(window.Input().State().Blinking);
+  EXPECT_EQ(shown(), captured);
+}
+
 TEST_F(BoardInputTest, RoutePreviewMarksTheWayAndCancelErasesIt) {
   const auto at = [&](int column, int row) {
     return painter.VisibleBoard().copy(CornerX(column), CornerY(row), kSpriteSize, kSpriteSize);
