@@ -179,6 +179,7 @@ void BoardInput::ClearSelection() {
   selection_ = Selection{};
   selection_.TurnRunning = turnRunning;
   frame_ = 0;
+  lastBlinkChange_.invalidate();
   if (clickWaits) EndOfClick();
 }
 
@@ -197,7 +198,16 @@ void BoardInput::EndTurn() {
 void BoardInput::StartBlinking() {
   selection_.Blinking = true;
   endWhenBlinkStops_ = true;
-  if (!blink_.isActive()) blink_.start();
+  if (blink_.isActive()) return;
+  // The first change comes as soon as half a second has passed since the last one: at once on a
+  // planet selected a while after the last blink.
+  const qint64 since = lastBlinkChange_.isValid() ? lastBlinkChange_.elapsed() : kBlinkMilliseconds;
+  if (since >= kBlinkMilliseconds) {
+    blink_.start(kBlinkMilliseconds);
+    BlinkStep();
+  } else {
+    blink_.start(static_cast<int>(kBlinkMilliseconds - since));
+  }
 }
 
 void BoardInput::BlinkStep() {
@@ -210,6 +220,8 @@ void BoardInput::BlinkStep() {
   }
   game_.board.DrawPlayerPlanet(s.SourceCell, s.BlinkPhase);
   s.BlinkPhase = !s.BlinkPhase;
+  lastBlinkChange_.start();
+  if (blink_.isActive() && blink_.interval() != kBlinkMilliseconds) blink_.start(kBlinkMilliseconds);
 }
 
 void BoardInput::StopBlinking() {
@@ -219,8 +231,9 @@ void BoardInput::StopBlinking() {
   if (IsPlayersPlanet(s.SourceCell)) {
     game_.board.DrawPlayerPlanet(s.SourceCell, true);
   } else if (IsBoardCell(s.SourceCell) && game_.state.Planets[s.SourceCell].Present) {
+    // Taken in this turn: the new owner's look with the mark of the battle, as its capture drew it.
     if (const auto owner = SideOfOwner(game_.state.Planets[s.SourceCell].Owner)) {
-      game_.board.RedrawPlanet(*owner, s.SourceCell);
+      game_.board.RedrawPlanetKeepingEvent(*owner, s.SourceCell);
       game_.board.CopyBoard();
     }
   }

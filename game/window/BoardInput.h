@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -73,6 +74,8 @@ class BoardInput final : public QObject {
   OrderControls& controls_;
   Selection selection_;
   QTimer blink_;
+  // When the blink last changed the picture: a new blink changes it once half a second has passed.
+  QElapsedTimer lastBlinkChange_;
   QTimer preview_;
   int frame_ = 0;
   int panelLimit_ = 1;

@@ -234,12 +234,14 @@ TEST_F(BoardInputTest, BlinkAlternatesTheOverlayAndEndsWithIt) {
   const Planet& p = state->Planets[alfa];
   const auto shown = [&] { return painter.VisibleBoard().copy(p.X, p.Y, kSpriteSize, kSpriteSize); };
   const QImage normal = shown();
+  // No blink for a while: the overlay goes at once, and the blink's own timer brings it back.
   Click(alfa);
-  EXPECT_EQ(shown(), normal);
-  // The blink's own timer takes the overlay off first.
+  EXPECT_NE(shown(), normal);
   QElapsedTimer waited;
   waited.start();
-  while (shown() == normal && waited.elapsed() < 3 * BoardInput::kBlinkMilliseconds) QTest::qWait(20);
+  while (shown() != normal && waited.elapsed() < 3 * BoardInput::kBlinkMilliseconds) QTest::qWait(20);
+  EXPECT_EQ(shown(), normal);
+  window.Input().BlinkStep();
   EXPECT_NE(shown(), normal);
   window.Input().BlinkStep();
   EXPECT_EQ(shown(), normal);
@@ -247,6 +249,50 @@ TEST_F(BoardInputTest, BlinkAlternatesTheOverlayAndEndsWithIt) {
   EXPECT_NE(shown(), normal);
   Click(cells["empty"]);
   EXPECT_EQ(shown(), normal);
+}
+
+// Selected again soon after the last change, the planet keeps its look until half a second has
+// passed since that change.
+TEST_F(BoardInputTest, ABlinkSoonAfterTheLastChangeWaitsForTheHalfSecond) {
+  const int alfa = cells["Alfa"];
+  const Planet& p = state->Planets[alfa];
+  const auto shown = [&] { return painter.VisibleBoard().copy(p.X, p.Y, kSpriteSize, kSpriteSize); };
+  const QImage normal = shown();
+  QElapsedTimer sinceChange;
+  Click(alfa);
+  sinceChange.start();
+  Click(cells["empty"]);
+  Click(alfa);
+  const QImage again = shown();
+  if (sinceChange.elapsed() >= BoardInput::kBlinkMilliseconds / 2) GTEST_SKIP() << "clicks too slow to tell";
+  EXPECT_EQ(again, normal);
+  while (shown() == normal && sinceChange.elapsed() < 3 * BoardInput::kBlinkMilliseconds) QTest::qWait(10);
+  EXPECT_NE(shown(), normal);
+  // A timer may fire a little early, never much.
+  EXPECT_GE(sinceChange.elapsed(), BoardInput::kBlinkMilliseconds - 20);
+}
+
+// An opponent takes the blinking planet in a turn: the blink stops and leaves the planet as the
+// capture drew it, the battle mark included.
+TEST_F(BoardInputTest, ABlinkingPlanetTakenInATurnKeepsItsBattleMark) {
+  const int alfa = cells["Alfa"];
+  const Planet& p = state->Planets[alfa];
+  const auto shown = [&] { return painter.VisibleBoard().copy(p.X, p.Y, kSpriteSize, kSpriteSize); };
+  Click(alfa);
+  state->Planets[alfa].Owner = OwnerCode(Side::Opponent1);
+  state->EventMarks[alfa] = EventMark{true, static_cast<std::int16_t>(alfa), 2};
+  painter.RedrawPlanetKeepingEvent(Side::Opponent1, alfa);
+  painter.CopyBoard();
+  const QImage captured = shown();
+  painter.RedrawPlanet(Side::Opponent1, alfa);
+  painter.CopyBoard();
+  ASSERT_NE(shown(), captured) << "the mark must show on the planet";
+  painter.RedrawPlanetKeepingEvent(Side::Opponent1, alfa);
+  painter.CopyBoard();
+
+  window.Input().BlinkStep();
+  EXPECT_FALSE(window.Input().State().Blinking);
+  EXPECT_EQ(shown(), captured);
 }
 
 TEST_F(BoardInputTest, RoutePreviewMarksTheWayAndCancelErasesIt) {
