@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -78,6 +79,7 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
                                    : QString::fromUtf8("Quorvane — помощь: ") + title);
   });
   ShowContents();
+  if (owner) owner->window()->installEventFilter(this);
 }
 
 void HelpWindow::ShowContents() {
@@ -96,6 +98,20 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  // Without a window manager nothing else gives the owner the keyboard (and its tooltips) back.
+  if (QWidget* owner = parentWidget(); owner && owner->window()->isVisible())
+    owner->window()->activateWindow();
+  QWidget::closeEvent(event);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The owner is left (the game window is hidden on its way back to the menu): its help goes too.
+  // A minimised owner hides spontaneously; that one keeps its help.
+  if (event->type() == QEvent::Hide && !event->spontaneous()) close();
+  return QWidget::eventFilter(watched, event);
 }
 
 HelpWindow* ShowHelpFrom(QWidget* owner, const QString& programFolder) {

@@ -13,7 +13,8 @@ inline constexpr const char* kHelpFolder = "help/";
 inline constexpr const char* kHelpContents = "index.html";
 
 // The help window: the shipped pages in a browser with links between the topics and Back,
-// Forward and Contents buttons. Owned by the window that opened it; deletes itself when closed.
+// Forward and Contents buttons. Owned by the window that opened it, it closes when that window is
+// hidden and gives the keyboard back to it when it closes; deletes itself when closed.
 class HelpWindow final : public QWidget {
   Q_OBJECT
 
@@ -28,6 +29,8 @@ class HelpWindow final : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QString folder_;

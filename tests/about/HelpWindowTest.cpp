@@ -145,6 +145,15 @@ TEST(HelpWindow, EscapeClosesIt) {
   EXPECT_TRUE(help.isNull());
 }
 
+TEST(HelpWindow, LeavingTheOwnerClosesItsHelp) {
+  QWidget owner;
+  owner.show();
+  QPointer<HelpWindow> help(ShowHelpFrom(&owner, kProgramFolder));
+  owner.hide();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(help.isNull());
+}
+
 TEST(HelpWindow, MissingPagesGiveAMessageInsteadOfAnEmptyWindow) {
   QTemporaryDir folder;
   QWidget owner;
