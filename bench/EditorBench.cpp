@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTest>
 #include <memory>
 
@@ -84,13 +83,3 @@ BENCHMARK(BM_LoadForm550)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvane::editor::bench
-
-// The editor's window needs a widget application; it never needs a display.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
