@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "rules/NewGame.h"
-#include "rules/ResetGame.h"
 #include "rules/SilentViews.h"
 #include "saves/MapNames.h"
 #include "saves/MapPackage.h"
@@ -28,10 +27,7 @@ std::unique_ptr<GameState> FullMap() {
   SilentView view;
   SeededRandom random(5);
   Game game{*state, board, view, random};
-  ApplyStartTable(*state, 2, 5);
-  state->Difficulty = 2;
-  state->PlanetCount = 550;
-  ResetGame(game);
+  StartNewGame(game, 2, 5, 550);
   return state;
 }
 
