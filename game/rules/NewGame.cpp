@@ -97,6 +97,8 @@ void StartNewGame(Game& game, int difficulty, int opponents, int planets) {
 
 void LoadForm(Game& game) {
   GameState& state = game.state;
+  // The marks of the game before would be redrawn at the next turn on cells that may now be empty.
+  state.EventMarks.fill(EventMark{});
   game.board.ClearBoards();
   game.view.PrepareWindow();
   state.GameOver = false;
