@@ -166,7 +166,9 @@ TEST(frmFile, TakenNameAsksWhetherToReplaceInAnyLetterCase) {
       {"no", false, [](QWidget& q) { ClickButton(q, "btnNo"); }, false},
       {"no after an earlier yes", true, [](QWidget& q) { ClickButton(q, "btnNo"); }, false},
       {"close box at the first question", false, [](QWidget& q) { q.close(); }, false},
-      {"close box after an earlier yes", true, [](QWidget& q) { q.close(); }, true},
+      {"close box after an earlier yes", true, [](QWidget& q) { q.close(); }, false},
+      {"Escape after an earlier yes", true, [](QWidget& q) { QTest::keyClick(&q, Qt::Key_Escape); }, false},
+      {"Enter after an earlier yes", true, [](QWidget& q) { QTest::keyClick(&q, Qt::Key_Return); }, false},
   };
   for (const ReplaceCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,6 +192,42 @@ TEST(frmFile, TakenNameAsksWhetherToReplaceInAnyLetterCase) {
     EXPECT_EQ(folder.Read("maps/duel.qvm") == earlierPackage, !c.replaced);
     // The map replaced keeps its spelling; no second map appears.
     EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
+  }
+}
+
+// One editor run saves over "duel" again and again: no answer carries over to the next question.
+TEST(frmFile, AQuestionLeftWithoutAnAnswerNeverReplacesWhateverCameBefore) {
+  const std::pair<const char*, std::function<void(QWidget&)>> answers[] = {
+      {"yes", [](QWidget& q) { ClickButton(q, "btnYes"); }},
+      {"close", [](QWidget& q) { q.close(); }},
+      {"escape", [](QWidget& q) { QTest::keyClick(&q, Qt::Key_Escape); }},
+      {"no", [](QWidget& q) { ClickButton(q, "btnNo"); }},
+  };
+  const auto answer = [&](const std::string& name) {
+    for (const auto& [given, act] : answers)
+      if (name == given) return act;
+    return std::function<void(QWidget&)>();
+  };
+  const char* order[] = {"yes", "close", "escape", "yes", "escape", "no", "close", "yes", "no", "yes"};
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  for (int step = 0; step < static_cast<int>(std::size(order)); ++step) {
+    const std::string given = order[step];
+    SCOPED_TRACE(std::to_string(step) + " " + given);
+    const std::string before = folder.Read("maps/duel.qvo");
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("duel");
+    const QString description = QStringLiteral("Шаг %1").arg(step);
+    dialog.Find<QPlainTextEdit>("txtSOpis").setPlainText(description);
+    testing::WhenModalOpens("frmQuest", answer(given));
+
+    ClickButton(dialog.window, "butSave");
+
+    const bool replaced = given == "yes";
+    EXPECT_EQ(dialog.window.isVisible(), !replaced);
+    EXPECT_EQ(folder.Read("maps/duel.qvo"),
+              replaced ? DescriptionFileBytes(description).toStdString() : before);
   }
 }
 
