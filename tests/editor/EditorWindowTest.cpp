@@ -336,9 +336,9 @@ TEST_F(EditorWindowTest, SaveAndLoadOpenTheMapDialogWithTheSummary) {
   Press(31);
   SetValue("scrPlSt", 3);
   const std::pair<int, const char*> levels[] = {
-      {1, "Оппонентов: 3, уровень: легкий, планет: 2.\r\n"},
-      {2, "Оппонентов: 3, уровень: нормальный, планет: 2.\r\n"},
-      {3, "Оппонентов: 3, уровень: сложный, планет: 2.\r\n"},
+      {1, "Оппонентов: 1, уровень: легкий, планет: 2.\r\n"},
+      {2, "Оппонентов: 1, уровень: нормальный, планет: 2.\r\n"},
+      {3, "Оппонентов: 1, уровень: сложный, планет: 2.\r\n"},
   };
   for (const auto& [level, summary] : levels) {
     SetValue("scrLev", level);

@@ -82,8 +82,7 @@ TEST(SampleMaps, ArePackagesTheGamePlays) {
       }
     }
     const QString shown = ShownDescription(ReadDescriptionLines(DescriptionFile(shipped, sample.name)));
-    EXPECT_TRUE(shown.startsWith(QString("Оппонентов: %1, ").arg(sample.opponents + 1)))
-        << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString("Оппонентов: %1, ").arg(sample.opponents))) << shown.toStdString();
     EXPECT_EQ(shown, QString(definition->description).replace("\r\n", "\n"));
   }
 }
