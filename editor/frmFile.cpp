@@ -1,6 +1,7 @@
 #include "frmFile.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -129,8 +130,12 @@ void frmFile::Save() {
 }
 
 void frmFile::Load() {
+  if (running_) return;
   const QString name = txtLMName_->text();
-  if (running_ || name.isEmpty()) return;
+  if (name.isEmpty()) {
+    reject();
+    return;
+  }
   dzsLStat_->show();
   MapCommandResult result;
   {
@@ -144,6 +149,15 @@ void frmFile::Load() {
 
 void frmFile::reject() {
   if (!running_) QDialog::reject();
+}
+
+void frmFile::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QDialog::keyPressEvent(event);
+  if (lstFile_->isVisibleTo(this)) {
+    Save();
+  } else {
+    Load();
+  }
 }
 
 void ShowMapDialog(QWidget* owner, FileDialogMode mode, const QString& mapSummary,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -57,13 +58,21 @@ void frmMap::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, background_);
 }
 
+void frmMap::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return UnpackSelected();
+  QDialog::keyPressEvent(event);
+}
+
 void frmMap::ShowSelected() {
   ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folder_);
 }
 
 void frmMap::UnpackSelected() {
   const QString name = txtLMName_->text();
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) {
+    txtLMOpis_->setPlainText(QStringLiteral("Сначала выберите карту в списке."));
+    return;
+  }
   PackageResult unpacked;
   {
     BusyPointer busy;

@@ -29,7 +29,8 @@ inline constexpr MapFormElement kMapWindowLayout[] = {
 
 // The map window: lists the prepared maps, shows the selected one's name and description, and
 // unpacks it for a game. It is accepted once butGame has unpacked the map into "maps/maps.sav";
-// a map that does not unpack is reported in the description box and the window stays.
+// a map that does not unpack, or butGame with no map chosen, is reported in the description box
+// and the window stays. Escape leaves like butExit, Enter starts like butGame.
 class frmMap final : public QDialog {
   Q_OBJECT
 
@@ -38,6 +39,7 @@ class frmMap final : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowSelected();

@@ -312,14 +312,73 @@ TEST(frmFile, CommandsArrivingWhileOneRunsAreIgnored) {
   }
 }
 
-TEST(frmFile, LoadWithNothingChosenDoesNothing) {
+TEST(frmFile, LoadWithNothingChosenClosesReadingNothing) {
   SaveFolder folder;
   SaveEarlierDuel(folder);
   Editor editor(folder);
   Dialog dialog(editor, FileDialogMode::Load);
   ClickButton(dialog.window, "butLoad");
-  EXPECT_TRUE(dialog.window.isVisible());
+  EXPECT_FALSE(dialog.window.isVisible());
+  EXPECT_EQ(dialog.window.result(), QDialog::Rejected);
   EXPECT_EQ(editor.view.loadForms, 0);
+  EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 40);
+}
+
+TEST(frmFile, EscapeCancelsAndEnterRunsThePanelsCommand) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  for (FileDialogMode mode : {FileDialogMode::Save, FileDialogMode::Load}) {
+    Dialog dialog(editor, mode);
+    QTest::keyClick(&dialog.window, Qt::Key_Escape);
+    EXPECT_EQ(dialog.window.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.window.isVisible());
+  }
+  {
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("ring");
+    QTest::keyClick(&dialog.Find<QLineEdit>("txtSFlName"), Qt::Key_Return);
+    EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(folder.Path() + "maps/ring.qvm"));
+  }
+  {
+    // Enter in the description box starts a new line there; the dialog stays.
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("five");
+    QPlainTextEdit& description = dialog.Find<QPlainTextEdit>("txtSOpis");
+    QTest::keyClick(&description, Qt::Key_Return);
+    EXPECT_TRUE(dialog.window.isVisible());
+    EXPECT_TRUE(description.toPlainText().endsWith('\n'));
+    EXPECT_FALSE(QFile::exists(folder.Path() + "maps/five.qvm"));
+  }
+  {
+    Dialog dialog(editor, FileDialogMode::Load);
+    QListWidget& list = dialog.Find<QListWidget>("lstLoad");
+    ClickEntry(list, "duel");
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.view.loadForms, 1);
+  }
+}
+
+TEST(frmFile, TabGoesFromTheListToTheNameAndTheDescription) {
+  SaveFolder folder;
+  Editor editor(folder);
+  const std::pair<FileDialogMode, std::vector<const char*>> chains[] = {
+      {FileDialogMode::Save, {"lstFile", "txtSFlName", "txtSOpis", "lstFile"}},
+      {FileDialogMode::Load, {"lstLoad", "txtLMName", "txtLMOpis", "lstLoad"}},
+  };
+  for (const auto& [mode, chain] : chains) {
+    Dialog dialog(editor, mode);
+    dialog.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog.window));
+    dialog.Find<QWidget>(chain.front()).setFocus();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), chain[i]);
+    }
+  }
 }
 
 TEST(frmFile, AMapThatDoesNotUnpackIsReportedAndTheEditorsMapStays) {

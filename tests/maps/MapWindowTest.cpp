@@ -98,13 +98,37 @@ TEST(frmMap, AMissingMapsFolderListsNothing) {
   EXPECT_TRUE(map.window.isVisible());
 }
 
-TEST(frmMap, StartWithNothingSelectedDoesNothing) {
+TEST(frmMap, StartWithNothingSelectedSaysSoAndStays) {
   SaveFolder folder;
   SaveDuel(folder, "duel");
   MapWindow map(folder);
   ClickButton(map.window, "butGame");
   EXPECT_TRUE(map.window.isVisible());
+  EXPECT_EQ(map.Description(), "Сначала выберите карту в списке.");
   EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+  // The message stands on one line of the description box.
+  const QPlainTextEdit& box = *map.window.findChild<QPlainTextEdit*>("txtLMOpis");
+  EXPECT_LE(box.fontMetrics().horizontalAdvance(map.Description()) + 2 * box.document()->documentMargin(),
+            box.viewport()->width());
+  // Choosing a map afterwards shows its description again.
+  ClickEntry(map.List(), "duel");
+  EXPECT_EQ(map.Description(), "Дуэль\nдвух миров");
+}
+
+TEST(frmMap, EscapeLeavesAndEnterStartsTheChosenMap) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  {
+    MapWindow map(folder);
+    QTest::keyClick(&map.List(), Qt::Key_Escape);
+    EXPECT_FALSE(map.window.isVisible());
+    EXPECT_EQ(map.window.result(), QDialog::Rejected);
+  }
+  MapWindow map(folder);
+  ClickEntry(map.List(), "duel");
+  QTest::keyClick(&map.List(), Qt::Key_Return);
+  EXPECT_EQ(map.window.result(), QDialog::Accepted);
+  EXPECT_TRUE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
 
 TEST(frmMap, AMapThatDoesNotUnpackIsReportedAndTheWindowStays) {
