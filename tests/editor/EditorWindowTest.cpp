@@ -444,6 +444,39 @@ TEST_F(EditorWindowTest, ReadingAMapRebuildsTheWindowAndLeavesThePanelBound) {
 namespace quorvane::editor {
 namespace {
 
+// The editor's roads to another map leave nothing of the map before on the board: it looks as a
+// fresh draw of the new map does.
+TEST_F(EditorWindowTest, ANewOrLoadedMapIsDrawnAsIfFresh) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/";
+  ASSERT_TRUE(QDir().mkpath(path + "maps"));
+  auto written = std::make_unique<GameState>();
+  written->Difficulty = 1;
+  written->Planets[64] = Planet{"Альфа", true, 9, 1, 1, 3, 3, 0, 50, false, false, false};
+  written->Planets[200] = Planet{"Бета", true, 4, 1, 1, 3, 3, 2, 7, false, false, false};
+  ASSERT_EQ(WriteMapFile(*written, *window_, path), FileResult::Done);
+
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"new map", [this] { Click("butNew"); }},
+      {"load", [&] { ASSERT_EQ(ReadMapFile(*map_, *window_, path), FileResult::Done); }},
+  };
+  for (const auto& [road, take] : roads) {
+    SCOPED_TRACE(road);
+    // The map before: planets of every owner, the last one chosen and recoloured.
+    for (int cell = 1; cell <= 40; ++cell) {
+      Press(cell * 13);
+      SetValue("scrPlSt", cell % kSideCount);
+    }
+    take();
+    BoardPainter fresh(*map_, BoardPictures::Load(kFolder));
+    fresh.ClearBoards();
+    fresh.BindBoardPictures();
+    fresh.DrawAllPlanets();
+    EXPECT_EQ(Board()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              fresh.VisibleBoard().convertToFormat(QImage::Format_RGB32));
+  }
+}
+
 TEST_F(EditorWindowTest, TheWidestTextsFitTheirLabelsAndPanels) {
   const std::pair<const char*, std::vector<QString>> labels[] = {
       {"lblPlSh", {"Тип планеты: 19"}},

@@ -13,7 +13,6 @@
 #include "rules/SettingsStore.h"
 #include "saves/SaveFile.h"
 #include "saves/frmMap.h"
-#include "window/BoardPainter.h"
 #include "window/BoardWidget.h"
 #include "window/GameSession.h"
 #include "window/frmStars.h"
