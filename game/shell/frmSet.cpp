@@ -43,6 +43,8 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
     OnControlSignal(bar, "Scroll", this, follow);
     DrawCaption(row);
   }
+  // The defaults written back, all in one save.
+  preferences.SaveSettings();
 
   QWidget* start = controls.Button(this, kSettingsButtons[0]);
   OnControlSignal(start, "Click", this, [this] {
