@@ -37,7 +37,8 @@ bool IsTemporaryOf(const QString& entry, const QString& fileName) {
 }
 
 void RemoveLeftovers(const QDir& folder, const QString& fileName) {
-  const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QStringList entries =
+      folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& entry : entries) {
     if (IsTemporaryOf(entry, fileName)) QFile::remove(folder.filePath(entry));
   }
@@ -63,6 +64,8 @@ FileReplacement::~FileReplacement() {
 
 bool FileReplacement::Open() {
   const QFileInfo target(path_);
+  // rename would refuse a folder only at Commit, after the caller may have replaced other files.
+  if (target.isDir() && !target.isSymLink()) return false;
   const QDir folder = target.dir();
   RemoveLeftovers(folder, target.fileName());
   for (int attempt = 0; attempt < kAttempts; ++attempt) {

@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -16,11 +17,13 @@ SingleInstance LockSingleInstance(const QString& programName) {
   // QLockFile takes over a lock whose process is gone; a live one is never stale.
   instance.lock->setStaleLockTime(0);
   if (instance.lock->tryLock(0)) return instance;
-  // Only a lock held by a live copy means one runs; any other failure is about the file.
-  instance.otherCopyRuns = instance.lock->error() == QLockFile::LockFailedError;
+  // Only a lock held by a live copy means one runs; any other failure is about the file. A folder
+  // in the lock's place also reads as a held lock, but a live copy's lock is a file.
+  instance.otherCopyRuns = instance.lock->error() == QLockFile::LockFailedError && QFileInfo(path).isFile();
   if (!instance.otherCopyRuns)
-    instance.problem = QStringLiteral("cannot create the lock file %1; starting without the check for a running copy")
-                           .arg(QDir::toNativeSeparators(path));
+    instance.problem =
+        QStringLiteral("cannot create the lock file %1; starting without the check for a running copy")
+            .arg(QDir::toNativeSeparators(path));
   instance.lock.reset();
   return instance;
 }

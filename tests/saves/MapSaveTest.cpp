@@ -39,10 +39,8 @@ std::unique_ptr<GameState> DuelMap() {
 
 // The map file the editor writes for the map, as bytes.
 QByteArray MapFileOf(const GameState& map) {
-  SaveFolder folder;
   RecordingMapView view;
-  EXPECT_EQ(WriteMapFile(map, view, folder.Path()), FileResult::Done);
-  return QByteArray::fromStdString(folder.Read("maps/maps.sav"));
+  return WriteMapFile(map, view);
 }
 
 void ExpectSameBoard(const GameState& a, const GameState& b) {
@@ -104,23 +102,20 @@ TEST(SaveMap, RefusesANameThatIsNoPlainShortFileName) {
   }
 }
 
-// A later step that cannot be done keeps the earlier package and description whole.
+// A later step that cannot be done keeps the earlier package whole: a folder in place of the
+// description is found before the package is replaced.
 TEST(SaveMap, AFailedStepKeepsTheEarlierMap) {
-  const char* obstacles[] = {"maps/maps.sav", "maps/duel.qvo"};
-  for (const char* obstacle : obstacles) {
-    SCOPED_TRACE(obstacle);
-    SaveFolder folder;
-    folder.Write("maps/duel.qvm", "old package");
-    if (QString(obstacle) != "maps/duel.qvo") folder.Write("maps/duel.qvo", "\"old\"\r\n");
-    ASSERT_TRUE(QDir(folder.Path()).mkpath(obstacle));
-    RecordingMapView view;
+  SaveFolder folder;
+  folder.Write("maps/duel.qvm", "old package");
+  ASSERT_TRUE(QDir(folder.Path()).mkpath("maps/duel.qvo"));
+  RecordingMapView view;
 
-    const MapCommandResult result = SaveMap(*DuelMap(), view, folder.Path(), "duel", kDescription);
+  const MapCommandResult result = SaveMap(*DuelMap(), view, folder.Path(), "duel", kDescription);
 
-    EXPECT_FALSE(result.done);
-    EXPECT_EQ(result.problem, "Не удалось записать карту в папку maps.");
-    EXPECT_EQ(folder.Read("maps/duel.qvm"), "old package");
-  }
+  EXPECT_FALSE(result.done);
+  EXPECT_EQ(result.problem, "Не удалось записать карту в папку maps.");
+  EXPECT_EQ(folder.Read("maps/duel.qvm"), "old package");
+  EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm"));
 }
 
 TEST(LoadMap, APackageThatDoesNotUnpackLeavesTheMapAsItWas) {
@@ -164,8 +159,9 @@ TEST(MapPackageInfoZip, APackageMadeWithZipPlaysInTheGameAndOpensInTheEditor) {
   ASSERT_TRUE(RunInfoZip("zip", {"-q", "-r", "../maps/zipped.qvm", "KARTA"}, folder.Path() + "work"));
 
   TestGame game;
-  ASSERT_EQ(UnpackMap(folder.Path(), "zipped"), PackageResult::Done);
-  ASSERT_EQ(ReadSaveFile(game.game, folder.Path(), kMapFileName), FileResult::Done);
+  QByteArray unpacked;
+  ASSERT_EQ(UnpackMap(folder.Path(), "zipped", unpacked), PackageResult::Done);
+  ASSERT_EQ(ReadSaveFile(game.game, unpacked), FileResult::Done);
   ExpectSameBoard(*map, *game.state);
   EXPECT_EQ(game.state->TurnNumber, 0);
 
