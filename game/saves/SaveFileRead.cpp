@@ -18,7 +18,7 @@ FileResult OpenProgramFile(QFile& file, const QString& programFolder, const QStr
   const auto path = ProgramFile(programFolder, fileName);
   if (!path) return FileResult::UnsafeName;
   return OpenRegularFile(file, *path, kSaveFileLimit) == RegularFileOpen::Opened ? FileResult::Done
-                                                                                  : FileResult::NotOpened;
+                                                                                 : FileResult::NotOpened;
 }
 
 // Every line of the file through the save format's rules, yielding after each.

@@ -190,8 +190,8 @@ FileResult WriteFile(const GameState& s, const QString& programFolder, const QSt
 
 FileResult WriteSaveFile(Game& game, const QString& programFolder, const QString& fileName) {
   game.view.ShowProgress(ProgressKind::Saving);
-  const FileResult result = WriteFile(game.state, programFolder, fileName,
-                                      {true, true, [&game] { game.view.ProcessEvents(); }});
+  const FileResult result =
+      WriteFile(game.state, programFolder, fileName, {true, true, [&game] { game.view.ProcessEvents(); }});
   game.view.CloseProgress();
   return result;
 }
