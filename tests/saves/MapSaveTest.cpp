@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <thread>
 
 #include "InfoZip.h"
 #include "RecordingMapView.h"
@@ -57,7 +59,7 @@ void ExpectSameBoard(const GameState& a, const GameState& b) {
 
 const QString kDescription = "Оппонентов: 2, уровень: нормальный, планет: 5.\nДва мира друг против друга.";
 
-TEST(SaveMap, WritesPackageAndDescriptionAndDeletesTheMapFile) {
+TEST(SaveMap, WritesPackageAndDescriptionAndLeavesNoMapFile) {
   SaveFolder folder;
   const auto map = DuelMap();
   RecordingMapView view;
@@ -131,6 +133,51 @@ TEST(LoadMap, APackageThatDoesNotUnpackLeavesTheMapAsItWas) {
   ExpectSameBoard(*map, *DuelMap());
   EXPECT_EQ(view.loadForms, 0);
   EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("bad.qvm"));
+}
+
+// The editor saving and loading one map while the game unpacks another in the same folder, over
+// and over: neither ever gets the other's map.
+TEST(MapFiles, TwoProgramsPackingAndUnpackingInOneFolderEachGetTheirOwnMap) {
+  SaveFolder folder;
+  const auto edited = DuelMap();
+  auto played = DuelMap();
+  played->Planets[CellAt(12, 10)].Name = "Другой";
+  played->Difficulty = 3;
+  RecordingMapView view;
+  ASSERT_TRUE(SaveMap(*played, view, folder.Path(), "played", "Игра").done);
+  const QByteArray playedFile = MapFileOf(*played);
+  constexpr int kRounds = 20;
+
+  std::atomic<int> editorMismatches = 0;
+  std::atomic<int> gameMismatches = 0;
+  std::atomic<bool> editing = true;
+  std::thread editor([&] {
+    RecordingMapView editorView;
+    for (int round = 0; round < kRounds; ++round) {
+      if (!SaveMap(*edited, editorView, folder.Path(), "edited", "Правка").done) ++editorMismatches;
+      auto loaded = std::make_unique<GameState>();
+      if (!LoadMap(*loaded, editorView, folder.Path(), "edited").done ||
+          loaded->Planets[CellAt(12, 10)].Name != edited->Planets[CellAt(12, 10)].Name ||
+          loaded->Difficulty != edited->Difficulty)
+        ++editorMismatches;
+    }
+    editing = false;
+  });
+  // The game unpacks for as long as the editor works.
+  std::thread game([&] {
+    while (editing) {
+      QByteArray unpacked;
+      if (UnpackMap(folder.Path(), "played", unpacked) != PackageResult::Done || unpacked != playedFile)
+        ++gameMismatches;
+    }
+  });
+  editor.join();
+  game.join();
+
+  EXPECT_EQ(editorMismatches, 0);
+  EXPECT_EQ(gameMismatches, 0);
+  EXPECT_THAT(folder.Files("maps"),
+              ::testing::UnorderedElementsAre("edited.qvm", "edited.qvo", "played.qvm", "played.qvo"));
 }
 
 TEST(MapPackageInfoZip, AnEditorPackageOpensWithUnzip) {
