@@ -3,13 +3,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <future>
-#include <memory>
-#include <thread>
 
 #include "SaveFolder.h"
 #include "saves/MapDescription.h"
@@ -18,26 +12,14 @@
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
 #include "support/RecordingViews.h"
+#include "support/Within.h"
 
 namespace quorvane {
 namespace {
 
 using testing::SaveFolder;
 using testing::TestGame;
-
-// Runs work on a thread of its own and waits a few seconds for it. A read that never ends cannot
-// be stopped, so the test program ends there, as a failure.
-template <typename Result>
-Result Within(const char* what, std::function<Result()> work) {
-  auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
-  std::future<Result> done = task->get_future();
-  std::thread([task] { (*task)(); }).detach();
-  if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-    std::fprintf(stderr, "%s did not end within 5 s\n", what);
-    std::_Exit(EXIT_FAILURE);
-  }
-  return done.get();
-}
+using testing::Within;
 
 // Something in place of a file that is no regular file of a sensible size.
 struct Planted {
