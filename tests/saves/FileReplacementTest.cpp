@@ -19,25 +19,18 @@ using testing::RecordingMapView;
 using testing::SaveFolder;
 using testing::TestGame;
 
-std::unique_ptr<GameState> SmallMap() {
-  auto map = std::make_unique<GameState>();
-  map->ActiveSides = 2;
-  map->Difficulty = 1;
-  map->PlanetCount = 2;
-  testing::PutPlanet(*map, 2, 10, Side::Player, 30, "Гея");
-  testing::PutPlanet(*map, 22, 10, Side::Opponent1, 30, "Марр");
-  return map;
-}
-
 bool SaveGame(const SaveFolder& folder) {
   TestGame game;
   game.state->TurnNumber = 7;
   return WriteSaveFile(game.game, folder.Path()) == FileResult::Done;
 }
 
+// What the map holds plays no part here: a board with one planet.
 bool SaveSmallMap(const SaveFolder& folder) {
+  auto map = std::make_unique<GameState>();
+  testing::PutPlanet(*map, 2, 10, Side::Player, 30, "Гея");
   RecordingMapView view;
-  return SaveMap(*SmallMap(), view, folder.Path(), "duel", "Дуэль").done;
+  return SaveMap(*map, view, folder.Path(), "duel", "Дуэль").done;
 }
 
 // Each file the programs write, with the command that writes it.
