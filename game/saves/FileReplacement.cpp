@@ -1,6 +1,7 @@
 #include "FileReplacement.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -79,6 +80,10 @@ bool FileReplacement::Open() {
       return false;
     }
     temporaryPath_ = candidate;
+    // The replaced file's permissions stay; a link's are never taken over.
+    struct stat earlier {};
+    if (::lstat(QFile::encodeName(path_).constData(), &earlier) == 0 && S_ISREG(earlier.st_mode))
+      ::fchmod(descriptor, earlier.st_mode & 07777);
     if (!temporary_.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
       ::close(descriptor);
       return false;

@@ -94,6 +94,22 @@ TEST(FileReplacement, LeftoversOfAKilledSaveAreRemovedAtTheNextSaveOfThatFile) {
   }
 }
 
+TEST(FileReplacement, AReplacedFileKeepsItsPermissions) {
+  for (const WrittenFile& written : kWrittenFiles) {
+    SCOPED_TRACE(written.file);
+    SaveFolder folder;
+    const QString path = folder.Path() + written.file;
+    folder.Write(written.file, "earlier");
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path, owner));
+
+    ASSERT_TRUE(written.save(folder));
+
+    EXPECT_NE(folder.Read(written.file), "earlier");
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), owner);
+  }
+}
+
 TEST(FileReplacement, ALeftoverTemporaryIsNeverListedAsAMap) {
   SaveFolder folder;
   ASSERT_TRUE(SaveSmallMap(folder));
