@@ -75,6 +75,8 @@ void StartNewGame(Game& game, SettingsStore& settings) {
   const double difficulty = ReadPreference(settings, "GameLev", "1");
   const double opponents = ReadPreference(settings, "GameOpn", "0");
   const double planets = ReadPreference(settings, "GamePlan", "10");
+  // The defaults written back, all in one save.
+  settings.SaveSettings();
   if (difficulty >= 1 && difficulty <= 3) {
     if (opponents >= 0 && opponents <= kOpponentCount) {
       ApplyStartTable(state, static_cast<int>(difficulty), static_cast<int>(opponents));

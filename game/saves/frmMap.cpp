@@ -10,8 +10,8 @@
 #include "BusyPointer.h"
 #include "MapListView.h"
 #include "MapPackage.h"
-#include "MapSave.h"
 #include "SaveFile.h"
+#include "SaveFileCheck.h"
 #include "rules/ResetGame.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
@@ -73,33 +73,35 @@ void frmMap::UnpackSelected() {
     txtLMOpis_->setPlainText(QStringLiteral("Сначала выберите карту в списке."));
     return;
   }
+  QByteArray mapFile;
   PackageResult unpacked;
   {
     BusyPointer busy;
-    unpacked = UnpackMap(folder_, name);
+    unpacked = UnpackMap(folder_, name, mapFile);
   }
+  // A member that holds no whole map would start a game that is not the chosen map.
+  if (unpacked == PackageResult::Done && CheckSaveFile(mapFile) != SaveFileState::Complete)
+    unpacked = PackageResult::Damaged;
   if (unpacked != PackageResult::Done) {
     txtLMOpis_->setPlainText(PackageProblem(unpacked, name));
     return;
   }
+  mapFile_ = std::move(mapFile);
   accept();
 }
 
 void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu) {
-  bool unpacked = false;
+  QByteArray mapFile;
   {
     frmMap window(menu, session.Registry(), session.Folder());
-    unpacked = window.exec() == QDialog::Accepted;
+    if (window.exec() == QDialog::Accepted) mapFile = window.MapFile();
   }
-  if (unpacked) StartGameOnMap(session, closeMenu);
+  if (!mapFile.isEmpty()) StartGameOnMap(session, mapFile, closeMenu);
 }
 
-void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu) {
+void StartGameOnMap(GameSession& session, const QByteArray& mapFile, const std::function<void()>& closeMenu) {
   // A game that is still running a turn, a load or a save is not replaced under it.
-  if (session.Busy()) {
-    RemoveMapFile(session.Folder());
-    return;
-  }
+  if (session.Busy()) return;
   {
     BusyPointer busy;
     if (closeMenu) closeMenu();
@@ -107,10 +109,9 @@ void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu
     ResetGame(session.Rules());
     session.State().GameStarted = true;
     QCoreApplication::processEvents();
-    ReadSaveFile(session.Rules(), session.Folder(), QString::fromLatin1(kMapFileName));
+    ReadSaveFile(session.Rules(), mapFile);
     QCoreApplication::processEvents();
   }
-  RemoveMapFile(session.Folder());
   session.ShowGameWindow();
 }
 

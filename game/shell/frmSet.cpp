@@ -44,6 +44,8 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
     OnControlSignal(bar, "Scroll", this, follow);
     DrawCaption(row);
   }
+  // The defaults written back, all in one save.
+  preferences.SaveSettings();
 
   OnControlSignal(controls.Button(this, kSettingsButtons[0]), "Click", this, [this] { Start(); });
   OnControlSignal(controls.Button(this, kSettingsButtons[1]), "Click", this,

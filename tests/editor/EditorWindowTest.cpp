@@ -417,14 +417,11 @@ TEST_F(EditorWindowTest, ReadingAMapRebuildsTheWindowAndLeavesThePanelBound) {
   written->StartShips = {25, 15, 20, 20, 0, 0, 0};
   written->Planets[30] = Planet{"Кему", true, 5, 1, 1, 3, 3, 4, 20, false, false, false};
   written->Planets[64] = Planet{"Альфа", true, 9, 1, 1, 3, 3, 0, 50, false, false, false};
-  QTemporaryDir folder;
-  const QString path = folder.path() + "/";
-  ASSERT_TRUE(QDir().mkpath(path + "maps"));
-  ASSERT_EQ(WriteMapFile(*written, *window_, path), FileResult::Done);
+  const QByteArray mapFile = WriteMapFile(*written, *window_);
 
   Press(30);  // chosen before the map is read
   SetValue("scrLev", 3);
-  ASSERT_EQ(ReadMapFile(*map_, *window_, path), FileResult::Done);
+  ASSERT_EQ(ReadMapFile(*map_, *window_, mapFile), FileResult::Done);
   EXPECT_EQ(map_->Difficulty, 2);
   EXPECT_EQ(Caption("lblLevel"), "Уровень: Норм.");
   EXPECT_EQ(map_->ActiveSides, 4);

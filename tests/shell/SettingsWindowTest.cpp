@@ -10,6 +10,7 @@
 
 #include "shell/SettingsCaptions.h"
 #include "shell/SettingsLayout.h"
+#include "support/RecordingSettings.h"
 
 namespace quorvane {
 namespace {
@@ -149,6 +150,12 @@ TEST_F(SettingsWindowTest, MissingPreferencesAreWrittenBackAsTheDefaults) {
   EXPECT_EQ(store_.ReadSetting("GameOpn"), "0");
   EXPECT_EQ(store_.ReadSetting("GamePlan"), "10");
   EXPECT_EQ(opened_->window->Choice().planets, 10);
+}
+
+TEST_F(SettingsWindowTest, OpeningSavesTheStoreOnceAfterWritingBackTheDefaults) {
+  testing::RecordingSettings store;
+  opened_ = Open(store);
+  EXPECT_EQ(store.events, (std::vector<std::string>{"GameLev=1", "GameOpn=0", "GamePlan=10", "save"}));
 }
 
 TEST_F(SettingsWindowTest, CaptionsShowTheValuesCentredByTheirLength) {

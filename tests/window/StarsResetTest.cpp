@@ -32,9 +32,15 @@ void Click(frmStars& window, const char* name) {
   QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
+// The map the map window hands over: the same small game, as a package holds it.
+QByteArray& MapFile() {
+  static QByteArray file;
+  return file;
+}
+
 const ReplacePath kReplacePaths[] = {
     {"NewGame", [](GameSession& session) { Click(session.Window(), "butNew"); }},
-    {"MapFromTheMapWindow", [](GameSession& session) { StartGameOnMap(session, {}); }},
+    {"MapFromTheMapWindow", [](GameSession& session) { StartGameOnMap(session, MapFile(), [] {}); }},
     {"GameWindowLoad", [](GameSession& session) { Click(session.Window(), "butLoad"); }},
     {"MenuLoad", [](GameSession& session) { ASSERT_TRUE(session.LoadGameFromMenu([] {})); }},
 };
@@ -84,8 +90,9 @@ TEST_P(StarsResetTest, TheNextTurnShowsNothingOfTheGameBefore) {
   // The game a load or a map brings: a few planets, no opponent, so a turn marks nothing.
   StartNewGame(game, 1, 0, 20);
   ASSERT_EQ(WriteSaveFile(game, Folder()), FileResult::Done);
-  ASSERT_TRUE(QDir(Folder()).mkpath("maps"));
-  ASSERT_EQ(WriteSaveFile(game, Folder(), "maps/maps.sav"), FileResult::Done);
+  QFile saved(Folder() + "game.sav");
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  MapFile() = saved.readAll();
 
   // The game before: a planet on every cell, and a battle fought on each of them this turn.
   StartNewGame(game, 1, 0, kCellCount);
