@@ -1,6 +1,5 @@
 #include "frmMap.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -9,12 +8,8 @@
 #include "BusyPointer.h"
 #include "MapListView.h"
 #include "MapPackage.h"
-#include "MapSave.h"
-#include "SaveFile.h"
-#include "rules/ResetGame.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
-#include "window/GameSession.h"
 
 namespace quorvane {
 
@@ -51,6 +46,10 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
   FillMapList(*lstLoad_, folder_);
 }
 
+const QString& frmMap::ChosenMap() const {
+  return chosen_;
+}
+
 void frmMap::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kUnpaintedColour);
@@ -73,36 +72,14 @@ void frmMap::UnpackSelected() {
     txtLMOpis_->setPlainText(PackageProblem(unpacked, name));
     return;
   }
+  chosen_ = name;
   accept();
 }
 
-void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu) {
-  bool unpacked = false;
-  {
-    frmMap window(menu, session.Registry(), session.Folder());
-    unpacked = window.exec() == QDialog::Accepted;
-  }
-  if (unpacked) StartGameOnMap(session, closeMenu);
-}
-
-void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu) {
-  // A game that is still running a turn, a load or a save is not replaced under it.
-  if (session.Busy()) {
-    RemoveMapFile(session.Folder());
-    return;
-  }
-  {
-    BusyPointer busy;
-    if (closeMenu) closeMenu();
-    QCoreApplication::processEvents();
-    ResetGame(session.Rules());
-    session.State().GameStarted = true;
-    QCoreApplication::processEvents();
-    ReadSaveFile(session.Rules(), session.Folder(), QString::fromLatin1(kMapFileName));
-    QCoreApplication::processEvents();
-  }
-  RemoveMapFile(session.Folder());
-  session.ShowGameWindow();
+std::optional<QString> ShowMapWindow(QWidget* menu, ControlRegistry& registry, const QString& programFolder) {
+  frmMap window(menu, registry, programFolder);
+  if (window.exec() != QDialog::Accepted) return std::nullopt;
+  return window.ChosenMap();
 }
 
 }  // namespace quorvane

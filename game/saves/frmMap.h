@@ -5,14 +5,12 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <functional>
+#include <optional>
 
 #include "MapFormElements.h"
 #include "host/ControlRegistry.h"
 
 namespace quorvane {
-
-class GameSession;
 
 inline constexpr int kMapWindowSize = 350;
 
@@ -36,6 +34,9 @@ class frmMap final : public QDialog {
  public:
   frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder);
 
+  // The map butGame unpacked; empty until then.
+  const QString& ChosenMap() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -44,19 +45,15 @@ class frmMap final : public QDialog {
   void UnpackSelected();
 
   QString folder_;
+  QString chosen_;
   QPixmap background_;
   QListWidget* lstLoad_ = nullptr;
   QLineEdit* txtLMName_ = nullptr;
   QPlainTextEdit* txtLMOpis_ = nullptr;
 };
 
-// Shows frmMap modally over the main menu. When the player starts a map, the window is gone
-// before closeMenu runs, so closeMenu may destroy the menu; then StartGameOnMap.
-void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu);
-
-// The game on the map unpacked into "maps/maps.sav": closes the menu, resets the game, reads the
-// map, deletes the file and shows the game window. While the session is busy only the file is
-// deleted.
-void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu);
+// Shows frmMap modally over the main menu. Returns the name of the map the player started, once
+// it is unpacked into "maps/maps.sav" and the window is gone; nothing when the player left.
+std::optional<QString> ShowMapWindow(QWidget* menu, ControlRegistry& registry, const QString& programFolder);
 
 }  // namespace quorvane

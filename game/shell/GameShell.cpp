@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "HelpWindow.h"
+#include "MapGameStart.h"
 #include "NewGameChoice.h"
 #include "ProgramLifetime.h"
 #include "frmAbout.h"
@@ -55,7 +56,7 @@ void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
       menu.close();
       break;
     case MenuCommand::MapGame:
-      ShowMapWindow(&menu, Session(), closeMenu);
+      if (ShowMapWindow(&menu, registry_, folder_)) StartGameOnMap(Session(), closeMenu);
       break;
     case MenuCommand::LoadGame:
       Session().LoadGameFromMenu(closeMenu);

@@ -1,0 +1,32 @@
+#include "MapGameStart.h"
+
+#include <QCoreApplication>
+
+#include "rules/ResetGame.h"
+#include "saves/BusyPointer.h"
+#include "saves/MapSave.h"
+#include "saves/SaveFile.h"
+
+namespace quorvane {
+
+void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu) {
+  // A game that is still running a turn, a load or a save is not replaced under it.
+  if (session.Busy()) {
+    RemoveMapFile(session.Folder());
+    return;
+  }
+  {
+    BusyPointer busy;
+    if (closeMenu) closeMenu();
+    QCoreApplication::processEvents();
+    ResetGame(session.Rules());
+    session.State().GameStarted = true;
+    QCoreApplication::processEvents();
+    ReadSaveFile(session.Rules(), session.Folder(), QString::fromLatin1(kMapFileName));
+    QCoreApplication::processEvents();
+  }
+  RemoveMapFile(session.Folder());
+  session.ShowGameWindow();
+}
+
+}  // namespace quorvane
