@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "frmStars.h"
+#include "editor/frmStars.h"
 
 namespace quorvane::editor::bench {
 namespace {

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <memory>
 
+#include "files/ProgramFolder.h"
 #include "frmStars.h"
-#include "saves/ProgressScreen.h"
-#include "ui/ProgramFolder.h"
+#include "progress/ProgressScreen.h"
 #include "ui/SingleInstance.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"

@@ -9,13 +9,13 @@
 
 #include "EditorView.h"
 #include "MapEditor.h"
+#include "board/BoardPainter.h"
+#include "board/BoardWidget.h"
 #include "frmFile.h"
 #include "frmStarsLayout.h"
 #include "host/ControlRegistry.h"
 #include "saves/MapFileView.h"
 #include "ui/PicturePanel.h"
-#include "window/BoardPainter.h"
-#include "window/BoardWidget.h"
 
 namespace quorvane::editor {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "LineInput.h"
-#include "ProgramFile.h"
 #include "SaveValues.h"
+#include "files/ProgramFile.h"
 
 namespace quorvane {
 

@@ -2,9 +2,9 @@
 #include <functional>
 
 #include "LineInput.h"
-#include "ProgramFile.h"
 #include "SaveFile.h"
 #include "SaveLineReader.h"
+#include "files/ProgramFile.h"
 #include "rules/NewGame.h"
 
 namespace quorvane {

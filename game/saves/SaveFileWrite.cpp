@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "ProgramFile.h"
 #include "SaveFile.h"
 #include "Windows1251.h"
+#include "files/ProgramFile.h"
 
 namespace quorvane {
 
@@ -189,8 +189,8 @@ FileResult WriteFile(const GameState& s, const QString& programFolder, const QSt
 
 FileResult WriteSaveFile(Game& game, const QString& programFolder, const QString& fileName) {
   game.view.ShowProgress(ProgressKind::Saving);
-  const FileResult result = WriteFile(game.state, programFolder, fileName,
-                                      {true, true, [&game] { game.view.ProcessEvents(); }});
+  const FileResult result =
+      WriteFile(game.state, programFolder, fileName, {true, true, [&game] { game.view.ProcessEvents(); }});
   game.view.CloseProgress();
   return result;
 }

@@ -7,9 +7,9 @@
 #include "NewGameChoice.h"
 #include "ProgramLifetime.h"
 #include "frmAbout.h"
+#include "frmMap.h"
 #include "frmSet.h"
 #include "rules/ResetGame.h"
-#include "saves/frmMap.h"
 
 namespace quorvane {
 

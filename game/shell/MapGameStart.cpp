@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "maps/MapSave.h"
 #include "rules/ResetGame.h"
-#include "saves/BusyPointer.h"
-#include "saves/MapSave.h"
 #include "saves/SaveFile.h"
+#include "ui/BusyPointer.h"
 
 namespace quorvane {
 

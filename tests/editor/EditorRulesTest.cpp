@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "EditorBoard.h"
-#include "MapStatistics.h"
-#include "PlanetEditing.h"
+#include "editor/EditorBoard.h"
+#include "editor/MapStatistics.h"
+#include "editor/PlanetEditing.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane::editor {

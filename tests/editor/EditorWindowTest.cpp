@@ -11,8 +11,8 @@
 #include <memory>
 #include <set>
 
-#include "frmStars.h"
-#include "frmStarsLayout.h"
+#include "editor/frmStars.h"
+#include "editor/frmStarsLayout.h"
 #include "saves/SaveFile.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"

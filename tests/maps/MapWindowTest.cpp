@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "MapWindowSupport.h"
-#include "saves/MapPackage.h"
-#include "saves/MapSave.h"
+#include "maps/MapPackage.h"
+#include "maps/MapSave.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"
 #include "saves/Windows1251.h"
-#include "saves/frmMap.h"
+#include "shell/frmMap.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane {

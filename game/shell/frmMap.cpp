@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "BusyPointer.h"
-#include "MapListView.h"
-#include "MapPackage.h"
+#include "maps/MapPackage.h"
+#include "mapui/MapListView.h"
+#include "ui/BusyPointer.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
 

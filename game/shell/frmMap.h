@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <optional>
 
-#include "MapFormElements.h"
 #include "host/ControlRegistry.h"
+#include "mapui/MapFormElements.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "Windows1251.h"
+#include "saves/Windows1251.h"
 
 namespace quorvane {
 

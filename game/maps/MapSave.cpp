@@ -7,7 +7,7 @@
 
 #include "MapDescription.h"
 #include "MapNames.h"
-#include "SaveFile.h"
+#include "saves/SaveFile.h"
 
 namespace quorvane {
 
