@@ -11,8 +11,8 @@
 #include <memory>
 #include <set>
 
-#include "editor/frmStars.h"
-#include "editor/frmStarsLayout.h"
+#include "editor/EditorBoardWindow.h"
+#include "editor/EditorLayout.h"
 #include "saves/SaveFile.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"
@@ -53,7 +53,7 @@ class EditorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     map_ = std::make_unique<GameState>();
-    window_ = std::make_unique<frmStars>(
+    window_ = std::make_unique<EditorBoardWindow>(
         *map_, Registry(), kFolder,
         [this](QWidget* owner, FileDialogMode mode, const QString& summary, MapDialogContext& context) {
           EXPECT_EQ(owner, window_.get());
@@ -113,7 +113,7 @@ class EditorWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<GameState> map_;
-  std::unique_ptr<frmStars> window_;
+  std::unique_ptr<EditorBoardWindow> window_;
   std::vector<DialogCall> dialogs_;
 };
 
