@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "board/BoardPainter.h"
 #include "rules/NewGame.h"
 #include "rules/SilentViews.h"
-#include "window/BoardPainter.h"
 
 namespace quorvane::bench {
 namespace {

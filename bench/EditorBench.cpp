@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "frmStars.h"
+#include "editor/EditorBoardWindow.h"
 
 namespace quorvane::editor::bench {
 namespace {
@@ -14,8 +14,8 @@ const QString kFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
 struct EditorWindow {
   std::unique_ptr<GameState> map = std::make_unique<GameState>();
   ControlRegistry registry{kFolder};
-  frmStars window{*map, registry, kFolder,
-                  [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) {}};
+  EditorBoardWindow window{*map, registry, kFolder,
+                           [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) {}};
 
   EditorWindow() {
     window.show();

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "maps/MapNames.h"
+#include "maps/MapPackage.h"
+#include "maps/MapSave.h"
 #include "rules/NewGame.h"
 #include "rules/SilentViews.h"
-#include "saves/MapNames.h"
-#include "saves/MapPackage.h"
-#include "saves/MapSave.h"
 #include "saves/SaveFile.h"
 
 namespace quorvane::bench {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "WarmGame.h"
+#include "board/BoardPainter.h"
 #include "rules/SilentViews.h"
 #include "turn/Turn.h"
-#include "window/BoardPainter.h"
 
 namespace quorvane::bench {
 namespace {

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <memory>
 
-#include "frmStars.h"
-#include "saves/ProgressScreen.h"
-#include "ui/ProgramFolder.h"
+#include "EditorBoardWindow.h"
+#include "files/ProgramFolder.h"
+#include "progress/ProgressScreen.h"
 #include "ui/SingleInstance.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
 
   auto map = std::make_unique<quorvane::GameState>();
   quorvane::ControlRegistry registry(folder);
-  quorvane::editor::frmStars window(*map, registry, folder, &quorvane::ShowMapDialog);
+  quorvane::editor::EditorBoardWindow window(*map, registry, folder, &quorvane::ShowMapDialog);
   window.show();
   QCoreApplication::processEvents();
   quorvane::CloseProgressScreen();

@@ -6,11 +6,11 @@
 #include <QScreen>
 
 #include "frmQuest.h"
-#include "saves/BusyPointer.h"
-#include "saves/MapDescription.h"
-#include "saves/MapListView.h"
-#include "saves/MapNames.h"
-#include "saves/MapSave.h"
+#include "maps/MapDescription.h"
+#include "maps/MapNames.h"
+#include "maps/MapSave.h"
+#include "mapui/MapListView.h"
+#include "ui/BusyPointer.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {

@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "host/ControlRegistry.h"
+#include "mapui/MapFormElements.h"
+#include "mapui/MapStatusStrip.h"
 #include "rules/GameState.h"
 #include "saves/MapFileView.h"
-#include "saves/MapFormElements.h"
-#include "saves/MapStatusStrip.h"
 
 namespace quorvane {
 

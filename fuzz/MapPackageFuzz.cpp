@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "maps/MapPackage.h"
 #include "rules/SilentViews.h"
-#include "saves/MapPackage.h"
 #include "saves/SaveFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/BoardPainter.h"
 #include "rules/SilentViews.h"
 #include "saves/SaveFile.h"
 #include "turn/Turn.h"
-#include "window/BoardPainter.h"
 
 namespace {
 

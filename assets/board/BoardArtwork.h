@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "window/BoardPictures.h"
+#include "board/BoardPictures.h"
 
 namespace quorvane::art {
 

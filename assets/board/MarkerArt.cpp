@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "ArtMath.h"
+#include "board/BoardPictures.h"
 #include "rules/BoardGeometry.h"
-#include "window/BoardPictures.h"
 
 namespace quorvane::art {
 

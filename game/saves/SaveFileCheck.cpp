@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "LineInput.h"
-#include "ProgramFile.h"
-#include "RegularFile.h"
 #include "SaveFile.h"
 #include "SaveValues.h"
+#include "files/ProgramFile.h"
+#include "files/RegularFile.h"
 
 namespace quorvane {
 

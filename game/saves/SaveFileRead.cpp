@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "LineInput.h"
-#include "ProgramFile.h"
-#include "RegularFile.h"
 #include "SaveFile.h"
 #include "SaveLineReader.h"
+#include "files/ProgramFile.h"
+#include "files/RegularFile.h"
 #include "rules/NewGame.h"
 
 namespace quorvane {

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "FileReplacement.h"
-#include "ProgramFile.h"
 #include "SaveFile.h"
 #include "Windows1251.h"
+#include "files/FileReplacement.h"
+#include "files/ProgramFile.h"
 
 namespace quorvane {
 

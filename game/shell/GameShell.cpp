@@ -3,12 +3,13 @@
 #include <QApplication>
 
 #include "HelpWindow.h"
+#include "MapGameStart.h"
 #include "NewGameChoice.h"
 #include "ProgramLifetime.h"
 #include "frmAbout.h"
+#include "frmMap.h"
 #include "frmSet.h"
 #include "rules/ResetGame.h"
-#include "saves/frmMap.h"
 
 namespace quorvane {
 
@@ -55,7 +56,8 @@ void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
       menu.close();
       break;
     case MenuCommand::MapGame:
-      ShowMapWindow(&menu, Session(), closeMenu);
+      if (const auto mapFile = ShowMapWindow(&menu, registry_, folder_))
+        StartGameOnMap(Session(), *mapFile, closeMenu);
       break;
     case MenuCommand::LoadGame:
       Session().LoadGameFromMenu(closeMenu);

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "saves/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace quorvane {
 

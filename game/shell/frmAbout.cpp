@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "files/ProgramFolder.h"
 #include "shell/AboutLayout.h"
 #include "shell/RtfReader.h"
 #include "ui/HighlightItem.h"
-#include "ui/ProgramFolder.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
 

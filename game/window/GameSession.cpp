@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "BoardPainter.h"
+#include "board/BoardPainter.h"
 #include "frmStars.h"
 #include "rules/RandomSource.h"
 

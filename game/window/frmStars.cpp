@@ -7,13 +7,13 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "BoardPoint.h"
-#include "BoardWidget.h"
 #include "ReportViewer.h"
 #include "StarsLayout.h"
+#include "board/BoardPoint.h"
+#include "board/BoardWidget.h"
+#include "progress/ProgressScreen.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
-#include "saves/ProgressScreen.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
 #include "turn/Turn.h"

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "BoardInput.h"
-#include "BoardPainter.h"
 #include "InfoPanels.h"
+#include "board/BoardPainter.h"
 #include "host/ControlRegistry.h"
 #include "rules/Game.h"
 #include "rules/SettingsStore.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "EditorBoard.h"
-#include "MapStatistics.h"
-#include "PlanetEditing.h"
+#include "editor/EditorBoard.h"
+#include "editor/MapStatistics.h"
+#include "editor/PlanetEditing.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane::editor {

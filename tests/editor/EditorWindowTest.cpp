@@ -11,8 +11,8 @@
 #include <memory>
 #include <set>
 
-#include "frmStars.h"
-#include "frmStarsLayout.h"
+#include "editor/EditorBoardWindow.h"
+#include "editor/EditorLayout.h"
 #include "saves/SaveFile.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"
@@ -53,7 +53,7 @@ class EditorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     map_ = std::make_unique<GameState>();
-    window_ = std::make_unique<frmStars>(
+    window_ = std::make_unique<EditorBoardWindow>(
         *map_, Registry(), kFolder,
         [this](QWidget* owner, FileDialogMode mode, const QString& summary, MapDialogContext& context) {
           EXPECT_EQ(owner, window_.get());
@@ -113,7 +113,7 @@ class EditorWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<GameState> map_;
-  std::unique_ptr<frmStars> window_;
+  std::unique_ptr<EditorBoardWindow> window_;
   std::vector<DialogCall> dialogs_;
 };
 
@@ -444,18 +444,15 @@ namespace {
 // The editor's roads to another map leave nothing of the map before on the board: it looks as a
 // fresh draw of the new map does.
 TEST_F(EditorWindowTest, ANewOrLoadedMapIsDrawnAsIfFresh) {
-  QTemporaryDir folder;
-  const QString path = folder.path() + "/";
-  ASSERT_TRUE(QDir().mkpath(path + "maps"));
   auto written = std::make_unique<GameState>();
   written->Difficulty = 1;
   written->Planets[64] = Planet{"Альфа", true, 9, 1, 1, 3, 3, 0, 50, false, false, false};
   written->Planets[200] = Planet{"Бета", true, 4, 1, 1, 3, 3, 2, 7, false, false, false};
-  ASSERT_EQ(WriteMapFile(*written, *window_, path), FileResult::Done);
+  const QByteArray mapFile = WriteMapFile(*written, *window_);
 
   const std::pair<const char*, std::function<void()>> roads[] = {
       {"new map", [this] { Click("butNew"); }},
-      {"load", [&] { ASSERT_EQ(ReadMapFile(*map_, *window_, path), FileResult::Done); }},
+      {"load", [&] { ASSERT_EQ(ReadMapFile(*map_, *window_, mapFile), FileResult::Done); }},
   };
   for (const auto& [road, take] : roads) {
     SCOPED_TRACE(road);

@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 
 #include "MapWindowSupport.h"
-#include "frmFile.h"
-#include "frmQuest.h"
-#include "saves/MapDescription.h"
-#include "saves/MapSave.h"
+#include "editor/frmFile.h"
+#include "editor/frmQuest.h"
+#include "maps/MapDescription.h"
+#include "maps/MapSave.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFolder.h"
 #include "support/RecordingViews.h"

@@ -5,18 +5,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <optional>
 
 #include "MapWindowSupport.h"
-#include "TestGameSession.h"
-#include "rules/SettingsStore.h"
-#include "saves/MapPackage.h"
-#include "saves/MapSave.h"
+#include "maps/MapPackage.h"
+#include "maps/MapSave.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
 #include "saves/SaveFolder.h"
 #include "saves/Windows1251.h"
-#include "saves/frmMap.h"
+#include "shell/frmMap.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane {
@@ -27,7 +26,6 @@ using testing::ClickEntry;
 using testing::ProgramRegistry;
 using testing::RecordingMapView;
 using testing::SaveFolder;
-using testing::SessionEvents;
 
 // A map saved by the editor under the name, with a two-line description.
 std::unique_ptr<GameState> SaveDuel(const SaveFolder& folder, const QString& name) {
@@ -177,65 +175,35 @@ TEST(frmMap, ExitClosesTheWindowWithoutAGame) {
   EXPECT_EQ(map.window.result(), QDialog::Rejected);
 }
 
-TEST(ShowMapWindow, StartsTheGameOnTheChosenMapAfterClosingTheMenu) {
+TEST(ShowMapWindow, HandsBackTheChosenMapUnpackedForTheGame) {
   SaveFolder folder;
   const auto map = SaveDuel(folder, "duel");
-  MemorySettings preferences;
-  GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
-  session.State().TurnNumber = 12;
-  SessionEvents().clear();
   testing::WhenModalOpens("frmMap", [](QWidget& window) {
     ClickEntry(*window.findChild<QListWidget*>("lstLoad"), "duel");
     ClickButton(window, "butGame");
   });
 
-  ShowMapWindow(nullptr, session, [&] {
-    EXPECT_EQ(session.State().TurnNumber, 12);  // the map is not read yet
-    SessionEvents().push_back("closeMenu");
-  });
+  const std::optional<QByteArray> mapFile = ShowMapWindow(nullptr, ProgramRegistry(), folder.Path());
+  ASSERT_TRUE(mapFile.has_value());
 
-  EXPECT_THAT(SessionEvents(), ::testing::ElementsAre("closeMenu", "ShowGameWindow"));
-  const GameState& s = session.State();
-  EXPECT_TRUE(s.LoadedGame);
-  EXPECT_EQ(s.TurnNumber, 0);
+  GameState unpacked;
+  RecordingMapView view;
+  ASSERT_EQ(ReadMapFile(unpacked, view, *mapFile), FileResult::Done);
   for (int cell = 0; cell < kSlotCount; ++cell) {
-    ASSERT_EQ(s.Planets[cell].Present, map->Planets[cell].Present) << cell;
-    ASSERT_EQ(s.Planets[cell].Name, map->Planets[cell].Name) << cell;
+    ASSERT_EQ(unpacked.Planets[cell].Present, map->Planets[cell].Present) << cell;
+    ASSERT_EQ(unpacked.Planets[cell].Name, map->Planets[cell].Name) << cell;
   }
-  EXPECT_EQ(s.StartShips, map->StartShips);
+  EXPECT_EQ(unpacked.StartShips, map->StartShips);
   EXPECT_THAT(folder.Files("maps"), ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo"));
 }
 
-TEST(StartGameOnMap, ABusyGameIsNotReplaced) {
+TEST(ShowMapWindow, LeavingTheWindowHandsBackNothing) {
   SaveFolder folder;
   SaveDuel(folder, "duel");
-  QByteArray mapFile;
-  ASSERT_EQ(UnpackMap(folder.Path(), "duel", mapFile), PackageResult::Done);
-  MemorySettings preferences;
-  GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
-  session.State().TurnNumber = 12;
-  SessionEvents().clear();
-  testing::SessionBusy() = true;
-
-  StartGameOnMap(session, mapFile, [] { SessionEvents().push_back("closeMenu"); });
-
-  testing::SessionBusy() = false;
-  EXPECT_THAT(SessionEvents(), ::testing::IsEmpty());
-  EXPECT_EQ(session.State().TurnNumber, 12);
-}
-
-TEST(ShowMapWindow, LeavingTheWindowStartsNothing) {
-  SaveFolder folder;
-  SaveDuel(folder, "duel");
-  MemorySettings preferences;
-  GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
-  SessionEvents().clear();
   testing::WhenModalOpens("frmMap", [](QWidget& window) { ClickButton(window, "butExit"); });
 
-  ShowMapWindow(nullptr, session, [] { SessionEvents().push_back("closeMenu"); });
-
-  EXPECT_THAT(SessionEvents(), ::testing::IsEmpty());
-  EXPECT_FALSE(session.State().GameStarted);
+  EXPECT_EQ(ShowMapWindow(nullptr, ProgramRegistry(), folder.Path()), std::nullopt);
+  EXPECT_THAT(folder.Files("maps"), ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo"));
 }
 
 }  // namespace

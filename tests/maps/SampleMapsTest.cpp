@@ -5,9 +5,9 @@
 #include <map>
 
 #include "MapDefinition.h"
-#include "saves/MapDescription.h"
-#include "saves/MapNames.h"
-#include "saves/MapPackage.h"
+#include "maps/MapDescription.h"
+#include "maps/MapNames.h"
+#include "maps/MapPackage.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"
 #include "support/RecordingViews.h"

@@ -7,8 +7,8 @@
 
 #include "RecordingMapView.h"
 #include "SaveFolder.h"
-#include "saves/MapNames.h"
-#include "saves/MapSave.h"
+#include "maps/MapNames.h"
+#include "maps/MapSave.h"
 #include "saves/SaveFile.h"
 #include "support/RecordingViews.h"
 

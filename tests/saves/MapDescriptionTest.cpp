@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "SaveFolder.h"
-#include "saves/MapDescription.h"
+#include "maps/MapDescription.h"
 #include "saves/Windows1251.h"
 
 namespace quorvane {

@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "SaveFolder.h"
-#include "saves/MapNames.h"
+#include "maps/MapNames.h"
 
 namespace quorvane {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "SaveFolder.h"
 #include "ZipFixtures.h"
-#include "saves/MapPackage.h"
+#include "maps/MapPackage.h"
 
 namespace quorvane {
 namespace {

@@ -10,8 +10,8 @@
 #include "RecordingMapView.h"
 #include "SaveFolder.h"
 #include "ZipFixtures.h"
-#include "saves/MapDescription.h"
-#include "saves/MapSave.h"
+#include "maps/MapDescription.h"
+#include "maps/MapSave.h"
 #include "saves/SaveFile.h"
 #include "support/RecordingViews.h"
 

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "SaveFolder.h"
-#include "saves/MapDescription.h"
-#include "saves/MapNames.h"
-#include "saves/MapPackage.h"
+#include "maps/MapDescription.h"
+#include "maps/MapNames.h"
+#include "maps/MapPackage.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
 #include "support/RecordingViews.h"

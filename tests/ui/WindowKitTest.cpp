@@ -7,10 +7,10 @@
 #include <QTest>
 #include <algorithm>
 
-#include "saves/ProgressScreen.h"
+#include "files/ProgramFolder.h"
+#include "progress/ProgressScreen.h"
 #include "ui/HighlightItem.h"
 #include "ui/PicturePanel.h"
-#include "ui/ProgramFolder.h"
 #include "ui/SingleInstance.h"
 #include "ui/WindowControls.h"
 #include "ui/WindowDragArea.h"

@@ -1,4 +1,4 @@
-#include "window/BoardPainter.h"
+#include "board/BoardPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 #include <QTest>
 #include <memory>
 
+#include "board/BoardPainter.h"
+#include "board/BoardWidget.h"
 #include "host/ControlRegistry.h"
 #include "rules/NewGame.h"
 #include "rules/SettingsStore.h"
 #include "support/RecordingViews.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowStyle.h"
-#include "window/BoardPainter.h"
-#include "window/BoardWidget.h"
 #include "window/frmStars.h"
 
 namespace quorvane::testing {

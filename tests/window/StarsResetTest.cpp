@@ -12,8 +12,8 @@
 #include "rules/NewGame.h"
 #include "rules/SettingsStore.h"
 #include "saves/SaveFile.h"
-#include "saves/frmMap.h"
-#include "window/BoardWidget.h"
+#include "shell/MapGameStart.h"
+#include "board/BoardWidget.h"
 #include "window/GameSession.h"
 #include "window/frmStars.h"
 

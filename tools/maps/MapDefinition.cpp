@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-#include "MapStatistics.h"
+#include "editor/MapStatistics.h"
 #include "rules/NewGame.h"
 #include "rules/Statistics.h"
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "MapDefinition.h"
+#include "maps/MapSave.h"
 #include "saves/MapFileView.h"
-#include "saves/MapSave.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "SimViews.h"
+#include "files/RegularFile.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
 #include "rules/Statistics.h"
-#include "saves/RegularFile.h"
 #include "saves/SaveFile.h"
 #include "turn/Turn.h"
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "MapFileView.h"
 #include "MapPackage.h"
 #include "rules/GameState.h"
+#include "saves/MapFileView.h"
 
 namespace quorvane {
 

@@ -1,21 +1,17 @@
 #include "frmMap.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
-#include "BusyPointer.h"
-#include "MapListView.h"
-#include "MapPackage.h"
-#include "SaveFile.h"
-#include "SaveFileCheck.h"
-#include "rules/ResetGame.h"
+#include "maps/MapPackage.h"
+#include "mapui/MapListView.h"
+#include "saves/SaveFileCheck.h"
+#include "ui/BusyPointer.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
-#include "window/GameSession.h"
 
 namespace quorvane {
 
@@ -90,29 +86,11 @@ void frmMap::UnpackSelected() {
   accept();
 }
 
-void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu) {
-  QByteArray mapFile;
-  {
-    frmMap window(menu, session.Registry(), session.Folder());
-    if (window.exec() == QDialog::Accepted) mapFile = window.MapFile();
-  }
-  if (!mapFile.isEmpty()) StartGameOnMap(session, mapFile, closeMenu);
-}
-
-void StartGameOnMap(GameSession& session, const QByteArray& mapFile, const std::function<void()>& closeMenu) {
-  // A game that is still running a turn, a load or a save is not replaced under it.
-  if (session.Busy()) return;
-  {
-    BusyPointer busy;
-    if (closeMenu) closeMenu();
-    QCoreApplication::processEvents();
-    ResetGame(session.Rules());
-    session.State().GameStarted = true;
-    QCoreApplication::processEvents();
-    ReadSaveFile(session.Rules(), mapFile);
-    QCoreApplication::processEvents();
-  }
-  session.ShowGameWindow();
+std::optional<QByteArray> ShowMapWindow(QWidget* menu, ControlRegistry& registry,
+                                        const QString& programFolder) {
+  frmMap window(menu, registry, programFolder);
+  if (window.exec() != QDialog::Accepted) return std::nullopt;
+  return window.MapFile();
 }
 
 }  // namespace quorvane

@@ -1,14 +1,14 @@
-#include "frmStars.h"
+#include "EditorBoardWindow.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "EditorBoard.h"
+#include "EditorLayout.h"
 #include "MapStatistics.h"
 #include "PlanetEditing.h"
 #include "PlanetName.h"
-#include "frmStarsLayout.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
@@ -27,8 +27,8 @@ QString TextStyle(const QColor& background) {
 
 }  // namespace
 
-frmStars::frmStars(GameState& map, ControlRegistry& registry, QString programFolder,
-                   MapDialogOpener openDialog)
+EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, QString programFolder,
+                                     MapDialogOpener openDialog)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       map_(map),
       registry_(registry),
@@ -47,17 +47,17 @@ frmStars::frmStars(GameState& map, ControlRegistry& registry, QString programFol
   mLoadForm();
 }
 
-void frmStars::BuildControls() {
+void EditorBoardWindow::BuildControls() {
   const EditorLayout& layout = Layout();
   auto* strip = new WindowDragArea(this, layout.dragStrip.place);
   strip->setObjectName(QString::fromUtf8(layout.dragStrip.name));
-  connect(strip, &WindowDragArea::Released, this, &frmStars::FocusBoard);
+  connect(strip, &WindowDragArea::Released, this, &EditorBoardWindow::FocusBoard);
 
   const auto panel = [this](const PlacedElement& element, const QFont& font) {
     auto* created = new PicturePanel(
         this, element.place, LoadWindowPicture(folder_, kEditorPictures, element.name), kPanelColour, font);
     created->setObjectName(QString::fromUtf8(element.name));
-    connect(created, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
+    connect(created, &PicturePanel::Pressed, this, &EditorBoardWindow::FocusBoard);
     return created;
   };
   statistics_ = panel(layout.statisticsPanel, WindowFont());
@@ -110,7 +110,7 @@ void frmStars::BuildControls() {
     OnControlSignal(levelBar_, signal, this, [this] { DifficultyChanged(editor_, DifficultyValue()); });
 }
 
-QLabel* frmStars::AddLabel(const LabelElement& element) {
+QLabel* EditorBoardWindow::AddLabel(const LabelElement& element) {
   auto* label = new QLabel(QString::fromUtf8(element.caption), this);
   label->setObjectName(QString::fromUtf8(element.name));
   label->setGeometry(element.place);
@@ -120,36 +120,36 @@ QLabel* frmStars::AddLabel(const LabelElement& element) {
   return label;
 }
 
-void frmStars::mLoadForm() {
+void EditorBoardWindow::mLoadForm() {
   editor::LoadForm(editor_);
 }
 
-void frmStars::LoadForm() {
+void EditorBoardWindow::LoadForm() {
   mLoadForm();
 }
 
-int frmStars::BarValue(PropertyBar bar) const {
+int EditorBoardWindow::BarValue(PropertyBar bar) const {
   QWidget* control = bars_[static_cast<std::size_t>(bar)];
   return control != nullptr ? control->property("value").toInt() : 0;
 }
 
-void frmStars::SetBarValue(PropertyBar bar, int value) {
+void EditorBoardWindow::SetBarValue(PropertyBar bar, int value) {
   if (QWidget* control = bars_[static_cast<std::size_t>(bar)]) control->setProperty("value", value);
 }
 
-void frmStars::SetBarCaption(PropertyBar bar, const QString& caption) {
+void EditorBoardWindow::SetBarCaption(PropertyBar bar, const QString& caption) {
   barLabels_[static_cast<std::size_t>(bar)]->setText(caption);
 }
 
-QString frmStars::NameText() const {
+QString EditorBoardWindow::NameText() const {
   return nameBox_->text();
 }
 
-void frmStars::SetNameText(const QString& text) {
+void EditorBoardWindow::SetNameText(const QString& text) {
   nameBox_->setText(text);
 }
 
-void frmStars::ShowPropertyPanel(bool visible) {
+void EditorBoardWindow::ShowPropertyPanel(bool visible) {
   for (QWidget* control : bars_) {
     if (control != nullptr) control->setVisible(visible);
   }
@@ -158,27 +158,28 @@ void frmStars::ShowPropertyPanel(bool visible) {
   nameBox_->setVisible(visible);
 }
 
-void frmStars::SetDifficultyValue(int value) {
+void EditorBoardWindow::SetDifficultyValue(int value) {
   if (levelBar_ != nullptr) levelBar_->setProperty("value", value);
 }
 
-int frmStars::DifficultyValue() const {
+int EditorBoardWindow::DifficultyValue() const {
   return levelBar_ != nullptr ? levelBar_->property("value").toInt() : 0;
 }
 
-void frmStars::SetDifficultyCaption(const QString& caption) {
+void EditorBoardWindow::SetDifficultyCaption(const QString& caption) {
   levelLabel_->setText(caption);
 }
 
-PicturePanel* frmStars::Panel(EditorPanel panel) const {
+PicturePanel* EditorBoardWindow::Panel(EditorPanel panel) const {
   return panel == EditorPanel::Statistics ? statistics_ : info_;
 }
 
-void frmStars::ClearPanel(EditorPanel panel) {
+void EditorBoardWindow::ClearPanel(EditorPanel panel) {
   Panel(panel)->Clear();
 }
 
-void frmStars::DrawPanelText(EditorPanel which, QPointF topLeft, const QColor& colour, const QString& text) {
+void EditorBoardWindow::DrawPanelText(EditorPanel which, QPointF topLeft, const QColor& colour,
+                                      const QString& text) {
   PicturePanel* panel = Panel(which);
   if (topLeft.x() + panel->TextWidth(text) <= panel->width()) {
     panel->DrawText(topLeft, colour, text);
@@ -191,20 +192,20 @@ void frmStars::DrawPanelText(EditorPanel which, QPointF topLeft, const QColor& c
   panel->SetPanelFont(WindowFont());
 }
 
-void frmStars::ProcessEvents() {
+void EditorBoardWindow::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-void frmStars::OpenMapDialog(FileDialogMode mode, const QString& summary) {
+void EditorBoardWindow::OpenMapDialog(FileDialogMode mode, const QString& summary) {
   MapDialogContext context{registry_, folder_, map_, *this, replaceAnswer_};
   openDialog_(this, mode, summary, context);
 }
 
-void frmStars::FocusBoard() {
+void EditorBoardWindow::FocusBoard() {
   board_->setFocus();
 }
 
-bool frmStars::eventFilter(QObject* watched, QEvent* event) {
+bool EditorBoardWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != board_) return QWidget::eventFilter(watched, event);
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -218,18 +219,18 @@ bool frmStars::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void frmStars::paintEvent(QPaintEvent*) {
+void EditorBoardWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kPanelColour);
   painter.drawPixmap(0, 0, skin_);
 }
 
-void frmStars::mousePressEvent(QMouseEvent* event) {
+void EditorBoardWindow::mousePressEvent(QMouseEvent* event) {
   FocusBoard();
   event->accept();
 }
 
-void frmStars::changeEvent(QEvent* event) {
+void EditorBoardWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusBoard();
   QWidget::changeEvent(event);
 }

@@ -6,8 +6,8 @@
 #include <QValidator>
 
 #include "MapDescriptionBox.h"
-#include "MapNames.h"
 #include "MapStatusStrip.h"
+#include "maps/MapNames.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {

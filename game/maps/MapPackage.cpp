@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "MapNames.h"
-#include "RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace quorvane {
 

@@ -7,15 +7,15 @@
 #include <array>
 #include <functional>
 
+#include "EditorLayout.h"
 #include "EditorView.h"
 #include "MapEditor.h"
+#include "board/BoardPainter.h"
+#include "board/BoardWidget.h"
 #include "frmFile.h"
-#include "frmStarsLayout.h"
 #include "host/ControlRegistry.h"
 #include "saves/MapFileView.h"
 #include "ui/PicturePanel.h"
-#include "window/BoardPainter.h"
-#include "window/BoardWidget.h"
 
 namespace quorvane::editor {
 
@@ -23,13 +23,14 @@ namespace quorvane::editor {
 using MapDialogOpener = std::function<void(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
                                            MapDialogContext& context)>;
 
-// The editor's board window: the board, the statistics and info panels, the property panel and
-// the map buttons. It only draws and forwards input to the editing rules.
-class frmStars final : public QWidget, public EditorView, public MapFileView {
+// The editor's board window (frmStars): the board, the statistics and info panels, the property
+// panel and the map buttons. It only draws and forwards input to the editing rules.
+class EditorBoardWindow final : public QWidget, public EditorView, public MapFileView {
   Q_OBJECT
 
  public:
-  frmStars(GameState& map, ControlRegistry& registry, QString programFolder, MapDialogOpener openDialog);
+  EditorBoardWindow(GameState& map, ControlRegistry& registry, QString programFolder,
+                    MapDialogOpener openDialog);
 
   // Rebuilds the whole display from the map.
   void mLoadForm();

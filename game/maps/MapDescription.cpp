@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <limits>
 
-#include "RegularFile.h"
-#include "Windows1251.h"
+#include "files/RegularFile.h"
+#include "saves/Windows1251.h"
 
 namespace quorvane {
 

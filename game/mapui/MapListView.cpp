@@ -1,7 +1,7 @@
 #include "MapListView.h"
 
-#include "MapDescription.h"
-#include "MapNames.h"
+#include "maps/MapDescription.h"
+#include "maps/MapNames.h"
 
 namespace quorvane {
 

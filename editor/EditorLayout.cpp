@@ -1,4 +1,4 @@
-#include "frmStarsLayout.h"
+#include "EditorLayout.h"
 
 namespace quorvane::editor {
 

@@ -25,7 +25,7 @@ struct LabelElement {
   const char* caption;
 };
 
-// The editor window frmStars: every element and its place in window pixels.
+// The editor board window (frmStars): every element and its place in window pixels.
 struct EditorLayout {
   QRect window;
   PlacedElement dragStrip;  // lblMoveF

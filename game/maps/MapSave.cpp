@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "FileReplacement.h"
 #include "MapDescription.h"
 #include "MapNames.h"
-#include "SaveFile.h"
+#include "files/FileReplacement.h"
+#include "saves/SaveFile.h"
 
 namespace quorvane {
 

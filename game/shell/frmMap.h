@@ -5,14 +5,12 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <functional>
+#include <optional>
 
-#include "MapFormElements.h"
 #include "host/ControlRegistry.h"
+#include "mapui/MapFormElements.h"
 
 namespace quorvane {
-
-class GameSession;
 
 inline constexpr int kMapWindowSize = 350;
 
@@ -29,13 +27,14 @@ inline constexpr MapFormElement kMapWindowLayout[] = {
 
 // The map window: lists the prepared maps, shows the selected one's name and description, and
 // unpacks it for a game. It is accepted once butGame has unpacked a whole map, kept in MapFile; a
-// map that does not unpack, or holds no whole map, or butGame with no map chosen, is reported in the description box and
-// the window stays. Escape leaves like butExit, Enter starts like butGame.
+// map that does not unpack, or holds no whole map, or butGame with no map chosen, is reported in the
+// description box and the window stays. Escape leaves like butExit, Enter starts like butGame.
 class frmMap final : public QDialog {
   Q_OBJECT
 
  public:
   frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder);
+  // The whole map file butGame unpacked; empty until then.
   const QByteArray& MapFile() const { return mapFile_; }
 
  protected:
@@ -54,12 +53,9 @@ class frmMap final : public QDialog {
   QPlainTextEdit* txtLMOpis_ = nullptr;
 };
 
-// Shows frmMap modally over the main menu. When the player starts a map, the window is gone
-// before closeMenu runs, so closeMenu may destroy the menu; then StartGameOnMap.
-void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu);
-
-// The game on the unpacked map file: closes the menu, resets the game, reads the map and shows the
-// game window. While the session is busy nothing happens.
-void StartGameOnMap(GameSession& session, const QByteArray& mapFile, const std::function<void()>& closeMenu);
+// Shows frmMap modally over the main menu. Returns the map file the player started, unpacked and
+// checked whole, once the window is gone; nothing when the player left.
+std::optional<QByteArray> ShowMapWindow(QWidget* menu, ControlRegistry& registry,
+                                        const QString& programFolder);
 
 }  // namespace quorvane
