@@ -1,0 +1,86 @@
+#include "Balance.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "rules/SilentViews.h"
+#include "rules/Statistics.h"
+#include "turn/Turn.h"
+
+namespace quorvane::sim {
+
+namespace {
+
+// The one side that still holds planets, if only one does.
+std::optional<Side> LastSide(const PlanetCounts& planets) {
+  std::optional<Side> holder;
+  for (Side side : kAllSides) {
+    if (planets[OwnerCode(side)] == 0) continue;
+    if (holder) return std::nullopt;
+    holder = side;
+  }
+  return holder;
+}
+
+// Notes eliminations and the end of the game after the turn whose counts are the latest.
+void Judge(GameRecord& record, int turn) {
+  const PlanetCounts& start = record.planets.front();
+  const PlanetCounts& now = record.planets.back();
+  for (Side side : kAllSides) {
+    const int code = OwnerCode(side);
+    if (start[code] > 0 && now[code] == 0 && !record.eliminated[code]) record.eliminated[code] = turn;
+  }
+  if (const std::optional<Side> winner = LastSide(now)) {
+    record.winner = winner;
+    record.endTurn = turn;
+  }
+}
+
+GameRecord PlayGame(const GameState& start, int turns, std::uint64_t seed) {
+  // Each game owns everything it changes: threads share only the start, which they read.
+  auto state = std::make_unique<GameState>(start);
+  // The computer counts the fleets it sends for the player; a saved game may hold some already.
+  state->PlayerFleetCount = static_cast<std::uint8_t>(
+      std::min<long>(std::count_if(state->FleetsOf(Side::Player).begin(), state->FleetsOf(Side::Player).end(),
+                                   [](const ShipMove& fleet) { return fleet.Active; }),
+                     255));
+  SilentBoard board;
+  SilentView view;
+  SeededRandom random(seed);
+  Game game{*state, board, view, random};
+
+  GameRecord record;
+  record.planets.push_back(CountSides(*state).planets);
+  Judge(record, 0);
+  for (int turn = 1; turn <= turns && !record.endTurn; ++turn) {
+    RunTurn(game, PlayerTurn::Computer);
+    record.planets.push_back(CountSides(*state).planets);
+    Judge(record, turn);
+  }
+  return record;
+}
+
+}  // namespace
+
+std::uint64_t GameSeed(std::uint64_t seed, int index) {
+  return seed + static_cast<std::uint64_t>(index);
+}
+
+std::vector<GameRecord> PlayBalanceGames(const GameState& start, const BalanceSettings& settings) {
+  std::vector<GameRecord> records(static_cast<std::size_t>(settings.games));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < settings.games; i = next++) {
+      records[static_cast<std::size_t>(i)] = PlayGame(start, settings.turns, GameSeed(settings.seed, i));
+    }
+  };
+  const int jobs = std::max(1, std::min(settings.jobs, settings.games));
+  std::vector<std::jthread> threads;
+  for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
+  work();
+  return records;
+}
+
+}  // namespace quorvane::sim
