@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BalanceTable.h"
 
 namespace quorvane::sim {
@@ -18,7 +20,7 @@ TEST(WilsonIntervalTest, MatchesTheScoreIntervalAtItsEdgesAndCentre) {
     double rate, low, high;
   };
   for (const Case& c : {Case{0, 10, 0.0, 0.0, 0.27753}, Case{10, 10, 1.0, 0.72247, 1.0},
-                        Case{5, 10, 0.5, 0.23659, 0.76341}, Case{87, 100, 0.87, 0.79025, 0.92247}}) {
+                        Case{5, 10, 0.5, 0.23659, 0.76341}, Case{87, 100, 0.87, 0.79020, 0.92243}}) {
     SCOPED_TRACE(std::to_string(c.hits) + " of " + std::to_string(c.trials));
     const Share share = WilsonInterval(c.hits, c.trials);
     EXPECT_THAT(share.rate, DoubleNear(c.rate, 1e-9));
@@ -34,6 +36,19 @@ TEST(QuantileTest, TakesTheNearestRankAndCountsMissingTurnsAsLaterThanAll) {
   EXPECT_THAT(Quantile(turns, 0.75), Optional(30));
   EXPECT_EQ(Quantile(turns, 0.9), std::nullopt);
   EXPECT_EQ(Quantile({}, 0.5), std::nullopt);
+}
+
+TEST(GameSeedTest, MixesTheRunsSeedWithTheGamesIndexBySplitMix64) {
+  // SplitMix64's published first output for the state 0.
+  EXPECT_EQ(SplitMix64(0), 0xe220a8397b1dcdafu);
+  EXPECT_EQ(GameSeed(7, 3), SplitMix64(SplitMix64(7) + 3));
+  // Neighbouring runs share no game.
+  std::vector<std::uint64_t> seeds;
+  for (std::uint64_t run : {1u, 2u}) {
+    for (int game = 0; game < 100; ++game) seeds.push_back(GameSeed(run, game));
+  }
+  std::sort(seeds.begin(), seeds.end());
+  EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end());
 }
 
 // A game from planet counts by turn, judged as a balance run judges it.

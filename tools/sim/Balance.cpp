@@ -64,8 +64,15 @@ GameRecord PlayGame(const GameState& start, int turns, std::uint64_t seed) {
 
 }  // namespace
 
+std::uint64_t SplitMix64(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+  return x ^ (x >> 31);
+}
+
 std::uint64_t GameSeed(std::uint64_t seed, int index) {
-  return seed + static_cast<std::uint64_t>(index);
+  return SplitMix64(SplitMix64(seed) + static_cast<std::uint64_t>(index));
 }
 
 std::vector<GameRecord> PlayBalanceGames(const GameState& start, const BalanceSettings& settings) {

@@ -27,7 +27,11 @@ struct GameRecord {
   std::vector<PlanetCounts> planets;  // every side's planets after each turn, from turn 0 to the end
 };
 
-// The seed of game `index` of a run.
+// SplitMix64's mixing step.
+std::uint64_t SplitMix64(std::uint64_t x);
+
+// The seed of game `index` of a run: SplitMix64(SplitMix64(seed) + index). Runs on neighbouring
+// seeds share no game, as they would with seed + index.
 std::uint64_t GameSeed(std::uint64_t seed, int index);
 
 // Plays settings.games games from `start`, the player's side played by the computer, each on its
