@@ -204,7 +204,7 @@ int Balance(const QStringList& arguments) {
   line.Add("map", "FILE", "A map package (.qvm) or a saved game (.sav).");
   line.Add("games", "N", "Games to play, 1 or more.");
   line.Add("turns", "T", "Turns at most in each game (default 500).");
-  line.Add("seed", "S", "Seed of the first game (default 1).");
+  line.Add("seed", "S", "Seed of the run (default 1), mixed with each game's number.");
   line.Add("jobs", "J", "Games played at a time (default: the machine's cores).");
   line.Add("chart", "OUT.png", "Also draws the sides' mean planets by turn with the 10-90 % band.");
   if (!line.Parse(arguments)) return 0;
