@@ -55,6 +55,7 @@ TEST(GameSeedTest, MixesTheRunsSeedWithTheGamesIndexBySplitMix64) {
 GameRecord Game(std::vector<PlanetCounts> planets, std::optional<Side> winner,
                 std::array<std::optional<int>, kSideCount> eliminated) {
   GameRecord record;
+  record.start = planets.front();
   record.planets = std::move(planets);
   record.winner = winner;
   if (winner) record.endTurn = static_cast<int>(record.planets.size()) - 1;

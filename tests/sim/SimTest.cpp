@@ -202,6 +202,8 @@ TEST_F(SimTest, BadArgumentsAndFilesExitWithTwoAndOneLine) {
       {"balance", "--map", File("missing.sav"), "--games", "2"},
       {"balance", "--map", dir.path(), "--games", "2"},
       {"balance", "--map", tiny, "--games", "2", "--chart", File("no/such/folder.png")},
+      {"balance", "--map", tiny, "--games", "2", "--jobs", "257"},
+      {"balance", "--map", tiny, "--games", "100000", "--turns", "1000", "--chart", File("big.png")},
   };
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -24,13 +24,11 @@ std::optional<Side> LastSide(const PlanetCounts& planets) {
   return holder;
 }
 
-// Notes eliminations and the end of the game after the turn whose counts are the latest.
-void Judge(GameRecord& record, int turn) {
-  const PlanetCounts& start = record.planets.front();
-  const PlanetCounts& now = record.planets.back();
+// Notes eliminations and the end of the game after the turn that left `now`.
+void Judge(GameRecord& record, const PlanetCounts& now, int turn) {
   for (Side side : kAllSides) {
     const int code = OwnerCode(side);
-    if (start[code] > 0 && now[code] == 0 && !record.eliminated[code]) record.eliminated[code] = turn;
+    if (record.start[code] > 0 && now[code] == 0 && !record.eliminated[code]) record.eliminated[code] = turn;
   }
   if (const std::optional<Side> winner = LastSide(now)) {
     record.winner = winner;
@@ -38,7 +36,7 @@ void Judge(GameRecord& record, int turn) {
   }
 }
 
-GameRecord PlayGame(const GameState& start, int turns, std::uint64_t seed) {
+GameRecord PlayGame(const GameState& start, const BalanceSettings& settings, std::uint64_t seed) {
   // Each game owns everything it changes: threads share only the start, which they read.
   auto state = std::make_unique<GameState>(start);
   // The computer counts the fleets it sends for the player; a saved game may hold some already.
@@ -52,12 +50,14 @@ GameRecord PlayGame(const GameState& start, int turns, std::uint64_t seed) {
   Game game{*state, board, view, random};
 
   GameRecord record;
-  record.planets.push_back(CountSides(*state).planets);
-  Judge(record, 0);
-  for (int turn = 1; turn <= turns && !record.endTurn; ++turn) {
+  record.start = CountSides(*state).planets;
+  if (settings.keepPlanets) record.planets.push_back(record.start);
+  Judge(record, record.start, 0);
+  for (int turn = 1; turn <= settings.turns && !record.endTurn; ++turn) {
     RunTurn(game, PlayerTurn::Computer);
-    record.planets.push_back(CountSides(*state).planets);
-    Judge(record, turn);
+    const PlanetCounts now = CountSides(*state).planets;
+    if (settings.keepPlanets) record.planets.push_back(now);
+    Judge(record, now, turn);
   }
   return record;
 }
@@ -80,7 +80,7 @@ std::vector<GameRecord> PlayBalanceGames(const GameState& start, const BalanceSe
   std::atomic<int> next{0};
   auto work = [&] {
     for (int i = next++; i < settings.games; i = next++) {
-      records[static_cast<std::size_t>(i)] = PlayGame(start, settings.turns, GameSeed(settings.seed, i));
+      records[static_cast<std::size_t>(i)] = PlayGame(start, settings, GameSeed(settings.seed, i));
     }
   };
   const int jobs = std::max(1, std::min(settings.jobs, settings.games));

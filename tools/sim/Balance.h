@@ -14,6 +14,7 @@ struct BalanceSettings {
   int turns = 500;
   std::uint64_t seed = 1;
   int jobs = 1;
+  bool keepPlanets = false;  // keep every side's planets after each turn (for the chart)
 };
 
 using PlanetCounts = std::array<std::int16_t, kSideCount>;
@@ -24,7 +25,9 @@ struct GameRecord {
   std::optional<Side> winner;  // that side
   // For each side that held a planet at the start: when it first held none.
   std::array<std::optional<int>, kSideCount> eliminated{};
-  std::vector<PlanetCounts> planets;  // every side's planets after each turn, from turn 0 to the end
+  PlanetCounts start{};  // every side's planets at turn 0
+  // With keepPlanets: every side's planets after each turn, from turn 0 to the end.
+  std::vector<PlanetCounts> planets;
 };
 
 // SplitMix64's mixing step.

@@ -43,7 +43,7 @@ std::int16_t PlanetsAt(const GameRecord& record, std::size_t turn, int code) {
 
 std::vector<Curve> Curves(const std::vector<GameRecord>& records, std::size_t turns) {
   std::vector<Curve> curves;
-  const PlanetCounts& start = records.front().planets.front();
+  const PlanetCounts& start = records.front().start;
   std::vector<std::optional<int>> values(records.size());
   for (Side side : kAllSides) {
     const int code = OwnerCode(side);

@@ -57,7 +57,7 @@ BalanceSummary Summarize(const std::vector<GameRecord>& records, int turns) {
   summary.games = static_cast<int>(records.size());
   summary.turns = turns;
   if (records.empty()) return summary;
-  const PlanetCounts& start = records.front().planets.front();
+  const PlanetCounts& start = records.front().start;
   for (Side side : kAllSides) {
     const int code = OwnerCode(side);
     if (start[code] == 0) continue;

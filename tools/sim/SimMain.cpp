@@ -57,6 +57,10 @@ constexpr const char* kBalanceDescription =
     "start is judged as the computer's first rival would play it. Fleets and orders of a saved game\n"
     "play on by the same rules.";
 
+constexpr long long kMostJobs = 256;
+// Game turns a chart may keep, 14 bytes each.
+constexpr long long kMostChartedTurns = 25'000'000;
+
 // Draws from the seeded source until the scripted numbers take over.
 class SwitchableRandom final : public RandomSource {
  public:
@@ -205,7 +209,7 @@ int Balance(const QStringList& arguments) {
   line.Add("games", "N", "Games to play, 1 or more.");
   line.Add("turns", "T", "Turns at most in each game (default 500).");
   line.Add("seed", "S", "Seed of the run (default 1), mixed with each game's number.");
-  line.Add("jobs", "J", "Games played at a time (default: the machine's cores).");
+  line.Add("jobs", "J", "Games played at a time, 256 at most (default: the machine's cores).");
   line.Add("chart", "OUT.png", "Also draws the sides' mean planets by turn with the 10-90 % band.");
   if (!line.Parse(arguments)) return 0;
   const std::string map = line.Required("map");
@@ -215,7 +219,14 @@ int Balance(const QStringList& arguments) {
   settings.turns = static_cast<int>(line.Number("turns", 500, 0, 1'000'000));
   settings.seed = Seed(line);
   const long long cores = std::max(1u, std::thread::hardware_concurrency());
-  settings.jobs = static_cast<int>(line.Number("jobs", cores, 1, 1024));
+  // Each game at play holds a state of several megabytes.
+  settings.jobs = static_cast<int>(line.Number("jobs", std::min(cores, kMostJobs), 1, kMostJobs));
+  settings.keepPlanets = line.Has("chart");
+  if (settings.keepPlanets &&
+      static_cast<long long>(settings.games) * (settings.turns + 1) > kMostChartedTurns) {
+    throw BadArguments{"--chart keeps every game's planets by turn: --games x (--turns + 1) may be " +
+                       std::to_string(kMostChartedTurns) + " at most"};
+  }
   const std::unique_ptr<GameState> start = LoadGame(map, settings.seed);
 
   const std::vector<GameRecord> records = PlayBalanceGames(*start, settings);
