@@ -36,26 +36,27 @@ void Judge(GameRecord& record, const PlanetCounts& now, int turn) {
   }
 }
 
-GameRecord PlayGame(const GameState& start, const BalanceSettings& settings, std::uint64_t seed) {
-  // Each game owns everything it changes: threads share only the start, which they read.
-  auto state = std::make_unique<GameState>(start);
+// Plays one game on `state`, the worker's own, which starts as a copy of `start`.
+GameRecord PlayGame(GameState& state, const GameState& start, const BalanceSettings& settings,
+                    std::uint64_t seed) {
+  state = start;
   // The computer counts the fleets it sends for the player; a saved game may hold some already.
-  state->PlayerFleetCount = static_cast<std::uint8_t>(
-      std::min<long>(std::count_if(state->FleetsOf(Side::Player).begin(), state->FleetsOf(Side::Player).end(),
+  state.PlayerFleetCount = static_cast<std::uint8_t>(
+      std::min<long>(std::count_if(state.FleetsOf(Side::Player).begin(), state.FleetsOf(Side::Player).end(),
                                    [](const ShipMove& fleet) { return fleet.Active; }),
                      255));
   SilentBoard board;
   SilentView view;
   SeededRandom random(seed);
-  Game game{*state, board, view, random};
+  Game game{state, board, view, random};
 
   GameRecord record;
-  record.start = CountSides(*state).planets;
+  record.start = CountSides(state).planets;
   if (settings.keepPlanets) record.planets.push_back(record.start);
   Judge(record, record.start, 0);
   for (int turn = 1; turn <= settings.turns && !record.endTurn; ++turn) {
     RunTurn(game, PlayerTurn::Computer);
-    const PlanetCounts now = CountSides(*state).planets;
+    const PlanetCounts now = CountSides(state).planets;
     if (settings.keepPlanets) record.planets.push_back(now);
     Judge(record, now, turn);
   }
@@ -79,8 +80,11 @@ std::vector<GameRecord> PlayBalanceGames(const GameState& start, const BalanceSe
   std::vector<GameRecord> records(static_cast<std::size_t>(settings.games));
   std::atomic<int> next{0};
   auto work = [&] {
+    // Each worker owns everything its games change and shares only the start, which it reads.
+    // One state a worker, refilled for each game: a fresh one would map and fault in megabytes.
+    auto state = std::make_unique<GameState>();
     for (int i = next++; i < settings.games; i = next++) {
-      records[static_cast<std::size_t>(i)] = PlayGame(start, settings, GameSeed(settings.seed, i));
+      records[static_cast<std::size_t>(i)] = PlayGame(*state, start, settings, GameSeed(settings.seed, i));
     }
   };
   const int jobs = std::max(1, std::min(settings.jobs, settings.games));
