@@ -32,9 +32,10 @@ constexpr Variant kVariantA{{1, 2, -1, 3, 4, true}, {1, 2, -1, 3, 4, false}};
 constexpr Variant kVariantB{{1, 2, 0, 4, 3, true}, {1, 2, -1, 3, 4, false}};
 constexpr Variant kVariantC{{5, 14, 0, 4, 2, false}, {1, 2, -1, 4, 5, true}};  // S / 2.8 = 5S / 14
 
-// Opponent 1 plays variant A, opponent 2 variant B, the others variant C.
+// Opponent 1 plays variant A, opponent 2 variant B, the others variant C. The player's side, when
+// the computer plays it, plays like opponent 1.
 const Variant& VariantOf(Side side) {
-  if (side == Side::Opponent1) return kVariantA;
+  if (side == Side::Opponent1 || side == Side::Player) return kVariantA;
   if (side == Side::Opponent2) return kVariantB;
   return kVariantC;
 }
@@ -124,7 +125,7 @@ void PlanOpponentAttacks(Game& game, Side side) {
   const int code = OwnerCode(side);
   const int p = state.PlanetsSetting();
   const Variant& variant = VariantOf(side);
-  const std::uint8_t& fleets = state.FleetCount[code - OwnerCode(Side::Opponent1)];
+  const std::uint8_t& fleets = state.FleetCountOf(side);
   for (int s = 0; s < kSlotCount; ++s) {
     // The fleet count is a byte: a side can never have more fleets than that under way.
     if (fleets > p - 1 || fleets == std::numeric_limits<std::uint8_t>::max()) return;
@@ -158,7 +159,7 @@ void DispatchOpponentFleet(Game& game, Side side, int s, int t, int n) {
   fleet.Active = true;
   fleet.Moved = false;
   AddToInt16(state.ShipsInFlight[MovingSideIndex(side)], n);
-  RaiseCount(state.FleetCount[OwnerCode(side) - OwnerCode(Side::Opponent1)]);
+  RaiseCount(state.FleetCountOf(side));
   SetFleetRoute(fleet, source.X, source.Y, target.X, target.Y);
   StepOpponentFleets(game, side);
   source.Ships = ClampToInt16(source.Ships - n);

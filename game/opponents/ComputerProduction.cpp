@@ -33,6 +33,7 @@ struct ProductionRule {
 constexpr ProductionRule kIndependents{4, 1, 0, 1, false, 5, 2, 3, 15, 10};
 constexpr ProductionRule kOpponents{1, 0, -1, 0, true, 22, 4, 4, 13, 30};
 
+// The player's side, when the computer plays it, builds as an opponent does.
 const ProductionRule& RuleOf(Side side) {
   return side == Side::Independents ? kIndependents : kOpponents;
 }

@@ -4,8 +4,8 @@
 
 namespace quorvane {
 
-// Places new production orders of a computer side (the independents or an opponent) on randomly
-// drawn planets of its own.
+// Places new production orders of a computer side (the independents, an opponent, or the player's
+// side when the computer plays it) on randomly drawn planets of its own.
 void PlaceComputerOrders(Game& game, Side side);
 
 // Counts the side's running orders down and completes those that are due.

@@ -44,7 +44,7 @@ void ResolveOpponentArrival(Game& game, Side side, int i) {
       game.board.RedrawPlanet(*owner, target);
     }
   }
-  LowerCount(state.FleetCount[OwnerCode(side) - OwnerCode(Side::Opponent1)]);
+  LowerCount(state.FleetCountOf(side));
   fleet.Active = fleet.Routed = fleet.Moved = fleet.Arrived = false;
   fleet.Ships = 0;
   game.board.CopyBoard();

@@ -111,6 +111,8 @@ struct GameState {
   std::int32_t TurnNumber = 0;
   std::array<std::uint8_t, kSideCount> ProductionCount{};
   std::array<std::uint8_t, kOpponentCount> FleetCount{};
+  // Fleets the computer sent for the player when it plays the player's side; not saved.
+  std::uint8_t PlayerFleetCount = 0;
   std::array<std::int16_t, kMovingSideCount> ShipsInFlight{};
 
   // Turn report.
@@ -129,6 +131,10 @@ struct GameState {
   PerSlot<ShipMove>& FleetsOf(Side side) { return ShipMoves[MovingSideIndex(side)]; }
   const PerSlot<ShipMove>& FleetsOf(Side side) const { return ShipMoves[MovingSideIndex(side)]; }
   RoutePlan& PlanOf(Side side) { return RoutePlans[MovingSideIndex(side)]; }
+  // The fleet counter of the player or an opponent; must not be called for the independents.
+  std::uint8_t& FleetCountOf(Side side) {
+    return side == Side::Player ? PlayerFleetCount : FleetCount[OwnerCode(side) - OwnerCode(Side::Opponent1)];
+  }
 
   // Number of opponents in play, whatever a file stored in ActiveSides.
   int OpponentsInPlay() const;

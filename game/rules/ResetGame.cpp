@@ -24,6 +24,7 @@ void ResetGame(Game& game) {
     game.view.ProcessEvents();
   }
   state.FleetCount.fill(0);
+  state.PlayerFleetCount = 0;
   state.ProductionCount.fill(0);
   state.ReportCount = 0;
   LoadForm(game);

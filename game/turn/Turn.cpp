@@ -28,6 +28,15 @@ void ReleaseFleets(GameState& state, Side side) {
   }
 }
 
+// A computer side's whole part of the turn: production, then attacks, then its fleets' steps.
+void PlayComputerSide(Game& game, Side side) {
+  PlaceComputerOrders(game, side);
+  AdvanceComputerOrders(game, side);
+  ReleaseFleets(game.state, side);
+  PlanOpponentAttacks(game, side);
+  StepOpponentFleets(game, side);
+}
+
 }  // namespace
 
 void ClearEventMarks(Game& game) {
@@ -45,16 +54,20 @@ void ClearEventMarks(Game& game) {
   }
 }
 
-void RunTurn(Game& game) {
+void RunTurn(Game& game, PlayerTurn player) {
   GameState& state = game.state;
   game.view.BeginTurn();
   state.ReportCount = 0;
   ShowStatus(game, 11, "Наши ходят...");
   ClearEventMarks(game);
   for (std::string& line : state.Reports) line.clear();
-  ReleaseFleets(state, Side::Player);
-  StepPlayerFleets(game);
-  CompleteProduction(game);
+  if (player == PlayerTurn::Computer) {
+    PlayComputerSide(game, Side::Player);
+  } else {
+    ReleaseFleets(state, Side::Player);
+    StepPlayerFleets(game);
+    CompleteProduction(game);
+  }
   if (state.TurnNumber < std::numeric_limits<std::int32_t>::max()) ++state.TurnNumber;
 
   ShowStatus(game, 7, "Ход независимых");
@@ -64,11 +77,7 @@ void RunTurn(Game& game) {
     const Side opponent = OpponentSide(k);
     game.view.ProcessEvents();
     ShowStatus(game, 9, "Ход оппонента " + std::to_string(k));
-    PlaceComputerOrders(game, opponent);
-    AdvanceComputerOrders(game, opponent);
-    ReleaseFleets(state, opponent);
-    PlanOpponentAttacks(game, opponent);
-    StepOpponentFleets(game, opponent);
+    PlayComputerSide(game, opponent);
   }
 
   game.view.ProcessEvents();

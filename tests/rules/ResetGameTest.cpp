@@ -34,6 +34,7 @@ void FillPlayedState(GameState& s) {
   }
   s.ShipsInFlight.fill(50);
   s.FleetCount.fill(4);
+  s.PlayerFleetCount = 4;
   s.ProductionCount.fill(6);
   for (int i = 0; i < 30; ++i) s.AddReport("line");
   s.LoadedGame = true;
@@ -77,6 +78,7 @@ TEST(ResetGame, LeavesOnlySettingsAndTurnNumber) {
   EXPECT_EQ(s.ReportCount, 0);
   EXPECT_THAT(s.ShipsInFlight, ::testing::Each(0));
   EXPECT_THAT(s.FleetCount, ::testing::Each(0));
+  EXPECT_EQ(s.PlayerFleetCount, 0);
   EXPECT_THAT(s.ProductionCount, ::testing::Each(0));
   EXPECT_FALSE(s.LoadedGame);
   // The rebuilt board holds no planet of the player, so the end-of-game test decides it at once.

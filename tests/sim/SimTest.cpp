@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "maps/MapPackage.h"
+
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 
 struct SimRun {
@@ -50,8 +56,47 @@ class SimTest : public ::testing::Test {
     return File(name);
   }
 
+  // A board the player all but holds: thirty planets of 99 ships against one bare planet of
+  // opponent 1's, whose poor development and resources build slowly.
+  QByteArray OverwhelmingMap() const {
+    std::string text = "\"Begin Save\"\r\n\"Game Set\"\r\n\"Set\",2,1,31,99,0,0,0,0,0,0\r\n\"Planet\"\r\n";
+    auto planet = [&](int column, int row, const char* rest) {
+      const int cell = column * 22 + row + 1;
+      text += std::to_string(cell) + ",\"P" + std::to_string(cell) + "\",#TRUE#,1," +
+              std::to_string(1 + 30 * column) + "," + std::to_string(1 + 30 * row) + "," + rest +
+              ",#FALSE#,#FALSE#,#FALSE#\r\n";
+    };
+    for (int column = 0; column < 5; ++column) {
+      for (int row = 0; row < 6; ++row) planet(column, row, "10,10,0,99");
+    }
+    planet(6, 2, "3,3,2,0");
+    text += "\"End Save\"\r\n";
+    return QByteArray::fromStdString(text);
+  }
+
+  QString WriteFile(const char* name, const QByteArray& bytes) const {
+    QFile file(File(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return File(name);
+  }
+
+  QString OverwhelmingSave() const { return WriteFile("tiny.sav", OverwhelmingMap()); }
+
   QTemporaryDir dir;
 };
+
+// The words of the table's line that starts with `side`.
+std::vector<std::string> TableRow(const std::string& table, const std::string& side) {
+  for (const std::string& line : Lines(table)) {
+    if (line.rfind(side + "  ", 0) != 0) continue;
+    std::vector<std::string> words;
+    std::istringstream in(line.substr(side.size()));
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+  }
+  return {};
+}
 
 TEST_F(SimTest, PlayPrintsTheRecordsOfEveryTurn) {
   const QString game = NewGame(2, 3, 60, 5);
@@ -134,6 +179,7 @@ TEST_F(SimTest, TheEndIsPrintedOnceWhereTheGameIsFirstOver) {
 TEST_F(SimTest, BadArgumentsAndFilesExitWithTwoAndOneLine) {
   std::ofstream(File("bad-numbers.txt").toStdString()) << "0.5\n1.5\n";
   const QString game = NewGame(1, 1, 20, 1);
+  const QString tiny = OverwhelmingSave();
   const std::vector<QStringList> cases = {
       {},
       {"fly"},
@@ -148,6 +194,19 @@ TEST_F(SimTest, BadArgumentsAndFilesExitWithTwoAndOneLine) {
       {"play", "--in", game, "--colour", "red"},
       {"play", "--in", game, "--random", File("bad-numbers.txt")},
       {"play", "--in", game, "--random", File("missing.txt")},
+      {"balance"},
+      {"balance", "--games", "2"},
+      {"balance", "--map", tiny},
+      {"balance", "--map", tiny, "--games", "0"},
+      {"balance", "--map", tiny, "--games", "2", "--jobs", "0"},
+      {"balance", "--map", tiny, "--games", "2", "--turns", "-1"},
+      {"balance", "--map", tiny, "--games", "2", "tiny"},
+      {"balance", "--map", File("missing.qvm"), "--games", "2"},
+      {"balance", "--map", File("missing.sav"), "--games", "2"},
+      {"balance", "--map", dir.path(), "--games", "2"},
+      {"balance", "--map", tiny, "--games", "2", "--chart", File("no/such/folder.png")},
+      {"balance", "--map", tiny, "--games", "2", "--jobs", "257"},
+      {"balance", "--map", tiny, "--games", "100000", "--turns", "1000", "--chart", File("big.png")},
   };
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -174,6 +233,116 @@ TEST_F(SimTest, APipeOrDeviceGivenAsAFileExitsWithTwoAndOneLine) {
       EXPECT_THAT(run.err, StartsWith("quorvane-sim: cannot read "));
     }
   }
+}
+
+TEST_F(SimTest, EveryCommandAnswersHelpAndVersion) {
+  for (const char* command : {"new", "play", "balance"}) {
+    SCOPED_TRACE(command);
+    const SimRun help = Sim({command, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, StartsWith(std::string("usage: quorvane-sim ") + command + " --"));
+    EXPECT_THAT(help.out, HasSubstr("--seed <S>"));
+    EXPECT_EQ(help.err, "");
+    const SimRun version = Sim({command, "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.out, MatchesRegex("quorvane-sim [0-9]+(\\.[0-9]+)*\n"));
+  }
+  const SimRun help = Sim({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_THAT(help.out, HasSubstr("quorvane-sim balance --map"));
+  EXPECT_EQ(Sim({"--version"}).out, Sim({"play", "--version"}).out);
+}
+
+TEST_F(SimTest, BalanceGivesEveryGameToAnOverwhelmingStart) {
+  const SimRun run = Sim({"balance", "--map", OverwhelmingSave(), "--games", "20", "--jobs", "2"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // Only the two sides that hold planets at the start have a line.
+  ASSERT_EQ(Lines(run.out).size(), 4u) << run.out;
+  const std::vector<std::string> player = TableRow(run.out, "player");
+  ASSERT_GE(player.size(), 4u) << run.out;
+  EXPECT_THAT(std::vector(player.begin(), player.begin() + 4), ElementsAre("30", "20", "100.0", "%"));
+  // The player never loses its last planet.
+  EXPECT_THAT(std::vector(player.end() - 3, player.end()), ElementsAre("-", "-", "-"));
+  const std::vector<std::string> opponent = TableRow(run.out, "opponent 1");
+  ASSERT_EQ(opponent.size(), player.size()) << run.out;
+  EXPECT_THAT(std::vector(opponent.begin(), opponent.begin() + 3), ElementsAre("1", "0", "0.0"));
+  // Opponent 1 is out in every game: its 10 %, median and 90 % turns rise.
+  const int tenth = std::stoi(opponent[opponent.size() - 3]);
+  const int median = std::stoi(opponent[opponent.size() - 2]);
+  const int ninetieth = std::stoi(opponent.back());
+  EXPECT_GT(tenth, 0);
+  EXPECT_LE(tenth, median);
+  EXPECT_LE(median, ninetieth);
+  EXPECT_LE(ninetieth, 500);
+  EXPECT_THAT(run.out, HasSubstr("20 games; median end: turn " + std::to_string(median) +
+                                 "; still open after turn 500: 0.0 %"));
+}
+
+TEST_F(SimTest, TheBalanceTableDoesNotDependOnTheJobs) {
+  const QString game = NewGame(2, 3, 40, 6);
+  const QStringList arguments = {"balance", "--map", game, "--games", "12", "--turns", "150", "--seed", "3"};
+  const SimRun one = Sim(arguments + QStringList{"--jobs", "1"});
+  const SimRun four = Sim(arguments + QStringList{"--jobs", "4"});
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_EQ(one.out, four.out);
+  EXPECT_THAT(one.out, StartsWith("side "));
+  for (const char* side : {"player", "independents", "opponent 1", "opponent 2", "opponent 3"}) {
+    EXPECT_FALSE(TableRow(one.out, side).empty()) << side << " in\n" << one.out;
+  }
+  EXPECT_NE(Sim(arguments + QStringList{"--seed", "4"}).out, one.out);
+}
+
+TEST_F(SimTest, BalanceReadsAMapPackageAsTheMapWindowDoes) {
+  const std::optional<QByteArray> package = quorvane::PackMap(OverwhelmingMap(), QStringLiteral("tiny.qvm"));
+  ASSERT_TRUE(package);
+  const QString packed = WriteFile("tiny.qvm", *package);
+  const QStringList options = {"--games", "6", "--seed", "8"};
+  const SimRun fromPackage = Sim(QStringList{"balance", "--map", packed} + options);
+  ASSERT_EQ(fromPackage.exitCode, 0) << fromPackage.err;
+  EXPECT_EQ(fromPackage.out, Sim(QStringList{"balance", "--map", OverwhelmingSave()} + options).out);
+  // The package is unpacked elsewhere: no maps folder appears beside it.
+  EXPECT_FALSE(QDir(dir.path()).exists(QStringLiteral("maps")));
+}
+
+TEST_F(SimTest, HostilePackagesGetTheMapWindowsRefusal) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* refusal;
+  };
+  const std::vector<Case> cases = {
+      {"garbage.qvm", QByteArray("PK\x03\x04 no archive at all"), "поврежден"},
+      {"empty.qvm", QByteArray(), "нет карты"},
+      {"huge.qvm", QByteArray(9 * 1024 * 1024, 'x'), "слишком велика"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SimRun run = Sim({"balance", "--map", WriteFile(c.name, c.bytes), "--games", "2"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(c.refusal));
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(SimTest, TheBalanceChartShowsTheStartingSidesInTheirColours) {
+  const SimRun run =
+      Sim({"balance", "--map", OverwhelmingSave(), "--games", "4", "--chart", File("chart.png")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const QImage chart(File("chart.png"));
+  ASSERT_FALSE(chart.isNull());
+  EXPECT_EQ(chart.size(), QSize(960, 540));
+  auto pixelsOf = [&](QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < chart.height(); ++y) {
+      for (int x = 0; x < chart.width(); ++x) count += chart.pixel(x, y) == colour;
+    }
+    return count;
+  };
+  EXPECT_GT(pixelsOf(qRgb(128, 128, 255)), 0);  // the player
+  EXPECT_GT(pixelsOf(qRgb(255, 0, 0)), 0);      // opponent 1
+  EXPECT_EQ(pixelsOf(qRgb(255, 255, 192)), 0);  // opponent 2 holds nothing
 }
 
 }  // namespace

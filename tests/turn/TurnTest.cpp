@@ -182,5 +182,47 @@ TEST(RunTurnGuarded, ASecondTurnNeverStartsInsideARunningOne) {
   EXPECT_FALSE(running);
 }
 
+// The side on cell (0, 0) with 60 ships next to an independent planet of 5; every draw is the same
+// number, which names that neighbour's cell, so the order of the sides' draws does not matter.
+struct NextDoorAttack {
+  explicit NextDoorAttack(Side side) : t({0.041}) {
+    GameState& s = *t.state;
+    s.ActiveSides = side == Side::Player ? 1 : 2;
+    s.Difficulty = 1;
+    s.PlanetCount = 10;
+    source = PutPlanet(s, 0, 0, side, 60);
+    target = PutPlanet(s, 1, 0, Side::Independents, 5);
+    if (side != Side::Player) PutPlanet(s, 24, 0, Side::Player, 0);
+  }
+  TestGame t;
+  int source = 0;
+  int target = 0;
+};
+
+TEST(RunTurn, TheComputerPlaysThePlayersSideAsOpponentOneWouldInItsPlace) {
+  NextDoorAttack player(Side::Player);
+  RunTurn(player.t.game, PlayerTurn::Computer);
+  NextDoorAttack opponent(Side::Opponent1);
+  RunTurn(opponent.t.game);
+
+  const GameState& p = *player.t.state;
+  const GameState& o = *opponent.t.state;
+  // Opponent 1's rules send 6 of 60 ships at the neighbour; they arrive and fight at once.
+  EXPECT_EQ(o.Planets[opponent.source].Ships, 54);
+  EXPECT_EQ(p.Planets[player.source].Ships, 54);
+  EXPECT_EQ(p.Planets[player.target].Owner == OwnerCode(Side::Player),
+            o.Planets[opponent.target].Owner == OwnerCode(Side::Opponent1));
+  EXPECT_EQ(p.Planets[player.target].Ships, o.Planets[opponent.target].Ships);
+  EXPECT_EQ(p.PlayerFleetCount, 0);
+  EXPECT_EQ(p.ShipsInFlight[MovingSideIndex(Side::Player)], 0);
+}
+
+TEST(RunTurn, ThePlayersOwnTurnSendsNothingWithoutOrders) {
+  NextDoorAttack player(Side::Player);
+  RunTurn(player.t.game);
+  EXPECT_EQ(player.t.state->Planets[player.source].Ships, 60);
+  EXPECT_EQ(player.t.state->Planets[player.target].Owner, OwnerCode(Side::Independents));
+}
+
 }  // namespace
 }  // namespace quorvane

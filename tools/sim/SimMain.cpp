@@ -1,22 +1,30 @@
-// quorvane-sim: generates, loads, plays and saves games without a window, for balance runs,
-// benchmarks and tests.
+// quorvane-sim: generates, loads, plays and saves games without a window, and plays a map many
+// times over for its balance, for map makers, benchmarks and tests.
 //
 //   quorvane-sim new --difficulty D --opponents N --planets P [--seed S] --out FILE
 //   quorvane-sim play --in FILE [--turns N] [--seed S] [--random NUMBERS] [--out FILE]
+//   quorvane-sim balance --map FILE.qvm|FILE.sav --games N [--turns T] [--seed S] [--jobs J]
+//                        [--chart OUT.png]
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Balance.h"
+#include "BalanceChart.h"
+#include "BalanceTable.h"
+#include "SimArguments.h"
+#include "SimFiles.h"
 #include "SimViews.h"
 #include "files/RegularFile.h"
 #include "rules/NewGame.h"
@@ -28,60 +36,32 @@
 namespace quorvane::sim {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quorvane-sim new --difficulty D --opponents N --planets P [--seed S] --out FILE | "
+constexpr const char* kNewUsage =
+    "quorvane-sim new --difficulty D --opponents N --planets P [--seed S] --out FILE";
+constexpr const char* kPlayUsage =
     "quorvane-sim play --in FILE [--turns N] [--seed S] [--random NUMBERS] [--out FILE]";
+constexpr const char* kBalanceUsage =
+    "quorvane-sim balance --map FILE.qvm|FILE.sav --games N [--turns T] [--seed S] [--jobs J] "
+    "[--chart OUT.png]";
 
-struct BadArguments {
-  std::string message;
-};
+constexpr const char* kBalanceDescription =
+    "Plays the map N times with the computer on every side and prints, for each side that holds a\n"
+    "planet at the start: its planets, its wins, its win rate with a 95 % (Wilson) interval, and the\n"
+    "turns by which 10 %, half and 90 % of the games had taken its last planet (\"-\": later than the\n"
+    "last turn played, or never); then the median turn in which one side is left holding planets\n"
+    "and the share of games still open after the last turn. Game i (from 0) plays on the seed\n"
+    "SplitMix64(SplitMix64(S) + i), so a run repeats exactly, whatever the number of jobs, and runs\n"
+    "on different seeds share no game.\n"
+    "\n"
+    "The player's side plays by the opponents' rules: it builds as every opponent does at the map's\n"
+    "difficulty, and it attacks by opponent 1's rules (variant A). Difficulty acts on the computer\n"
+    "only through production; opponent 1 is in play on every map with an opponent, so the player's\n"
+    "start is judged as the computer's first rival would play it. Fleets and orders of a saved game\n"
+    "play on by the same rules.";
 
-using Options = std::map<std::string, std::string, std::less<>>;
-
-Options ParseOptions(int argc, char** argv, const std::vector<std::string>& allowed) {
-  Options options;
-  for (int i = 2; i < argc; i += 2) {
-    const std::string name = argv[i];
-    if (name.rfind("--", 0) != 0 ||
-        std::find(allowed.begin(), allowed.end(), name.substr(2)) == allowed.end()) {
-      throw BadArguments{"unknown option " + name};
-    }
-    if (i + 1 >= argc) throw BadArguments{name + " needs a value"};
-    options[name.substr(2)] = argv[i + 1];
-  }
-  return options;
-}
-
-long long Number(const Options& options, const std::string& name, long long fallback, long long low,
-                 long long high) {
-  const auto found = options.find(name);
-  if (found == options.end()) return fallback;
-  long long value = 0;
-  const std::string& text = found->second;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    throw BadArguments{"--" + name + " takes a whole number from " + std::to_string(low) + " to " +
-                       std::to_string(high)};
-  }
-  return value;
-}
-
-std::string Required(const Options& options, const std::string& name) {
-  const auto found = options.find(name);
-  if (found == options.end()) throw BadArguments{"--" + name + " is required"};
-  return found->second;
-}
-
-// The save functions take a folder and a name inside it.
-struct FileParts {
-  QString folder;
-  QString name;
-};
-
-FileParts SplitPath(const std::string& path) {
-  const QFileInfo info(QString::fromStdString(path));
-  return {info.absolutePath() + QLatin1Char('/'), info.fileName()};
-}
+constexpr long long kMostJobs = 256;
+// Game turns a chart may keep, 14 bytes each.
+constexpr long long kMostChartedTurns = 25'000'000;
 
 // Draws from the seeded source until the scripted numbers take over.
 class SwitchableRandom final : public RandomSource {
@@ -135,17 +115,26 @@ struct Session {
   Game game{*state, board, view, random};
 };
 
-int New(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv, {"difficulty", "opponents", "planets", "seed", "out"});
-  const long long difficulty = Number(options, "difficulty", 0, 1, 3);
-  const long long opponents = Number(options, "opponents", -1, 0, 5);
-  const long long planets = Number(options, "planets", 0, 0, kCellCount);
-  if (!options.contains("difficulty") || !options.contains("opponents") || !options.contains("planets")) {
+std::uint64_t Seed(const CommandLine& line) {
+  return static_cast<std::uint64_t>(line.Number("seed", 1, 0, std::numeric_limits<long long>::max()));
+}
+
+int New(const QStringList& arguments) {
+  CommandLine line(kNewUsage, "Generates a new game as the settings window would and saves it.");
+  line.Add("difficulty", "D", "Difficulty, 1 to 3.");
+  line.Add("opponents", "N", "Opponents, 0 to 5.");
+  line.Add("planets", "P", "Planets, 0 to 550.");
+  line.Add("seed", "S", "Seed of the random numbers (default 1).");
+  line.Add("out", "FILE", "The save file to write.");
+  if (!line.Parse(arguments)) return 0;
+  const long long difficulty = line.Number("difficulty", 0, 1, 3);
+  const long long opponents = line.Number("opponents", -1, 0, 5);
+  const long long planets = line.Number("planets", 0, 0, kCellCount);
+  if (!line.Has("difficulty") || !line.Has("opponents") || !line.Has("planets")) {
     throw BadArguments{"--difficulty, --opponents and --planets are required"};
   }
-  const std::string out = Required(options, "out");
-  Session session(
-      static_cast<std::uint64_t>(Number(options, "seed", 1, 0, std::numeric_limits<long long>::max())));
+  const std::string out = line.Required("out");
+  Session session(Seed(line));
   StartNewGame(session.game, static_cast<int>(difficulty), static_cast<int>(opponents),
                static_cast<int>(planets));
   Write(session.game, out);
@@ -162,14 +151,21 @@ void PrintReports(const GameState& state) {
   for (int i = 0; i < state.ReportCount; ++i) std::cout << "report " << state.Reports[i] << '\n';
 }
 
-int Play(int argc, char** argv) {
-  const Options options = ParseOptions(argc, argv, {"in", "turns", "seed", "random", "out"});
-  const std::string in = Required(options, "in");
-  const long long turns = Number(options, "turns", 1, 0, 1'000'000);
-  Session session(
-      static_cast<std::uint64_t>(Number(options, "seed", 1, 0, std::numeric_limits<long long>::max())));
+int Play(const QStringList& arguments) {
+  CommandLine line(kPlayUsage,
+                   "Loads a saved game and runs turns with no orders of the player's, printing each turn's\n"
+                   "report lines, planets and forces of every side.");
+  line.Add("in", "FILE", "The save file to load.");
+  line.Add("turns", "N", "Turns to run (default 1).");
+  line.Add("seed", "S", "Seed of the random numbers (default 1).");
+  line.Add("random", "NUMBERS", "A file of numbers in [0, 1), one a line, drawn in turn after loading.");
+  line.Add("out", "FILE", "The save file to write after the last turn.");
+  if (!line.Parse(arguments)) return 0;
+  const std::string in = line.Required("in");
+  const long long turns = line.Number("turns", 1, 0, 1'000'000);
+  Session session(Seed(line));
   std::optional<std::vector<double>> script;
-  if (options.contains("random")) script = ReadNumbers(options.at("random"));
+  if (line.Has("random")) script = ReadNumbers(line.Text("random"));
 
   // As the main menu loads a game in a freshly started program: reset, then read.
   ResetGame(session.game);
@@ -197,7 +193,54 @@ int Play(int argc, char** argv) {
     PrintFigures("forces", counts.forces);
     reportEnd();
   }
-  if (options.contains("out")) Write(session.game, options.at("out"));
+  if (line.Has("out")) Write(session.game, line.Text("out"));
+  return 0;
+}
+
+// The chart's labels need a QGuiApplication; the simulator never shows a window.
+bool WriteChart(const std::vector<GameRecord>& records, const std::string& path) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's notes about the desktop it runs without are no news here; a failure is reported anyway.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  static int argc = 1;
+  static char name[] = "quorvane-sim";
+  static char* argv[] = {name, nullptr};
+  const QGuiApplication application(argc, argv);
+  return WriteBalanceChart(records, QString::fromStdString(path));
+}
+
+int Balance(const QStringList& arguments) {
+  CommandLine line(kBalanceUsage, kBalanceDescription);
+  line.Add("map", "FILE", "A map package (.qvm) or a saved game (.sav).");
+  line.Add("games", "N", "Games to play, 1 or more.");
+  line.Add("turns", "T", "Turns at most in each game (default 500).");
+  line.Add("seed", "S", "Seed of the run (default 1), mixed with each game's number.");
+  line.Add("jobs", "J", "Games played at a time, 256 at most (default: the machine's cores).");
+  line.Add("chart", "OUT.png", "Also draws the sides' mean planets by turn with the 10-90 % band.");
+  if (!line.Parse(arguments)) return 0;
+  const std::string map = line.Required("map");
+  if (!line.Has("games")) throw BadArguments{"--games is required"};
+  BalanceSettings settings;
+  settings.games = static_cast<int>(line.Number("games", 0, 1, 1'000'000));
+  settings.turns = static_cast<int>(line.Number("turns", 500, 0, 1'000'000));
+  settings.seed = Seed(line);
+  const long long cores = std::max(1u, std::thread::hardware_concurrency());
+  // Each game at play holds a state of several megabytes.
+  settings.jobs = static_cast<int>(line.Number("jobs", std::min(cores, kMostJobs), 1, kMostJobs));
+  settings.keepPlanets = line.Has("chart");
+  if (settings.keepPlanets &&
+      static_cast<long long>(settings.games) * (settings.turns + 1) > kMostChartedTurns) {
+    throw BadArguments{"--chart keeps every game's planets by turn: --games x (--turns + 1) may be " +
+                       std::to_string(kMostChartedTurns) + " at most"};
+  }
+  const std::unique_ptr<GameState> start = LoadGame(map, settings.seed);
+
+  const std::vector<GameRecord> records = PlayBalanceGames(*start, settings);
+  std::cout << FormatBalanceTable(Summarize(records, settings.turns));
+  std::cout.flush();
+  if (line.Has("chart") && !WriteChart(records, line.Text("chart"))) {
+    throw BadArguments{"cannot write " + line.Text("chart")};
+  }
   return 0;
 }
 
@@ -209,9 +252,20 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   try {
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "new") return New(argc, argv);
-    if (command == "play") return Play(argc, argv);
-    throw BadArguments{kUsage};
+    const QStringList arguments = ArgumentsAfterCommand(argc, argv);
+    if (command == "new") return New(arguments);
+    if (command == "play") return Play(arguments);
+    if (command == "balance") return Balance(arguments);
+    if (command == "--help" || command == "-h") {
+      std::cout << "usage:\n  " << kNewUsage << "\n  " << kPlayUsage << "\n  " << kBalanceUsage
+                << "\n\nquorvane-sim COMMAND --help tells more about each command.\n";
+      return 0;
+    }
+    if (command == "--version") {
+      std::cout << VersionText() << '\n';
+      return 0;
+    }
+    throw BadArguments{std::string("usage: ") + kNewUsage + " | " + kPlayUsage + " | " + kBalanceUsage};
   } catch (const BadArguments& bad) {
     std::cout.flush();
     std::cerr << "quorvane-sim: " << bad.message << '\n';
