@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ProgramFile.h"
+#include "ReplaceFile.h"
 #include "SaveFile.h"
 #include "Windows1251.h"
 
@@ -174,23 +174,19 @@ void WriteLines(LineOutput& out, const GameState& s, const WriteContent& content
 
 FileResult WriteFile(const GameState& s, const QString& programFolder, const QString& fileName,
                      const WriteContent& content) {
-  const auto path = ProgramFile(programFolder, fileName);
-  if (!path) return FileResult::UnsafeName;
-  QSaveFile file(*path);
-  if (!file.open(QIODevice::WriteOnly)) return FileResult::NotOpened;
-  LineOutput out(file);
-  WriteLines(out, s, content);
-  // An uncommitted QSaveFile discards its temporary file and leaves the earlier file alone.
-  if (!out.Flush()) return FileResult::WriteFailed;
-  return file.commit() ? FileResult::Done : FileResult::WriteFailed;
+  return ReplaceProgramFile(programFolder, fileName, [&](QSaveFile& file) {
+    LineOutput out(file);
+    WriteLines(out, s, content);
+    return out.Flush();
+  });
 }
 
 }  // namespace
 
 FileResult WriteSaveFile(Game& game, const QString& programFolder, const QString& fileName) {
   game.view.ShowProgress(ProgressKind::Saving);
-  const FileResult result = WriteFile(game.state, programFolder, fileName,
-                                      {true, true, [&game] { game.view.ProcessEvents(); }});
+  const FileResult result =
+      WriteFile(game.state, programFolder, fileName, {true, true, [&game] { game.view.ProcessEvents(); }});
   game.view.CloseProgress();
   return result;
 }
