@@ -107,6 +107,7 @@ void frmStars::BuildPanels() {
     auto* panel = new PicturePanel(this, element.place, LoadWindowPicture(folder_, kStarsWindow, name),
                                    kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
     panel->setObjectName(name);
+    if (element.toolTip != nullptr) panel->setToolTip(QString::fromUtf8(element.toolTip));
     connect(panel, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
     panels_.insert(name, panel);
   }
