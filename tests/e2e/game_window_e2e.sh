@@ -48,28 +48,13 @@ wait_file_changed() {
   done
 }
 
-# Waits until no progress screen (350 x 250, also titled "Quorvane") is visible.
-wait_no_progress_screen() {
-  local deadline=$((SECONDS + 20)) wid w h shown
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    shown=0
-    for wid in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
-      read -r _ _ w h <<<"$(e2e_geometry "$wid")"
-      [ "$w" = 350 ] && [ "$h" = 250 ] && shown=1
-    done
-    [ "$shown" = 0 ] && return 0
-    sleep "$E2E_POLL"
-  done
-  e2e_fail "the progress screen stayed for 20 s"
-}
-
 # Clicks Save and waits until the file is replaced and the progress screen has closed.
 save_game() {
   local stamp
   stamp="$(file_stamp "$save")"
   e2e_click "$board" "${game_save[@]}"
   wait_file_changed "$save" "$stamp"
-  wait_no_progress_screen
+  e2e_wait_no_progress_screen
 }
 
 # Prints the data lines of one section of a saved game ("Game Set", "Planet", "WorksPL", ...),
@@ -112,7 +97,7 @@ e2e_click "$settings" "${settings_start[@]}"
 e2e_wait_window Quorvane 1024 740 30
 board=$E2E_WINDOW
 e2e_wait_no_window "$settings"
-wait_no_progress_screen
+e2e_wait_no_progress_screen
 
 e2e_log "save the new game to find the player's planet"
 save_game

@@ -14,6 +14,7 @@
 #                                W x H pixels when given; its id is in $E2E_WINDOW. Fails the test
 #                                on timeout.
 #   e2e_wait_no_window WID [TIMEOUT]   waits until that window is no longer visible.
+#   e2e_wait_no_progress_screen  waits (20 s) until no progress screen of the game is visible.
 #   e2e_geometry WID             prints "X Y W H" of the window on the screen.
 #   e2e_move WID X Y             moves the pointer to window-relative X Y.
 #   e2e_click WID X Y [BUTTON]   moves there and clicks (button 1 by default).
@@ -109,6 +110,21 @@ e2e_start() {
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
   mv "$log" "$E2E_DIR/$(basename "$program").$E2E_PID.log"
+}
+
+# Waits until no progress screen (350 x 250, also titled "Quorvane") is visible.
+e2e_wait_no_progress_screen() {
+  local deadline=$((SECONDS + 20)) wid w h shown
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    shown=0
+    for wid in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
+      read -r _ _ w h <<<"$(e2e_geometry "$wid")"
+      [ "$w" = 350 ] && [ "$h" = 250 ] && shown=1
+    done
+    [ "$shown" = 0 ] && return 0
+    sleep "$E2E_POLL"
+  done
+  e2e_fail "the progress screen stayed for 20 s"
 }
 
 e2e_geometry() {
