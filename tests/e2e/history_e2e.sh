@@ -10,44 +10,25 @@ command -v import >/dev/null 2>&1 || { e2e_log "skipped: import (imagemagick) is
 e2e_init "$1"
 
 # Places, window-relative, from the windows' layouts.
-menu_new=(156 127)
-settings_start=(82 180)
 game_save=(957 39)
 statistics=(68 120)
 turn_region=120x15+897+633
 
-region_print() {
-  E2E_REGION="$(import -window "$1" -crop "$2" +repage rgb:- 2>/dev/null | md5sum)" ||
-    e2e_fail "cannot read region $2 of window $1"
-}
-
 # Runs one turn with KEYS... and waits until the turn number shows it.
 turn_by() {
   local before deadline=$((SECONDS + 20))
-  region_print "$board" "$turn_region"
+  e2e_region_print "$board" "$turn_region"
   before=$E2E_REGION
   "$@"
-  while region_print "$board" "$turn_region" && [ "$E2E_REGION" = "$before" ]; do
+  while e2e_region_print "$board" "$turn_region" && [ "$E2E_REGION" = "$before" ]; do
     [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the turn number did not change within 20 s"
     sleep "$E2E_POLL"
   done
 }
 
-e2e_log "stored preferences: difficulty 1, one opponent, 20 planets"
-mkdir -p "$XDG_CONFIG_HOME/Tessoral"
-printf '[Client]\nGameLev=1\nGameOpn=1\nGamePlan=20\n' >"$XDG_CONFIG_HOME/Tessoral/Quorvane.conf"
-
-e2e_start quorvane
-e2e_wait_window Quorvane 599 360
-menu=$E2E_WINDOW
-e2e_click "$menu" "${menu_new[@]}"
-e2e_wait_window Quorvane 350 200
-settings=$E2E_WINDOW
-e2e_click "$settings" "${settings_start[@]}"
-e2e_wait_window Quorvane 1024 740 30
+e2e_log "new game: difficulty 1, one opponent, 20 planets"
+e2e_new_game 1 1 20
 board=$E2E_WINDOW
-e2e_wait_no_window "$settings"
-e2e_wait_no_progress_screen
 
 e2e_log "three turns by Enter"
 for _ in 1 2 3; do turn_by e2e_key "$board" Return; done
