@@ -46,6 +46,15 @@ void StyleAxis(QValueAxis& axis) {
   axis.setMinorGridLineVisible(false);
 }
 
+// A range with round ends; a short one gets a tick per whole number, never between two.
+void FitAxis(QValueAxis& axis, int low, int high) {
+  axis.setRange(low, high);
+  axis.setTickCount(5);
+  axis.applyNiceNumbers();
+  const int span = qRound(axis.max() - axis.min());
+  if (span < axis.tickCount() - 1) axis.setTickCount(span + 1);
+}
+
 }  // namespace
 
 HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen) {
@@ -190,10 +199,8 @@ void frmHistory::Add(const HistoryTurn& turn) {
 
 void frmHistory::FitAxes() {
   for (Chart& chart : charts_) {
-    chart.turns->setRange(firstTurn_, std::max(lastTurn_, firstTurn_ + 1));
-    chart.turns->applyNiceNumbers();
-    chart.values->setRange(0, std::max(chart.highest, 1));
-    chart.values->applyNiceNumbers();
+    FitAxis(*chart.turns, firstTurn_, std::max(lastTurn_, firstTurn_ + 1));
+    FitAxis(*chart.values, 0, std::max(chart.highest, 1));
   }
 }
 
