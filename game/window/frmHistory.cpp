@@ -136,7 +136,9 @@ void frmHistory::Open(const GameHistory& history) {
         screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), kStackedSize);
     const HistoryPlace place = PlaceHistoryWindow(owner.frameGeometry(), available);
     Arrange(place.charts);
-    setGeometry(place.rect);
+    // A window's move places its frame: a title bar the window system adds stays off the game.
+    move(place.rect.topLeft());
+    resize(place.rect.size());
   }
   show();
 }
@@ -149,9 +151,20 @@ void frmHistory::Follow(const GameHistory& history) {
       restart = restart || (!tookPart_[side] && turns[i].planets[side] > 0);
   }
   if (restart) return Rebuild(history);
-  for (std::size_t i = shown_; i < turns.size(); ++i) Add(turns[i]);
+  for (std::size_t i = shown_; i < turns.size(); ++i) {
+    lastTurn_ = turns[i].turn;
+    for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
+      Chart& chart = charts_[figure];
+      for (int side = 0; side < kSideCount; ++side) {
+        if (chart.lines[side] == nullptr) continue;
+        const int value = FigureOf(turns[i], static_cast<HistoryFigure>(figure), side);
+        chart.lines[side]->append(turns[i].turn, value);
+        chart.highest = std::max(chart.highest, value);
+      }
+    }
+  }
   shown_ = turns.size();
-  FitAxes();
+  FitAxes(false);
 }
 
 void frmHistory::Rebuild(const GameHistory& history) {
@@ -167,9 +180,18 @@ void frmHistory::Rebuild(const GameHistory& history) {
     chart.highest = 0;
     for (Side side : kAllSides) {
       if (!tookPart_[OwnerCode(side)]) continue;
+      // All points at once: the chart lays a line out again on every change.
+      QList<QPointF> points;
+      points.reserve(static_cast<qsizetype>(turns.size()));
+      for (const HistoryTurn& turn : turns) {
+        const int value = FigureOf(turn, static_cast<HistoryFigure>(figure), OwnerCode(side));
+        points.append(QPointF(turn.turn, value));
+        chart.highest = std::max(chart.highest, value);
+      }
       auto* line = new QLineSeries;
       line->setName(Text(SideName(side)));
       line->setPen(QPen(SideColour(side), 2));
+      line->replace(points);
       chart.chart->addSeries(line);
       line->attachAxis(chart.turns);
       line->attachAxis(chart.values);
@@ -178,29 +200,17 @@ void frmHistory::Rebuild(const GameHistory& history) {
   }
   generation_ = history.Generation();
   firstTurn_ = turns.empty() ? 0 : turns.front().turn;
-  shown_ = 0;
-  for (const HistoryTurn& turn : turns) Add(turn);
+  lastTurn_ = turns.empty() ? 0 : turns.back().turn;
   shown_ = turns.size();
-  FitAxes();
+  FitAxes(true);
 }
 
-void frmHistory::Add(const HistoryTurn& turn) {
-  lastTurn_ = turn.turn;
-  for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
-    Chart& chart = charts_[figure];
-    for (int side = 0; side < kSideCount; ++side) {
-      if (chart.lines[side] == nullptr) continue;
-      const int value = FigureOf(turn, static_cast<HistoryFigure>(figure), side);
-      chart.lines[side]->append(turn.turn, value);
-      chart.highest = std::max(chart.highest, value);
-    }
-  }
-}
-
-void frmHistory::FitAxes() {
+void frmHistory::FitAxes(bool anew) {
+  const int lastTurn = std::max(lastTurn_, firstTurn_ + 1);
   for (Chart& chart : charts_) {
-    FitAxis(*chart.turns, firstTurn_, std::max(lastTurn_, firstTurn_ + 1));
-    FitAxis(*chart.values, 0, std::max(chart.highest, 1));
+    // A change of range lays every line out again: only when the figures leave the range.
+    if (anew || lastTurn > chart.turns->max()) FitAxis(*chart.turns, firstTurn_, lastTurn);
+    if (anew || chart.highest > chart.values->max()) FitAxis(*chart.values, 0, std::max(chart.highest, 1));
   }
 }
 

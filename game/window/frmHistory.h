@@ -59,8 +59,8 @@ class frmHistory final : public QWidget {
 
   Chart MakeChart(const QString& title);
   void Rebuild(const GameHistory& history);
-  void Add(const HistoryTurn& turn);
-  void FitAxes();
+  // Fits the axes to the figures shown: anew, or only where they left the axes' ranges.
+  void FitAxes(bool anew);
 
   QBoxLayout* layout_ = nullptr;
   std::array<Chart, 2> charts_;
