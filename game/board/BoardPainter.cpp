@@ -55,6 +55,10 @@ const QImage* PictureAt(const std::array<QImage, N>& pictures, int index) {
 
 }  // namespace
 
+QColor SideColour(Side side) {
+  return QColor(kSideLooks[OwnerCode(side)].colour);
+}
+
 BoardPainter::BoardPainter(const GameState& state, BoardPictures pictures)
     : state_(state), pictures_(std::move(pictures)) {
   BindBoardPictures();

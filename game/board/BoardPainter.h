@@ -13,6 +13,9 @@
 
 namespace quorvane {
 
+// The colour of a side's letter and ship counts on the board, by which windows tell the sides apart.
+QColor SideColour(Side side);
+
 // Draws the board of a game (or of the editor's map) with copy, AND-mask and OR-paint compositing
 // into the off-screen board picSourB; CopyBoard alone moves the result to the visible board
 // picGameB, which a window repaints from as it is.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BoardGeometry.h"
+#include "GameHistory.h"
 #include "Sides.h"
 
 namespace quorvane {
@@ -125,6 +126,9 @@ struct GameState {
   bool GameStarted = false;
   bool GameOver = false;
   std::uint8_t MoveTime = 0;
+
+  // The statistics of every turn so far; kept beside the save, not in it.
+  GameHistory History;
 
   PerSlot<WorkOrder>& OrdersOf(Side side) { return WorkOrders[OwnerCode(side)]; }
   const PerSlot<WorkOrder>& OrdersOf(Side side) const { return WorkOrders[OwnerCode(side)]; }

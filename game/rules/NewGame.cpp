@@ -118,6 +118,7 @@ void LoadForm(Game& game) {
   }
   game.view.ShowTurnNumber(state.TurnNumber);
   ShowStatistics(game);
+  state.History.Start(state);
 }
 
 void GeneratePlanetNames(Game& game) {

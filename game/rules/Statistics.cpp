@@ -9,20 +9,23 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::array<const char*, kSideCount> kSideLabels = {
-    "Ваши: ",       "Независимые: ", "Оппонент 1: ", "Оппонент 2: ",
-    "Оппонент 3: ", "Оппонент 4: ",  "Оппонент 5: "};
+constexpr std::array<std::string_view, kSideCount> kSideNames = {
+    "Ваши", "Независимые", "Оппонент 1", "Оппонент 2", "Оппонент 3", "Оппонент 4", "Оппонент 5"};
 
 // One column of lines, a side a line, 12 pixels apart from `top`, for the sides in play.
 void DrawSideLines(GameView& view, int top, int sidesShown,
                    const std::array<std::int16_t, kSideCount>& values) {
   for (int code = 0; code < sidesShown; ++code) {
     view.DrawPanelText(Panel::Statistics, 1, top + 12 * code, TextColour::Detail,
-                       kSideLabels[code] + std::to_string(values[code]));
+                       std::string(kSideNames[code]) + ": " + std::to_string(values[code]));
   }
 }
 
 }  // namespace
+
+std::string_view SideName(Side side) {
+  return kSideNames[OwnerCode(side)];
+}
 
 SideCounts CountSides(const GameState& state) {
   std::array<long long, kSideCount> planets{};

@@ -83,6 +83,7 @@ void RunTurn(Game& game, PlayerTurn player) {
   game.view.ProcessEvents();
   ShowStatus(game, 9, "Сбор статистики");
   ShowStatistics(game);
+  state.History.Record(state);
   game.view.ClosingPause();
   game.view.ShowTurnNumber(state.TurnNumber);
   game.view.EndTurn(state.GameOver);

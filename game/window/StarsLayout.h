@@ -19,10 +19,12 @@ struct PanelElement {
   const char* name;
   QRect place;
   bool smallFont = false;
+  const char* toolTip = nullptr;
 };
 
 inline constexpr std::array<PanelElement, 12> kStarsPanels = {{
-    {"picGameSP", {6, 22, 125, 208}},          // statistics
+    // statistics
+    {"picGameSP", {6, 22, 125, 208}, false, "Статистика: щелчок открывает историю партии"},
     {"picGameS", {6, 231, 125, 67}},           // planet under the pointer
     {"picGameN", {6, 299, 125, 67}},           // fleet under the pointer
     {"picGameW", {6, 367, 125, 55}},           // production under the pointer, last completed one

@@ -11,9 +11,11 @@
 #include "StarsLayout.h"
 #include "board/BoardPoint.h"
 #include "board/BoardWidget.h"
+#include "frmHistory.h"
 #include "progress/ProgressScreen.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
+#include "saves/HistoryFile.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
 #include "turn/Turn.h"
@@ -84,6 +86,7 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   connect(board_, &BoardWidget::EnterPressed, this, &frmStars::NextTurn);
 
   BuildPanels();
+  connect(&PanelOf(Panel::Statistics), &PicturePanel::Pressed, this, &frmStars::ShowHistory);
   auto* strip = new WindowDragArea(this, kDragStripPlace);
   strip->setObjectName(QStringLiteral("lblMoveF"));
   connect(strip, &WindowDragArea::Released, this, &frmStars::FocusBoard);
@@ -104,6 +107,7 @@ void frmStars::BuildPanels() {
     auto* panel = new PicturePanel(this, element.place, LoadWindowPicture(folder_, kStarsWindow, name),
                                    kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
     panel->setObjectName(name);
+    if (element.toolTip != nullptr) panel->setToolTip(QString::fromUtf8(element.toolTip));
     connect(panel, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
     panels_.insert(name, panel);
   }
@@ -227,19 +231,24 @@ void frmStars::FocusBoard() {
 
 void frmStars::NextTurn() {
   if (InputShut()) return;
-  RunTurnGuarded(game_, input_->TurnRunning());
+  const bool wasOver = game_.state.GameOver;
+  if (RunTurnGuarded(game_, input_->TurnRunning())) FollowHistory(!wasOver && game_.state.GameOver);
 }
 
 void frmStars::NewGame() {
   if (Busy()) return;
   RunCommand([this] { StartNewGame(game_, preferences_); });
+  FollowHistory(false);
 }
 
 void frmStars::SaveGame() {
   if (Busy()) return;
   RunCommand([this] {
     if (WriteSaveFile(game_, folder_) != FileResult::Done)
-      ShowMessage({"Игра не сохранена: в папку программы", "нельзя записать файл"});
+      return ShowMessage({"Игра не сохранена: в папку программы", "нельзя записать файл"});
+    // The record goes beside the save; a load without it starts the record at the saved turn.
+    if (WriteHistoryFile(game_.state.History, folder_) != FileResult::Done)
+      ShowMessage({"Игра сохранена, но история партии", "не записана"});
   });
 }
 
@@ -259,7 +268,9 @@ void frmStars::LoadGame() {
     // Checked a moment ago: only a file changed meanwhile gets here.
     if (ReadSaveFile(game_, folder_, name) != FileResult::Done)
       ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
+    ContinueHistoryFromFile(game_.state.History, folder_);
   });
+  FollowHistory(false);
 }
 
 bool frmStars::LoadFromMenu(const std::function<void()>& closeMenu) {
@@ -270,6 +281,7 @@ bool frmStars::LoadFromMenu(const std::function<void()>& closeMenu) {
     ResetGame(game_);
     game_.state.GameStarted = true;
     ReadSaveFile(game_, folder_, name);
+    ContinueHistoryFromFile(game_.state.History, folder_);
   });
   return true;
 }
@@ -278,9 +290,25 @@ void frmStars::Help() {
   if (onHelp_) onHelp_(this);
 }
 
+void frmStars::ShowHistory() {
+  if (history_ == nullptr) history_ = new frmHistory(this);
+  history_->Open(game_.state.History);
+}
+
+void frmStars::FollowHistory(bool gameEnded) {
+  const GameHistory& history = game_.state.History;
+  if (gameEnded && historyOpenedAtEnd_ != history.Generation()) {
+    historyOpenedAtEnd_ = history.Generation();
+    ShowHistory();
+  } else if (history_ != nullptr && history_->isVisible()) {
+    history_->Follow(history);
+  }
+}
+
 void frmStars::Exit() {
   if (Busy()) return;
   game_.state.GameStarted = false;
+  if (history_ != nullptr) history_->hide();
   hide();
   if (onExit_) onExit_();
 }

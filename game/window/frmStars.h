@@ -20,6 +20,7 @@ namespace quorvane {
 
 class BoardWidget;
 class PicturePanel;
+class frmHistory;
 
 // The game window: the board in the middle, the information panels on the left, the commands and
 // the order panel on the right, the turn report along the bottom. It shows what the rules draw
@@ -62,6 +63,10 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void Help();
   void Exit();
   void StepReport(int step);
+  // The chart window of the game's history, beside this window (a click on the statistics).
+  void ShowHistory();
+  // The chart window once it was opened, else none.
+  frmHistory* HistoryWindow() const { return history_; }
   // The main menu's load: false, touching nothing, when "game.sav" is missing or damaged or the
   // window is busy; otherwise closeMenu, reset, read the file.
   bool LoadFromMenu(const std::function<void()>& closeMenu);
@@ -114,6 +119,9 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void RunCommand(Command command);
   // Board input (and the panel's controls) is shut while a load, save or reset runs.
   bool InputShut() const;
+  // An open chart window takes the record's new turns; a turn that ended the game opens it, once
+  // a record.
+  void FollowHistory(bool gameEnded);
 
   Game game_;
   SettingsStore& preferences_;
@@ -130,6 +138,9 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int closingPause_ = kClosingPauseMilliseconds;
   std::function<void()> onExit_;
   std::function<void(QWidget*)> onHelp_;
+  frmHistory* history_ = nullptr;
+  // The record (its generation) whose game's end opened the chart window.
+  std::uint32_t historyOpenedAtEnd_ = 0;
 };
 
 }  // namespace quorvane

@@ -11,8 +11,6 @@ command -v import >/dev/null 2>&1 || { e2e_log "skipped: import (imagemagick) is
 e2e_init "$1"
 
 # Places, window-relative, from the windows' layouts.
-menu_new=(156 127)
-settings_start=(82 180)
 game_save=(957 39) game_load=(957 72) game_new=(957 105) game_confirm=(934 543)
 board_origin=(139 22)
 # Regions as WxH+X+Y: the order panel with its amount bar and buttons, the confirm button alone,
@@ -21,17 +19,11 @@ order_region=120x106+897+452 confirm_region=30x30+919+528 turn_region=120x15+897
 
 save="$E2E_PROGRAM/game.sav"
 
-# Fingerprint of a region of a window's pixels, in $E2E_REGION.
-region_print() {
-  E2E_REGION="$(import -window "$1" -crop "$2" +repage rgb:- 2>/dev/null | md5sum)" ||
-    e2e_fail "cannot read region $2 of window $1"
-}
-
 # Waits until the region differs from (or, with "same", equals again) a fingerprint taken before.
 wait_region() {
   local wid="$1" region="$2" before="$3" want="${4:-changed}" what="$5" deadline=$((SECONDS + 20))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    region_print "$wid" "$region"
+    e2e_region_print "$wid" "$region"
     if [ "$want" = same ]; then [ "$E2E_REGION" = "$before" ] && return 0
     else [ "$E2E_REGION" != "$before" ] && return 0; fi
     sleep "$E2E_POLL"
@@ -50,28 +42,13 @@ wait_file_changed() {
   done
 }
 
-# Waits until no progress screen (350 x 250, also titled "Quorvane") is visible.
-wait_no_progress_screen() {
-  local deadline=$((SECONDS + 20)) wid w h shown
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    shown=0
-    for wid in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
-      read -r _ _ w h <<<"$(e2e_geometry "$wid")"
-      [ "$w" = 350 ] && [ "$h" = 250 ] && shown=1
-    done
-    [ "$shown" = 0 ] && return 0
-    sleep "$E2E_POLL"
-  done
-  e2e_fail "the progress screen stayed for 20 s"
-}
-
 # Clicks Save and waits until the file is replaced and the progress screen has closed.
 save_game() {
   local stamp
   stamp="$(file_stamp "$save")"
   e2e_click "$board" "${game_save[@]}"
   wait_file_changed "$save" "$stamp"
-  wait_no_progress_screen
+  e2e_wait_no_progress_screen
 }
 
 # Prints the data lines of one section of a saved game ("Game Set", "Planet", "WorksPL", ...),
@@ -98,23 +75,9 @@ check_frame() {
   [ "$(save_lines "$file" Planet | wc -l)" = 551 ] || e2e_fail "$file: not 551 planet lines"
 }
 
-e2e_log "stored preferences: difficulty 1, no opponents, 10 planets"
-mkdir -p "$XDG_CONFIG_HOME/Tessoral"
-printf '[Client]\nGameLev=1\nGameOpn=0\nGamePlan=10\n' >"$XDG_CONFIG_HOME/Tessoral/Quorvane.conf"
-
-e2e_log "new game from the menu through the settings"
-e2e_start quorvane
-e2e_wait_window Quorvane 599 360
-menu=$E2E_WINDOW
-e2e_click "$menu" "${menu_new[@]}"
-e2e_wait_window Quorvane 350 200
-settings=$E2E_WINDOW
-e2e_wait_no_window "$menu"
-e2e_click "$settings" "${settings_start[@]}"
-e2e_wait_window Quorvane 1024 740 30
+e2e_log "new game from the menu through the settings: difficulty 1, no opponents, 10 planets"
+e2e_new_game 1 0 10
 board=$E2E_WINDOW
-e2e_wait_no_window "$settings"
-wait_no_progress_screen
 
 e2e_log "save the new game to find the player's planet"
 save_game
@@ -132,9 +95,9 @@ IFS=, read -r cell _ _ _ px py dev res _ ships _ _ producing <<<"$own"
 e2e_log "the player's planet: cell $cell at $px,$py, development $dev, resources $res"
 
 e2e_log "click it: the production panel opens"
-region_print "$board" "$order_region"
+e2e_region_print "$board" "$order_region"
 order_closed=$E2E_REGION
-region_print "$board" "$confirm_region"
+e2e_region_print "$board" "$confirm_region"
 confirm_hidden=$E2E_REGION
 e2e_click "$board" $((board_origin[0] + px + 14)) $((board_origin[1] + py + 14))
 wait_region "$board" "$order_region" "$order_closed" changed "the production panel"
@@ -146,7 +109,7 @@ e2e_click "$board" "${game_confirm[@]}"
 wait_region "$board" "$order_region" "$order_closed" same "the closed order panel"
 
 e2e_log "Enter runs the turn"
-region_print "$board" "$turn_region"
+e2e_region_print "$board" "$turn_region"
 turn_before=$E2E_REGION
 e2e_key "$board" Return
 wait_region "$board" "$turn_region" "$turn_before" changed "the turn number"
@@ -186,14 +149,14 @@ awk -v c="$ncell" -v x="$nx" -v y="$py" 'BEGIN { FS = OFS = "," }
 [ "$(save_lines "$save" Planet | awk -F, -v c="$ncell" '$1 == c && $9 == 1 && $10 == 0' | wc -l)" = 1 ] ||
   e2e_fail "no neighbour planet written on cell $ncell"
 e2e_click "$board" "${game_load[@]}"
-wait_no_progress_screen
+e2e_wait_no_progress_screen
 cell_region=28x28+$((board_origin[0] + nx))+$((board_origin[1] + py))
 
 e2e_log "send a ship to it: the battle is fought at once and marks cell $ncell"
 e2e_click "$board" $((board_origin[0] + px + 14)) $((board_origin[1] + py + 14))
 wait_region "$board" "$order_region" "$order_closed" changed "the production panel"
 e2e_click "$board" $((board_origin[0] + nx + 14)) $((board_origin[1] + py + 14))
-region_print "$board" "$cell_region"
+e2e_region_print "$board" "$cell_region"
 neighbour_before=$E2E_REGION
 e2e_click "$board" "${game_confirm[@]}"
 wait_region "$board" "$order_region" "$order_closed" same "the closed move panel"
@@ -202,19 +165,19 @@ e2e_screenshot "$board" "$E2E_DIR/after-battle.png"
 
 e2e_log "new game, then a turn: the battle's cell looks as the new game drew it"
 e2e_click "$board" "${game_new[@]}"
-wait_no_progress_screen
+e2e_wait_no_progress_screen
 save_game
 [ "$(save_lines "$save" 'Game Set' | grep '^"SG",' | cut -d, -f2)" = 0 ] || e2e_fail "no new game at turn 0"
 cell_now="$(save_lines "$save" Planet | awk -F, -v c="$ncell" '$1 == c { print $3 }')"
 e2e_log "cell $ncell in the new game: planet $cell_now"
-region_print "$board" "$cell_region"
+e2e_region_print "$board" "$cell_region"
 new_game_cell=$E2E_REGION
-region_print "$board" "$turn_region"
+e2e_region_print "$board" "$turn_region"
 turn_before=$E2E_REGION
 e2e_key "$board" Return
 wait_region "$board" "$turn_region" "$turn_before" changed "the turn number"
 e2e_screenshot "$board" "$E2E_DIR/after-new-game-turn.png"
-region_print "$board" "$cell_region"
+e2e_region_print "$board" "$cell_region"
 # Without opponents nothing draws on an empty cell in a turn; a planet there keeps its look too,
 # since no mark of this game stands on it.
 [ "$E2E_REGION" = "$new_game_cell" ] || e2e_fail "cell $ncell changed in the turn after the new game (planet $cell_now)"

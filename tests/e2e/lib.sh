@@ -14,6 +14,13 @@
 #                                W x H pixels when given; its id is in $E2E_WINDOW. Fails the test
 #                                on timeout.
 #   e2e_wait_no_window WID [TIMEOUT]   waits until that window is no longer visible.
+#   e2e_wait_no_progress_screen  waits (20 s) until no progress screen of the game is visible.
+#   e2e_new_game LEVEL OPPONENTS PLANETS
+#                                stores those preferences, starts the game and makes a new game
+#                                through the menu and the settings window; the game window's id
+#                                is in $E2E_WINDOW, its progress screens closed.
+#   e2e_region_print WID REGION  a fingerprint of the window's pixels in REGION (WxH+X+Y), in
+#                                $E2E_REGION (needs ImageMagick's import).
 #   e2e_geometry WID             prints "X Y W H" of the window on the screen.
 #   e2e_move WID X Y             moves the pointer to window-relative X Y.
 #   e2e_click WID X Y [BUTTON]   moves there and clicks (button 1 by default).
@@ -114,6 +121,45 @@ e2e_start() {
   exec {out}>&-
   E2E_PIDS+=("$E2E_PID")
   mv "$log" "$E2E_DIR/$(basename "$program").$E2E_PID.log"
+}
+
+# Waits until no progress screen (350 x 250, also titled "Quorvane") is visible.
+e2e_wait_no_progress_screen() {
+  local deadline=$((SECONDS + 20)) wid w h shown
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    shown=0
+    for wid in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
+      read -r _ _ w h <<<"$(e2e_geometry "$wid")"
+      [ "$w" = 350 ] && [ "$h" = 250 ] && shown=1
+    done
+    [ "$shown" = 0 ] && return 0
+    sleep "$E2E_POLL"
+  done
+  e2e_fail "the progress screen stayed for 20 s"
+}
+
+e2e_new_game() {
+  mkdir -p "$XDG_CONFIG_HOME/Tessoral"
+  printf '[Client]\nGameLev=%s\nGameOpn=%s\nGamePlan=%s\n' "$1" "$2" "$3" >"$XDG_CONFIG_HOME/Tessoral/Quorvane.conf"
+  local menu settings
+  e2e_start quorvane
+  e2e_wait_window Quorvane 599 360
+  menu=$E2E_WINDOW
+  e2e_click "$menu" 156 127  # the menu's new-game item
+  e2e_wait_window Quorvane 350 200
+  settings=$E2E_WINDOW
+  e2e_wait_no_window "$menu"
+  e2e_click "$settings" 82 180  # the settings window's start
+  e2e_wait_window Quorvane 1024 740 30
+  local board=$E2E_WINDOW
+  e2e_wait_no_window "$settings"
+  e2e_wait_no_progress_screen
+  E2E_WINDOW=$board
+}
+
+e2e_region_print() {
+  E2E_REGION="$(import -window "$1" -crop "$2" +repage rgb:- 2>/dev/null | md5sum)" ||
+    e2e_fail "cannot read region $2 of window $1"
 }
 
 e2e_geometry() {

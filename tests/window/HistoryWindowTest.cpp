@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QScreen>
+
+#include "StarsFixture.h"
+#include "rules/Statistics.h"
+#include "turn/Turn.h"
+#include "window/StarsLayout.h"
+#include "window/frmHistory.h"
+
+namespace quorvane::testing {
+namespace {
+
+// The points of a line as (turn, figure) pairs.
+std::vector<std::pair<int, int>> PointsOf(const QLineSeries& line) {
+  std::vector<std::pair<int, int>> points;
+  for (const QPointF& point : line.points()) points.emplace_back(qRound(point.x()), qRound(point.y()));
+  return points;
+}
+
+std::vector<std::pair<int, int>> Recorded(const GameHistory& history, HistoryFigure figure, Side side) {
+  std::vector<std::pair<int, int>> points;
+  for (const HistoryTurn& turn : history.Turns()) {
+    const auto& figures = figure == HistoryFigure::Planets ? turn.planets : turn.forces;
+    points.emplace_back(turn.turn, figures[OwnerCode(side)]);
+  }
+  return points;
+}
+
+// Every side that took part has a line in both charts with the record's figures; no other side.
+void ExpectLinesOf(const frmHistory& chart, const GameHistory& history, int sidesInPlay) {
+  for (Side side : kAllSides) {
+    for (HistoryFigure figure : {HistoryFigure::Planets, HistoryFigure::Forces}) {
+      SCOPED_TRACE(OwnerCode(side) * 10 + static_cast<int>(figure));
+      const QLineSeries* line = chart.Line(figure, side);
+      if (OwnerCode(side) >= sidesInPlay) {
+        EXPECT_EQ(line, nullptr);
+        continue;
+      }
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(PointsOf(*line), Recorded(history, figure, side));
+      EXPECT_EQ(line->name(), QString::fromUtf8(SideName(side).data()));
+      EXPECT_EQ(line->pen().color(), SideColour(side));
+    }
+  }
+}
+
+TEST(HistoryWindow, ItsLinesAreTheRecordedFiguresAndFollowTheTurns) {
+  TestGame t;
+  StartNewGame(t.game, 2, 3, 60);
+  for (int turn = 0; turn < 8; ++turn) RunTurn(t.game);
+  frmHistory chart(nullptr);
+  chart.Follow(t.state->History);
+  EXPECT_EQ(chart.windowTitle(), "История партии");
+  ExpectLinesOf(chart, t.state->History, 5);
+
+  // Later turns are appended to the same lines.
+  const QLineSeries* players = chart.Line(HistoryFigure::Forces, Side::Player);
+  for (int turn = 0; turn < 3; ++turn) RunTurn(t.game);
+  chart.Follow(t.state->History);
+  EXPECT_EQ(chart.Line(HistoryFigure::Forces, Side::Player), players);
+  ExpectLinesOf(chart, t.state->History, 5);
+
+  // Another game is drawn afresh.
+  StartNewGame(t.game, 1, 1, 20);
+  chart.Follow(t.state->History);
+  ExpectLinesOf(chart, t.state->History, 3);
+  EXPECT_EQ(chart.Line(HistoryFigure::Planets, Side::Player)->count(), 1);
+}
+
+TEST(HistoryWindow, GoesBesideTheGameWindowWhereTheScreenHasRoom) {
+  const QRect game(0, 0, 1024, 740);
+  struct Case {
+    QRect screen;
+    QRect place;
+    Qt::Orientation charts;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, {1024, 0, 640, 720}, Qt::Vertical},    // right of it, stacked
+      {{0, 0, 1600, 900}, {1024, 0, 576, 720}, Qt::Vertical},     // right of it, narrower
+      {{0, 0, 1280, 1024}, {0, 740, 1280, 284}, Qt::Horizontal},  // below it, side by side
+      {{0, 0, 1024, 768}, {384, 48, 640, 720}, Qt::Vertical},     // no room: the corner
+      {{0, 0, 1920, 600}, {1024, 0, 640, 600}, Qt::Vertical},     // lower than the window
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.width() * 10000 + c.screen.height());
+    const HistoryPlace place = PlaceHistoryWindow(game, c.screen);
+    EXPECT_EQ(place.rect, c.place);
+    EXPECT_EQ(place.charts, c.charts);
+    EXPECT_TRUE(c.screen.contains(place.rect));
+  }
+}
+
+class StarsHistoryTest : public StarsFixture {
+ protected:
+  void ClickStatistics() {
+    PicturePanel* panel = window.PanelNamed("picGameSP");
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->rect().center());
+  }
+  bool ChartShown() const { return window.HistoryWindow() != nullptr && window.HistoryWindow()->isVisible(); }
+};
+
+TEST_F(StarsHistoryTest, AClickOnTheStatisticsOpensTheChartAndTheKeysStayOnTheBoard) {
+  EXPECT_THAT(window.PanelNamed("picGameSP")->toolTip().toStdString(),
+              ::testing::HasSubstr("историю партии"));
+  LoadForm(window.Rules());
+  for (int turn = 0; turn < 2; ++turn) window.NextTurn();
+  EXPECT_FALSE(ChartShown());
+  ClickStatistics();
+  ASSERT_TRUE(ChartShown());
+  const frmHistory& chart = *window.HistoryWindow();
+  EXPECT_TRUE(chart.testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(chart.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_TRUE(window.Board().hasFocus());
+  ExpectLinesOf(chart, state->History, 2);
+
+  // Open, it follows the turns; Enter still runs them.
+  QTest::keyClick(&window.Board(), Qt::Key_Return);
+  EXPECT_EQ(state->TurnNumber, 3);
+  EXPECT_EQ(chart.Line(HistoryFigure::Planets, Side::Player)->count(), 4);
+
+  // Back at the menu the chart goes too.
+  window.Exit();
+  EXPECT_FALSE(ChartShown());
+}
+
+TEST_F(StarsHistoryTest, TheTurnThatEndsTheGameOpensTheChartOnce) {
+  struct Case {
+    const char* name;
+    Side lastOwner;  // of the only planet: the player wins, the independents win
+  };
+  for (const Case& c : {Case{"won", Side::Player}, Case{"lost", Side::Independents}}) {
+    SCOPED_TRACE(c.name);
+    state->History.Start(*state);
+    Put(3, 3, c.lastOwner, 10);
+    ASSERT_FALSE(state->GameOver);
+    window.NextTurn();
+    ASSERT_TRUE(state->GameOver);
+    ASSERT_TRUE(ChartShown());
+    window.HistoryWindow()->hide();
+    window.NextTurn();
+    window.NextTurn();
+    EXPECT_FALSE(ChartShown()) << "once a game";
+    state->Planets[CellAt(3, 3)] = {};
+    state->GameOver = false;
+  }
+}
+
+// The game window's Save writes the record beside the save; its Load takes it back.
+TEST_F(StarsHistoryTest, SaveAndLoadKeepTheRecordBesideTheSave) {
+  LoadForm(window.Rules());
+  for (int turn = 0; turn < 3; ++turn) window.NextTurn();
+  window.SaveGame();
+  ASSERT_TRUE(QFileInfo::exists(Folder() + "game.his"));
+  for (int turn = 0; turn < 2; ++turn) window.NextTurn();
+  ClickStatistics();
+  ASSERT_EQ(window.HistoryWindow()->Line(HistoryFigure::Planets, Side::Player)->count(), 6);
+  window.LoadGame();
+  EXPECT_EQ(state->TurnNumber, 3);
+  ASSERT_EQ(state->History.Turns().size(), 4u);
+  EXPECT_EQ(state->History.Turns().front().turn, 0);
+  EXPECT_EQ(window.HistoryWindow()->Line(HistoryFigure::Planets, Side::Player)->count(), 4);
+}
+
+}  // namespace
+}  // namespace quorvane::testing
