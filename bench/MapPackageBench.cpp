@@ -60,7 +60,7 @@ void BM_UnpackFullMap(benchmark::State& state) {
   package.open(QIODevice::WriteOnly);
   package.write(*PackMap(folder.mapFile, "full.qvm"));
   package.close();
-  for (auto _ : state) benchmark::DoNotOptimize(UnpackMap(folder.Path(), "full"));
+  for (auto _ : state) benchmark::DoNotOptimize(UnpackMap(folder.Path(), folder.Path(), "full"));
   state.SetBytesProcessed(state.iterations() * folder.mapFile.size());
 }
 BENCHMARK(BM_UnpackFullMap)->Unit(benchmark::kMillisecond);

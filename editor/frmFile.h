@@ -13,6 +13,7 @@
 #include "saves/MapFileView.h"
 #include "saves/MapFormElements.h"
 #include "saves/MapStatusStrip.h"
+#include "ui/ProgramFolder.h"
 
 namespace quorvane {
 
@@ -22,7 +23,7 @@ enum class FileDialogMode { Save = 0, Load = 1 };
 // question, which the editor keeps for its whole run (false at start, never reset).
 struct MapDialogContext {
   ControlRegistry& registry;
-  QString programFolder;
+  ProgramFolders folders;
   GameState& map;
   MapFileView& view;
   bool& replaceAnswer;

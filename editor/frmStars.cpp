@@ -27,15 +27,15 @@ QString TextStyle(const QColor& background) {
 
 }  // namespace
 
-frmStars::frmStars(GameState& map, ControlRegistry& registry, QString programFolder,
+frmStars::frmStars(GameState& map, ControlRegistry& registry, ProgramFolders folders,
                    MapDialogOpener openDialog)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       map_(map),
       registry_(registry),
-      folder_(std::move(programFolder)),
+      folders_(std::move(folders)),
       openDialog_(std::move(openDialog)),
-      skin_(LoadWindowPicture(folder_, kEditorPictures, kSkinPicture)),
-      painter_(map, BoardPictures::Load(folder_)),
+      skin_(LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture)),
+      painter_(map, BoardPictures::Load(folders_.shipped)),
       editor_{map, painter_, *this} {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));
@@ -54,8 +54,9 @@ void frmStars::BuildControls() {
   connect(strip, &WindowDragArea::Released, this, &frmStars::FocusBoard);
 
   const auto panel = [this](const PlacedElement& element, const QFont& font) {
-    auto* created = new PicturePanel(
-        this, element.place, LoadWindowPicture(folder_, kEditorPictures, element.name), kPanelColour, font);
+    auto* created = new PicturePanel(this, element.place,
+                                     LoadWindowPicture(folders_.shipped, kEditorPictures, element.name),
+                                     kPanelColour, font);
     created->setObjectName(QString::fromUtf8(element.name));
     connect(created, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
     return created;
@@ -72,7 +73,7 @@ void frmStars::BuildControls() {
   board_->setFocusPolicy(Qt::StrongFocus);
   board_->installEventFilter(this);
 
-  WindowControls controls(registry_, folder_, kEditorPictures);
+  WindowControls controls(registry_, folders_.shipped, kEditorPictures);
   for (const ButtonElement* element :
        {&layout.butMin, &layout.butExt, &layout.butSave, &layout.butLoad, &layout.butNew}) {
     QWidget* button = controls.Button(this, *element);
@@ -196,7 +197,7 @@ void frmStars::ProcessEvents() {
 }
 
 void frmStars::OpenMapDialog(FileDialogMode mode, const QString& summary) {
-  MapDialogContext context{registry_, folder_, map_, *this, replaceAnswer_};
+  MapDialogContext context{registry_, folders_, map_, *this, replaceAnswer_};
   openDialog_(this, mode, summary, context);
 }
 

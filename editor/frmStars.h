@@ -29,7 +29,7 @@ class frmStars final : public QWidget, public EditorView, public MapFileView {
   Q_OBJECT
 
  public:
-  frmStars(GameState& map, ControlRegistry& registry, QString programFolder, MapDialogOpener openDialog);
+  frmStars(GameState& map, ControlRegistry& registry, ProgramFolders folders, MapDialogOpener openDialog);
 
   // Rebuilds the whole display from the map.
   void mLoadForm();
@@ -64,7 +64,7 @@ class frmStars final : public QWidget, public EditorView, public MapFileView {
 
   GameState& map_;
   ControlRegistry& registry_;
-  QString folder_;
+  ProgramFolders folders_;
   MapDialogOpener openDialog_;
   QPixmap skin_;
   BoardPainter painter_;

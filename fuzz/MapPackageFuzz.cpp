@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!package.open(QIODevice::WriteOnly)) return 0;
     package.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   }
-  if (UnpackMap(programFolder, "fuzz") == PackageResult::Done) {
+  if (UnpackMap(programFolder, programFolder, "fuzz") == PackageResult::Done) {
     static const auto state = std::make_unique<GameState>();
     *state = GameState{};
     SilentBoard board;

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -124,6 +125,8 @@ PackageResult ReadMember(zip_t* archive, zip_uint64_t index, QByteArray& content
 }
 
 PackageResult WriteMapFileBytes(const QString& programFolder, const QByteArray& content) {
+  // The player's folder is made when a map is first unpacked into it.
+  if (!QDir().mkpath(MapsFolder(programFolder))) return PackageResult::NotWritten;
   const QString target = MapsFolder(programFolder) + QString::fromLatin1(kPackageMember);
   // A link planted in place of the map file would take the write elsewhere.
   if (QFileInfo(target).isSymLink()) QFile::remove(target);
@@ -135,12 +138,13 @@ PackageResult WriteMapFileBytes(const QString& programFolder, const QByteArray& 
 
 }  // namespace
 
-PackageResult UnpackMap(const QString& programFolder, const QString& name, const PackageProgress& progress) {
+PackageResult UnpackMap(const QString& packageFolder, const QString& programFolder, const QString& name,
+                        const PackageProgress& progress) {
   if (!IsLoadableMapName(name)) return PackageResult::UnsafeName;
   const QString text = QStringLiteral("Загрузка карты: ") + name + QStringLiteral(".qvm");
   Report(progress, 0, text);
   // Only a regular file: opening a pipe placed there would wait for a writer.
-  QFile file(PackageFile(programFolder, name));
+  QFile file(PackageFile(packageFolder, name));
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return PackageResult::NotFound;
   const QByteArray package = file.read(kPackageLimit + 1);
   file.close();

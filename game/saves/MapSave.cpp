@@ -74,9 +74,9 @@ MapCommandResult SaveMap(const GameState& map, MapFileView& view, const QString&
   return result;
 }
 
-MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& programFolder, const QString& name,
-                         const PackageProgress& progress) {
-  if (const PackageResult unpacked = UnpackMap(programFolder, name, progress);
+MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& packageFolder,
+                         const QString& programFolder, const QString& name, const PackageProgress& progress) {
+  if (const PackageResult unpacked = UnpackMap(packageFolder, programFolder, name, progress);
       unpacked != PackageResult::Done)
     return Refused(PackageProblem(unpacked, name));
   const FileResult read = ReadMapFile(map, view, programFolder);

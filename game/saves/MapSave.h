@@ -22,9 +22,11 @@ MapCommandResult SaveMap(const GameState& map, MapFileView& view, const QString&
                          const QString& name, const QString& description,
                          const PackageProgress& progress = {});
 
-// The editor's load command: unpacks the package, reads the map file into the editor's map and
-// deletes the file. A package that does not unpack leaves the map as it was.
-MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& programFolder, const QString& name,
+// The editor's load command: unpacks the package of packageFolder into programFolder, reads the
+// map file into the editor's map and deletes the file. A package that does not unpack leaves the
+// map as it was.
+MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& packageFolder,
+                         const QString& programFolder, const QString& name,
                          const PackageProgress& progress = {});
 
 // Deletes "maps/maps.sav" of the program folder, the temporary file of both commands.

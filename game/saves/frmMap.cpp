@@ -22,17 +22,17 @@ namespace {
 const QColor kUnpaintedColour{16, 20, 40};
 }
 
-frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folder_(std::move(programFolder)) {
+frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmMap"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setFont(WindowFont());
-  background_ = LoadWindowPicture(folder_, QStringLiteral("map"), QStringLiteral("picture"));
+  background_ = LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
   setFixedSize(background_.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background_.size());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
 
-  WindowControls controls(registry, folder_, QStringLiteral("map"));
+  WindowControls controls(registry, folders_.shipped, QStringLiteral("map"));
   for (const MapFormElement& element : kMapWindowLayout) BuildMapFormElement(this, element, controls);
   lstLoad_ = findChild<QListWidget*>(QStringLiteral("lstLoad"));
   txtLMName_ = findChild<QLineEdit*>(QStringLiteral("txtLMName"));
@@ -48,7 +48,7 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
   OnControlSignal(findChild<QWidget*>(QStringLiteral("butGame")), "Click", this,
                   [this] { UnpackSelected(); });
   OnControlSignal(findChild<QWidget*>(QStringLiteral("butExit")), "Click", this, [this] { reject(); });
-  FillMapList(*lstLoad_, folder_);
+  FillMapList(*lstLoad_, folders_);
 }
 
 void frmMap::paintEvent(QPaintEvent*) {
@@ -58,7 +58,7 @@ void frmMap::paintEvent(QPaintEvent*) {
 }
 
 void frmMap::ShowSelected() {
-  ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folder_);
+  ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folders_);
 }
 
 void frmMap::UnpackSelected() {
@@ -67,7 +67,7 @@ void frmMap::UnpackSelected() {
   PackageResult unpacked;
   {
     BusyPointer busy;
-    unpacked = UnpackMap(folder_, name);
+    unpacked = UnpackMap(MapFolder(folders_, name), folders_.player, name);
   }
   if (unpacked != PackageResult::Done) {
     txtLMOpis_->setPlainText(PackageProblem(unpacked, name));
@@ -79,7 +79,7 @@ void frmMap::UnpackSelected() {
 void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu) {
   bool unpacked = false;
   {
-    frmMap window(menu, session.Registry(), session.Folder());
+    frmMap window(menu, session.Registry(), session.Folders());
     unpacked = window.exec() == QDialog::Accepted;
   }
   if (unpacked) StartGameOnMap(session, closeMenu);
@@ -88,7 +88,7 @@ void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void
 void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu) {
   // A game that is still running a turn, a load or a save is not replaced under it.
   if (session.Busy()) {
-    RemoveMapFile(session.Folder());
+    RemoveMapFile(session.Folders().player);
     return;
   }
   {
@@ -98,10 +98,10 @@ void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu
     ResetGame(session.Rules());
     session.State().GameStarted = true;
     QCoreApplication::processEvents();
-    ReadSaveFile(session.Rules(), session.Folder(), QString::fromLatin1(kMapFileName));
+    ReadSaveFile(session.Rules(), session.Folders().player, QString::fromLatin1(kMapFileName));
     QCoreApplication::processEvents();
   }
-  RemoveMapFile(session.Folder());
+  RemoveMapFile(session.Folders().player);
   session.ShowGameWindow();
 }
 

@@ -9,6 +9,7 @@
 
 #include "MapFormElements.h"
 #include "host/ControlRegistry.h"
+#include "ui/ProgramFolder.h"
 
 namespace quorvane {
 
@@ -34,7 +35,7 @@ class frmMap final : public QDialog {
   Q_OBJECT
 
  public:
-  frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder);
+  frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,7 +44,7 @@ class frmMap final : public QDialog {
   void ShowSelected();
   void UnpackSelected();
 
-  QString folder_;
+  ProgramFolders folders_;
   QPixmap background_;
   QListWidget* lstLoad_ = nullptr;
   QLineEdit* txtLMName_ = nullptr;

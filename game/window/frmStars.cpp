@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
@@ -65,16 +66,16 @@ constexpr int kMessageLineStep = 13;
 }  // namespace
 
 frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random, ControlRegistry& registry,
-                   SettingsStore& preferences, QString programFolder)
+                   SettingsStore& preferences, ProgramFolders folders)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       game_{state, painter, *this, random},
       preferences_(preferences),
-      folder_(std::move(programFolder)) {
+      folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setGeometry(kStarsPlace);
   setFixedSize(kStarsPlace.size());
-  skin_ = LoadWindowPicture(folder_, kStarsWindow, QStringLiteral("imgSkin"));
+  skin_ = LoadWindowPicture(folders_.shipped, kStarsWindow, QStringLiteral("imgSkin"));
 
   board_ = new BoardWidget(painter, this);
   board_->setObjectName(QStringLiteral("picGameB"));
@@ -101,8 +102,9 @@ frmStars::~frmStars() = default;
 void frmStars::BuildPanels() {
   for (const PanelElement& element : kStarsPanels) {
     const QString name = QString::fromUtf8(element.name);
-    auto* panel = new PicturePanel(this, element.place, LoadWindowPicture(folder_, kStarsWindow, name),
-                                   kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
+    auto* panel =
+        new PicturePanel(this, element.place, LoadWindowPicture(folders_.shipped, kStarsWindow, name),
+                         kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
     panel->setObjectName(name);
     connect(panel, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
     panels_.insert(name, panel);
@@ -110,7 +112,7 @@ void frmStars::BuildPanels() {
 }
 
 void frmStars::BuildControls(ControlRegistry& registry) {
-  WindowControls build(registry, folder_, kStarsWindow);
+  WindowControls build(registry, folders_.shipped, kStarsWindow);
   for (const ButtonElement& element : kStarsButtons) {
     if (QWidget* button = build.Button(this, element)) controls_.insert(button->objectName(), button);
   }
@@ -238,7 +240,9 @@ void frmStars::NewGame() {
 void frmStars::SaveGame() {
   if (Busy()) return;
   RunCommand([this] {
-    if (WriteSaveFile(game_, folder_) != FileResult::Done)
+    // The player's folder is made on the first save; one that cannot be made fails the save below.
+    QDir().mkpath(folders_.player);
+    if (WriteSaveFile(game_, folders_.player) != FileResult::Done)
       ShowMessage({"Игра не сохранена: в папку программы", "нельзя записать файл"});
   });
 }
@@ -247,7 +251,7 @@ void frmStars::LoadGame() {
   if (Busy()) return;
   RunCommand([this] {
     const QString name = QString::fromLatin1(kSaveFileName);
-    switch (CheckSaveFile(folder_, name)) {
+    switch (CheckSaveFile(folders_.player, name)) {
       case SaveFileState::Missing:
         return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
       case SaveFileState::Damaged:
@@ -257,19 +261,19 @@ void frmStars::LoadGame() {
     }
     input_->ClearSelection();
     // Checked a moment ago: only a file changed meanwhile gets here.
-    if (ReadSaveFile(game_, folder_, name) != FileResult::Done)
+    if (ReadSaveFile(game_, folders_.player, name) != FileResult::Done)
       ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
   });
 }
 
 bool frmStars::LoadFromMenu(const std::function<void()>& closeMenu) {
   const QString name = QString::fromLatin1(kSaveFileName);
-  if (Busy() || CheckSaveFile(folder_, name) != SaveFileState::Complete) return false;
+  if (Busy() || CheckSaveFile(folders_.player, name) != SaveFileState::Complete) return false;
   RunCommand([&] {
     closeMenu();
     ResetGame(game_);
     game_.state.GameStarted = true;
-    ReadSaveFile(game_, folder_, name);
+    ReadSaveFile(game_, folders_.player, name);
   });
   return true;
 }

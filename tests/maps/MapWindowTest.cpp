@@ -169,7 +169,7 @@ TEST(ShowMapWindow, StartsTheGameOnTheChosenMapAfterClosingTheMenu) {
 TEST(StartGameOnMap, ABusyGameIsNotReplaced) {
   SaveFolder folder;
   SaveDuel(folder, "duel");
-  ASSERT_EQ(UnpackMap(folder.Path(), "duel"), PackageResult::Done);
+  ASSERT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::Done);
   MemorySettings preferences;
   GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
   session.State().TurnNumber = 12;

@@ -66,7 +66,7 @@ TEST(SampleMaps, ArePackagesTheGamePlays) {
     SaveFolder folder;
     ASSERT_TRUE(QFile::copy(PackageFile(shipped, sample.name), PackageFile(folder.Path(), sample.name)));
 
-    ASSERT_EQ(UnpackMap(folder.Path(), sample.name), PackageResult::Done);
+    ASSERT_EQ(UnpackMap(folder.Path(), folder.Path(), sample.name), PackageResult::Done);
     TestGame game;
     ASSERT_EQ(ReadSaveFile(game.game, folder.Path(), kMapFileName), FileResult::Done);
 

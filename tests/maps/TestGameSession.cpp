@@ -8,10 +8,10 @@
 namespace quorvane {
 
 struct GameSession::Parts {
-  Parts(QString programFolder, ControlRegistry& controls, std::uint64_t seed)
-      : folder(std::move(programFolder)), registry(controls), random(seed) {}
+  Parts(ProgramFolders programFolders, ControlRegistry& controls, std::uint64_t seed)
+      : folders(std::move(programFolders)), registry(controls), random(seed) {}
 
-  QString folder;
+  ProgramFolders folders;
   ControlRegistry& registry;
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
   SilentBoard board;
@@ -20,13 +20,14 @@ struct GameSession::Parts {
   Game game{*state, board, view, random};
 };
 
-GameSession::GameSession(QString programFolder, ControlRegistry& registry, SettingsStore&, std::uint64_t seed)
-    : parts_(std::make_unique<Parts>(std::move(programFolder), registry, seed)) {}
+GameSession::GameSession(ProgramFolders folders, ControlRegistry& registry, SettingsStore&,
+                         std::uint64_t seed)
+    : parts_(std::make_unique<Parts>(std::move(folders), registry, seed)) {}
 
 GameSession::~GameSession() = default;
 
-const QString& GameSession::Folder() const {
-  return parts_->folder;
+const ProgramFolders& GameSession::Folders() const {
+  return parts_->folders;
 }
 ControlRegistry& GameSession::Registry() {
   return parts_->registry;

@@ -44,9 +44,9 @@ TEST(PackMap, UnpacksToTheSameMapFileReportingItsProgress) {
   Put(folder, "maps/duel.qvm", *package);
 
   std::vector<std::pair<int, QString>> reports;
-  EXPECT_EQ(
-      UnpackMap(folder.Path(), "duel", [&](int n, const QString& text) { reports.emplace_back(n, text); }),
-      PackageResult::Done);
+  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel",
+                      [&](int n, const QString& text) { reports.emplace_back(n, text); }),
+            PackageResult::Done);
 
   EXPECT_EQ(QByteArray::fromStdString(folder.Read("maps/maps.sav")), kMap);
   ASSERT_FALSE(reports.empty());
@@ -160,7 +160,7 @@ TEST(UnpackMap, HostileOrBrokenPackagesNeverWriteOutsideTheMapFile) {
     Put(folder, "maps/maps.sav", kEarlier);
     Put(folder, "maps/bad.qvm", c.package());
 
-    EXPECT_EQ(UnpackMap(folder.Path(), "bad"), c.expected);
+    EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "bad"), c.expected);
 
     EXPECT_THAT(AllFiles(folder.Path()), ::testing::ElementsAre("maps/bad.qvm", "maps/maps.sav"));
     const QByteArray left = QByteArray::fromStdString(folder.Read("maps/maps.sav"));
@@ -170,9 +170,9 @@ TEST(UnpackMap, HostileOrBrokenPackagesNeverWriteOutsideTheMapFile) {
 
 TEST(UnpackMap, AMissingPackageOrFolderWritesNothing) {
   SaveFolder folder;
-  EXPECT_EQ(UnpackMap(folder.Path(), "duel"), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::NotFound);
   QDir(folder.Path()).rmdir("maps");
-  EXPECT_EQ(UnpackMap(folder.Path(), "duel"), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::NotFound);
   EXPECT_THAT(AllFiles(folder.Path()), ::testing::IsEmpty());
   EXPECT_FALSE(QDir(folder.Path() + "maps").exists());
 }
@@ -181,8 +181,8 @@ TEST(UnpackMap, APipeOrFolderInPlaceOfThePackageIsNoPackage) {
   SaveFolder folder;
   ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path() + "maps/pipe.qvm").constData(), 0600), 0);
   ASSERT_TRUE(QDir(folder.Path()).mkpath("maps/folder.qvm"));
-  EXPECT_EQ(UnpackMap(folder.Path(), "pipe"), PackageResult::NotFound);
-  EXPECT_EQ(UnpackMap(folder.Path(), "folder"), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "pipe"), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "folder"), PackageResult::NotFound);
   EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
 
@@ -191,7 +191,7 @@ TEST(UnpackMap, ANameThatIsNoPlainFileNameIsRefused) {
   Put(folder, "game.qvm", ArchiveOf({{"maps.sav", kMap}}));
   for (const char* name : {"../game", "/tmp/x", "a\\b", "", ".", ".."}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(UnpackMap(folder.Path(), name), PackageResult::UnsafeName);
+    EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), name), PackageResult::UnsafeName);
   }
   EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
@@ -203,7 +203,7 @@ TEST(UnpackMap, ALinkPlantedAsTheMapFileIsReplacedNotFollowed) {
   ASSERT_TRUE(QFile::link(outside.Path() + "victim", folder.Path() + "maps/maps.sav"));
   Put(folder, "maps/duel.qvm", ArchiveOf({{"maps.sav", kMap}}));
 
-  EXPECT_EQ(UnpackMap(folder.Path(), "duel"), PackageResult::Done);
+  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::Done);
 
   EXPECT_EQ(outside.Read("victim"), "kept");
   EXPECT_FALSE(QFileInfo(folder.Path() + "maps/maps.sav").isSymLink());

@@ -71,7 +71,7 @@ TEST(SaveMap, WritesPackageAndDescriptionAndDeletesTheMapFile) {
   EXPECT_EQ(folder.Read("maps/duel.qvo"), DescriptionFileBytes(kDescription).toStdString());
   auto loaded = std::make_unique<GameState>();
   RecordingMapView loadView;
-  ASSERT_TRUE(LoadMap(*loaded, loadView, folder.Path(), "duel").done);
+  ASSERT_TRUE(LoadMap(*loaded, loadView, folder.Path(), folder.Path(), "duel").done);
   ExpectSameBoard(*map, *loaded);
   EXPECT_EQ(loadView.loadForms, 1);
   EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
@@ -129,7 +129,7 @@ TEST(LoadMap, APackageThatDoesNotUnpackLeavesTheMapAsItWas) {
   auto map = DuelMap();
   RecordingMapView view;
 
-  const MapCommandResult result = LoadMap(*map, view, folder.Path(), "bad");
+  const MapCommandResult result = LoadMap(*map, view, folder.Path(), folder.Path(), "bad");
 
   EXPECT_FALSE(result.done);
   EXPECT_EQ(result.problem, "Пакет карты «bad.qvm» поврежден.");
@@ -164,14 +164,14 @@ TEST(MapPackageInfoZip, APackageMadeWithZipPlaysInTheGameAndOpensInTheEditor) {
   ASSERT_TRUE(RunInfoZip("zip", {"-q", "-r", "../maps/zipped.qvm", "KARTA"}, folder.Path() + "work"));
 
   TestGame game;
-  ASSERT_EQ(UnpackMap(folder.Path(), "zipped"), PackageResult::Done);
+  ASSERT_EQ(UnpackMap(folder.Path(), folder.Path(), "zipped"), PackageResult::Done);
   ASSERT_EQ(ReadSaveFile(game.game, folder.Path(), kMapFileName), FileResult::Done);
   ExpectSameBoard(*map, *game.state);
   EXPECT_EQ(game.state->TurnNumber, 0);
 
   auto edited = std::make_unique<GameState>();
   RecordingMapView view;
-  ASSERT_TRUE(LoadMap(*edited, view, folder.Path(), "zipped").done);
+  ASSERT_TRUE(LoadMap(*edited, view, folder.Path(), folder.Path(), "zipped").done);
   ExpectSameBoard(*map, *edited);
   EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
