@@ -204,6 +204,10 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   try {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "--version") {
+      std::cout << "quorvane-sim " QUORVANE_VERSION "\n";
+      return 0;
+    }
     if (command == "new") return New(argc, argv);
     if (command == "play") return Play(argc, argv);
     throw BadArguments{kUsage};
