@@ -17,14 +17,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tessoral.org/quorvane)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Quorvane is a single-player, turn-based space strategy game. On a board of
- 25 x 22 cells you build ships on your planets, send fleets along their
- routes and take the planets of the independents and of up to five computer
- opponents. A new game is generated from three choices, or started on a
- prepared map.
- .
- The package also holds QVEdit, the map editor, and quorvane-sim, which
- plays games without a window. The texts of the game are in Russian.")
+# The synopsis comes from the summary; CPack indents these lines and marks the empty one.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvane is a single-player, turn-based space strategy game. On a board of
+25 x 22 cells you build ships on your planets, send fleets along their
+routes and take the planets of the independents and of up to five computer
+opponents. A new game is generated from three choices, or started on a
+prepared map.
+
+The package also holds QVEdit, the map editor, and quorvane-sim, which
+plays games without a window. The texts of the game are in Russian.")
 
 include(CPack)
