@@ -32,10 +32,10 @@ using PackageProgress = std::function<void(int percent, const QString& text)>;
 
 // Unpacks the member of "maps/<name>.qvm" of packageFolder as "maps/maps.sav" of programFolder,
 // whatever name, folder or letter case the archive stores for it: no name from the archive reaches
-// the disk. Among several
-// members the one named maps.sav (any case, in any folder) is taken when it is the only such.
-// The member is read whole and checked before "maps/maps.sav" is replaced in one step, so a
-// failure leaves an earlier file as it was. Progress texts: "Загрузка карты: <name>.qvm".
+// the disk. Among several members the one named maps.sav (any case, in any folder) is taken when
+// it is the only such. The member is read whole and checked before "maps/maps.sav" is replaced in
+// one step, so a failure leaves an earlier file as it was; a missing "maps/" of programFolder is
+// made. Progress texts: "Загрузка карты: <name>.qvm".
 PackageResult UnpackMap(const QString& packageFolder, const QString& programFolder, const QString& name,
                         const PackageProgress& progress = {});
 
