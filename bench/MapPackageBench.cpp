@@ -35,10 +35,7 @@ struct MapFolder {
   MapFolder() {
     QDir(dir.path()).mkdir("maps");
     NoMapWindow view;
-    WriteMapFile(*map, view, Path());
-    QFile file(Path() + "maps/maps.sav");
-    file.open(QIODevice::ReadOnly);
-    mapFile = file.readAll();
+    mapFile = WriteMapFile(*map, view);
   }
   QString Path() const { return dir.path() + '/'; }
 
@@ -60,12 +57,13 @@ void BM_UnpackFullMap(benchmark::State& state) {
   package.open(QIODevice::WriteOnly);
   package.write(*PackMap(folder.mapFile, "full.qvm"));
   package.close();
-  for (auto _ : state) benchmark::DoNotOptimize(UnpackMap(folder.Path(), folder.Path(), "full"));
+  QByteArray unpacked;
+  for (auto _ : state) benchmark::DoNotOptimize(UnpackMap(folder.Path(), "full", unpacked));
   state.SetBytesProcessed(state.iterations() * folder.mapFile.size());
 }
 BENCHMARK(BM_UnpackFullMap)->Unit(benchmark::kMillisecond);
 
-// The editor's whole save command: map file, package and description, then the map file deleted.
+// The editor's whole save command: map file, package and description.
 void BM_SaveFullMap(benchmark::State& state) {
   MapFolder folder;
   NoMapWindow view;

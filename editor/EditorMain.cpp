@@ -13,8 +13,8 @@
 // QVEdit: the map editor. One copy at a time; its one map lives here for the program's run.
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const auto lock = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
-  if (!lock) return 0;
+  const quorvane::SingleInstance instance = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
+  if (!quorvane::MayStart(instance, "qvedit")) return 0;
   const quorvane::ProgramFolders folders = quorvane::ProgramFolder();
   const QString& folder = folders.shipped;
   quorvane::LoadWindowFonts(folder);

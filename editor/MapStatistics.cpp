@@ -92,8 +92,18 @@ void DifficultyChanged(MapEditor& editor, int value) {
   editor.map.Difficulty = static_cast<std::uint8_t>(value);
 }
 
+int OpponentsHoldingPlanets(const std::array<std::int16_t, kSideCount>& planets) {
+  int opponents = 0;
+  for (int number = 1; number <= kOpponentCount; ++number) {
+    if (planets[OwnerCode(OpponentSide(number))] > 0) ++opponents;
+  }
+  return opponents;
+}
+
 QString MapSummary(const GameState& map, int difficultyValue) {
-  QString summary = QStringLiteral("Оппонентов: ") + QString::number(map.ActiveSides) + QStringLiteral(", ");
+  // ActiveSides would count the player and every opponent number left out below the highest.
+  const int opponents = OpponentsHoldingPlanets(CountSides(map).planets);
+  QString summary = QStringLiteral("Оппонентов: ") + QString::number(opponents) + QStringLiteral(", ");
   if (const Level* level = LevelOf(difficultyValue)) summary += QString::fromUtf8(level->summary) + ", ";
   return summary + QStringLiteral("планет: ") + QString::number(map.PlanetCount) + QStringLiteral(".\r\n");
 }

@@ -1,6 +1,7 @@
 #include "frmFile.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -129,15 +130,19 @@ void frmFile::Save() {
 }
 
 void frmFile::Load() {
+  if (running_) return;
   const QString name = txtLMName_->text();
-  if (running_ || name.isEmpty()) return;
+  if (name.isEmpty()) {
+    reject();
+    return;
+  }
   dzsLStat_->show();
   MapCommandResult result;
   {
     const QScopedValueRollback running(running_, true);
     BusyPointer busy;
-    result = LoadMap(context_.map, context_.view, MapFolder(context_.folders, name), context_.folders.player,
-                     name, ShownIn(dzsLStat_));
+    result =
+        LoadMap(context_.map, context_.view, MapFolder(context_.folders, name), name, ShownIn(dzsLStat_));
   }
   dzsLStat_->Show(0, result.problem);
   if (result.done) accept();
@@ -145,6 +150,15 @@ void frmFile::Load() {
 
 void frmFile::reject() {
   if (!running_) QDialog::reject();
+}
+
+void frmFile::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return QDialog::keyPressEvent(event);
+  if (lstFile_->isVisibleTo(this)) {
+    Save();
+  } else {
+    Load();
+  }
 }
 
 void ShowMapDialog(QWidget* owner, FileDialogMode mode, const QString& mapSummary,

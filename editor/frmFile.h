@@ -20,7 +20,7 @@ namespace quorvane {
 enum class FileDialogMode { Save = 0, Load = 1 };
 
 // What the map dialog works on: the editor's map and window, and the answer of the replace
-// question, which the editor keeps for its whole run (false at start, never reset).
+// question (each question starts it at no).
 struct MapDialogContext {
   ControlRegistry& registry;
   ProgramFolders folders;
@@ -59,7 +59,9 @@ inline constexpr MapFormElement kLoadPanelLayout[] = {
 };
 
 // The map save and load dialog. A command that succeeds accepts it; a refused name, a refused
-// replacement or a failed step leaves it open, with the reason in the panel's status strip.
+// replacement or a failed step leaves it open, with the reason in the panel's status strip. Load
+// with no map chosen closes it, reading nothing. Escape cancels; Enter outside the description
+// box runs the panel's command.
 class frmFile final : public QDialog {
   Q_OBJECT
 
@@ -77,6 +79,7 @@ class frmFile final : public QDialog {
   // Cancelling, closing or a second command while one runs (the map's reading and writing let
   // the event loop run) is ignored: it would run on a half-written or half-read map.
   void reject() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
   MapDialogContext& context_;
   bool running_ = false;

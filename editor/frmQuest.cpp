@@ -1,6 +1,7 @@
 #include "frmQuest.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -18,6 +19,7 @@ frmQuest::frmQuest(QWidget* owner, ControlRegistry& registry, const QString& pro
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
       answer_(answer) {
+  answer_ = false;
   setObjectName(QStringLiteral("frmQuest"));
   setWindowTitle(QStringLiteral("Quorvane Editor..."));
   setFixedSize(kQuestSize);
@@ -48,6 +50,15 @@ void frmQuest::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kQuestColour);
   painter.drawPixmap(kQuestPicturePlace.topLeft(), picture_);
+}
+
+void frmQuest::keyPressEvent(QKeyEvent* event) {
+  // Enter takes the safe answer, as a replace question of the desktop's file dialogs does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace quorvane

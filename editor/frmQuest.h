@@ -18,7 +18,9 @@ inline constexpr ButtonElement kQuestButtons[] = {
 };
 
 // "Карта с таким именем уже существует. Заменить ее?" above all other windows. btnYes sets the
-// answer to true, btnNo to false; closing it by its close box (or Escape) leaves the answer as it was.
+// answer to true, btnNo to false. A question left without an answer (its close box, Escape or
+// Enter) is answered no, whatever an earlier question was answered: only a click on btnYes
+// replaces a map.
 class frmQuest final : public QDialog {
   Q_OBJECT
 
@@ -27,6 +29,7 @@ class frmQuest final : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool& answer_;

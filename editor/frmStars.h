@@ -78,7 +78,7 @@ class frmStars final : public QWidget, public EditorView, public MapFileView {
   QWidget* levelBar_ = nullptr;
   QLabel* levelLabel_ = nullptr;
   MapEditor editor_;
-  // The map dialog's answer to its replace question, kept for the program's run.
+  // The map dialog's answer to its last replace question; each question starts it at no.
   bool replaceAnswer_ = false;
 };
 

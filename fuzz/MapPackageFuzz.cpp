@@ -28,17 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!package.open(QIODevice::WriteOnly)) return 0;
     package.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   }
-  if (UnpackMap(programFolder, programFolder, "fuzz") == PackageResult::Done) {
+  QByteArray mapFile;
+  if (UnpackMap(programFolder, "fuzz", mapFile) == PackageResult::Done) {
     static const auto state = std::make_unique<GameState>();
     *state = GameState{};
     SilentBoard board;
     SilentView view;
     SeededRandom random(1);
     Game game{*state, board, view, random};
-    ReadSaveFile(game, programFolder, kMapFileName);
+    ReadSaveFile(game, mapFile);
   }
-  QFile::remove(programFolder + kMapFileName);
-  // Only the package and, for a moment, the unpacked map may be there.
+  // Unpacking writes nothing: only the package is there.
   const QStringList left =
       QDir(programFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   const QStringList maps =

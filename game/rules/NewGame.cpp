@@ -75,6 +75,8 @@ void StartNewGame(Game& game, SettingsStore& settings) {
   const double difficulty = ReadPreference(settings, "GameLev", "1");
   const double opponents = ReadPreference(settings, "GameOpn", "0");
   const double planets = ReadPreference(settings, "GamePlan", "10");
+  // The defaults written back, all in one save.
+  settings.SaveSettings();
   if (difficulty >= 1 && difficulty <= 3) {
     if (opponents >= 0 && opponents <= kOpponentCount) {
       ApplyStartTable(state, static_cast<int>(difficulty), static_cast<int>(opponents));
@@ -97,6 +99,8 @@ void StartNewGame(Game& game, int difficulty, int opponents, int planets) {
 
 void LoadForm(Game& game) {
   GameState& state = game.state;
+  // The marks of the game before would be redrawn at the next turn on cells that may now be empty.
+  state.EventMarks.fill(EventMark{});
   game.board.ClearBoards();
   game.view.PrepareWindow();
   state.GameOver = false;

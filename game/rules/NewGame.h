@@ -13,8 +13,9 @@ void StartNewGame(Game& game, SettingsStore& settings);
 // The same from these preferences instead of stored ones: the simulator and tests keep none.
 void StartNewGame(Game& game, int difficulty, int opponents, int planets);
 
-// The rule part of the game window's board rebuild: a new game is generated, a game read from a
-// file is redrawn and its fleets step once; then the statistics and the end-of-game test.
+// The rule part of the game window's board rebuild: the event marks are dropped, a new game is
+// generated, a game read from a file is redrawn and its fleets step once; then the statistics and
+// the end-of-game test. Every road into a game comes through here.
 void LoadForm(Game& game);
 
 void GeneratePlanetNames(Game& game);

@@ -4,8 +4,8 @@
 
 namespace quorvane {
 
-// Clears the whole game but the settings, TurnNumber, the event marks and GameStarted, then
-// rebuilds the board (generating a new game unless the state was read from a file).
+// Clears the whole game but the settings, TurnNumber and GameStarted, then rebuilds the board
+// (generating a new game unless the state was read from a file), which drops the event marks.
 void ResetGame(Game& game);
 
 }  // namespace quorvane

@@ -1,9 +1,10 @@
 #include "MapDescription.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
+#include <limits>
 
+#include "RegularFile.h"
 #include "Windows1251.h"
 
 namespace quorvane {
@@ -21,9 +22,9 @@ QString JoinShown(const QStringList& shown) {
 }  // namespace
 
 QStringList ReadDescriptionLines(const QString& file) {
-  // Only a regular file: opening a pipe placed there would wait for a writer.
-  QFile input(file);
-  if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) return {};
+  // Only a regular file: a pipe or a device there is no description. A longer file is cut below.
+  QFile input;
+  if (OpenRegularFile(input, file, std::numeric_limits<qint64>::max()) != RegularFileOpen::Opened) return {};
   const QByteArray bytes = input.read(kDescriptionFileLimit);
   QString text = QString::fromStdString(Windows1251().ToUtf8(bytes.toStdString()));
   if (text.endsWith('\n') || text.endsWith('\r')) text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);

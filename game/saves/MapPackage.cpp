@@ -2,15 +2,14 @@
 
 #include <zip.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 #include "MapNames.h"
+#include "RegularFile.h"
 
 namespace quorvane {
 
@@ -124,28 +123,18 @@ PackageResult ReadMember(zip_t* archive, zip_uint64_t index, QByteArray& content
   return result;
 }
 
-PackageResult WriteMapFileBytes(const QString& programFolder, const QByteArray& content) {
-  // The player's folder is made when a map is first unpacked into it.
-  if (!QDir().mkpath(MapsFolder(programFolder))) return PackageResult::NotWritten;
-  const QString target = MapsFolder(programFolder) + QString::fromLatin1(kPackageMember);
-  // A link planted in place of the map file would take the write elsewhere.
-  if (QFileInfo(target).isSymLink()) QFile::remove(target);
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly)) return PackageResult::NotWritten;
-  if (file.write(content) != content.size()) return PackageResult::NotWritten;
-  return file.commit() ? PackageResult::Done : PackageResult::NotWritten;
-}
-
 }  // namespace
 
-PackageResult UnpackMap(const QString& packageFolder, const QString& programFolder, const QString& name,
+PackageResult UnpackMap(const QString& packageFolder, const QString& name, QByteArray& mapFile,
                         const PackageProgress& progress) {
   if (!IsLoadableMapName(name)) return PackageResult::UnsafeName;
   const QString text = QStringLiteral("Загрузка карты: ") + name + QStringLiteral(".qvm");
   Report(progress, 0, text);
-  // Only a regular file: opening a pipe placed there would wait for a writer.
-  QFile file(PackageFile(packageFolder, name));
-  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return PackageResult::NotFound;
+  // A folder, pipe or device is no package; the size is checked as the file is read.
+  QFile file;
+  if (OpenRegularFile(file, PackageFile(packageFolder, name), std::numeric_limits<qint64>::max()) !=
+      RegularFileOpen::Opened)
+    return PackageResult::NotFound;
   const QByteArray package = file.read(kPackageLimit + 1);
   file.close();
   if (package.size() > kPackageLimit) return PackageResult::TooLarge;
@@ -169,9 +158,9 @@ PackageResult UnpackMap(const QString& packageFolder, const QString& programFold
       read != PackageResult::Done) {
     return read;
   }
-  const PackageResult written = WriteMapFileBytes(programFolder, content);
-  if (written == PackageResult::Done) Report(progress, 100, text);
-  return written;
+  mapFile = std::move(content);
+  Report(progress, 100, text);
+  return PackageResult::Done;
 }
 
 namespace {

@@ -17,7 +17,9 @@ enum class FileResult {
 };
 
 inline constexpr const char* kSaveFileName = "game.sav";
-inline constexpr const char* kMapFileName = "maps/maps.sav";
+// A whole game with every fleet in flight stays far below this; only a regular file of at most
+// this size is read as a saved game.
+inline constexpr qint64 kSaveFileLimit = 64 * 1024 * 1024;
 
 // Writes the whole game to "game.sav" (or another file) in the program folder (a folder name ending
 // in "/"), behind the saving progress screen. An earlier file is replaced only by a complete new one.
@@ -27,12 +29,15 @@ FileResult WriteSaveFile(Game& game, const QString& programFolder,
 // Reads programFolder + loadFileName into the game behind the loading progress screen, then
 // rebuilds the board through LoadForm. A file that cannot be opened leaves the game untouched.
 FileResult ReadSaveFile(Game& game, const QString& programFolder, const QString& loadFileName);
+// The same for a file held in memory: the map of a package, unpacked for this game alone.
+FileResult ReadSaveFile(Game& game, const QByteArray& file);
 
 // The editor's map: its Planet records and settings, written as a game at turn 0 with no order
-// and no fleet, to "maps/maps.sav" in the program folder.
-FileResult WriteMapFile(const GameState& map, MapFileView& view, const QString& programFolder);
+// and no fleet. The map file lives in memory only, on its way into or out of a package, so that
+// no other program's file can take its place.
+QByteArray WriteMapFile(const GameState& map, MapFileView& view);
 
-// Reads "maps/maps.sav" of the program folder into the editor's map, then the editor's LoadForm.
-FileResult ReadMapFile(GameState& map, MapFileView& view, const QString& programFolder);
+// Reads a map file into the editor's map, then the editor's LoadForm.
+FileResult ReadMapFile(GameState& map, MapFileView& view, const QByteArray& file);
 
 }  // namespace quorvane

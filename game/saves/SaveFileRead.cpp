@@ -1,8 +1,10 @@
+#include <QBuffer>
 #include <QFile>
 #include <functional>
 
 #include "LineInput.h"
 #include "ProgramFile.h"
+#include "RegularFile.h"
 #include "SaveFile.h"
 #include "SaveLineReader.h"
 #include "rules/NewGame.h"
@@ -15,12 +17,12 @@ namespace {
 FileResult OpenProgramFile(QFile& file, const QString& programFolder, const QString& fileName) {
   const auto path = ProgramFile(programFolder, fileName);
   if (!path) return FileResult::UnsafeName;
-  file.setFileName(*path);
-  return file.open(QIODevice::ReadOnly) ? FileResult::Done : FileResult::NotOpened;
+  return OpenRegularFile(file, *path, kSaveFileLimit) == RegularFileOpen::Opened ? FileResult::Done
+                                                                                 : FileResult::NotOpened;
 }
 
 // Every line of the file through the save format's rules, yielding after each.
-FileResult ReadLines(QFile& file, GameState& state, SaveLineReader::Dialect dialect,
+FileResult ReadLines(QIODevice& file, GameState& state, SaveLineReader::Dialect dialect,
                      const std::function<void()>& processEvents) {
   SaveLineReader reader(state, dialect);
   LineInput input(file);
@@ -40,6 +42,18 @@ void ClearAfterReading(Game& game) {
   game.view.ClearSelection();
 }
 
+// The game's reading of an opened file, behind the loading progress screen shown by the caller.
+FileResult ReadGame(Game& game, QIODevice& file) {
+  game.state.LoadedGame = true;
+  game.state.GameOver = false;
+  const FileResult result =
+      ReadLines(file, game.state, SaveLineReader::Dialect::Game, [&game] { game.view.ProcessEvents(); });
+  ClearAfterReading(game);
+  LoadForm(game);
+  game.view.CloseProgress();
+  return result;
+}
+
 }  // namespace
 
 FileResult ReadSaveFile(Game& game, const QString& programFolder, const QString& loadFileName) {
@@ -51,25 +65,25 @@ FileResult ReadSaveFile(Game& game, const QString& programFolder, const QString&
     game.view.CloseProgress();
     return opened;
   }
-  game.state.LoadedGame = true;
-  game.state.GameOver = false;
-  const FileResult result =
-      ReadLines(file, game.state, SaveLineReader::Dialect::Game, [&game] { game.view.ProcessEvents(); });
-  ClearAfterReading(game);
-  LoadForm(game);
-  game.view.CloseProgress();
-  return result;
+  return ReadGame(game, file);
 }
 
-FileResult ReadMapFile(GameState& map, MapFileView& view, const QString& programFolder) {
+FileResult ReadSaveFile(Game& game, const QByteArray& file) {
+  game.view.ShowProgress(ProgressKind::Loading);
+  game.view.ProcessEvents();
+  QBuffer buffer;
+  buffer.setData(file);
+  buffer.open(QIODevice::ReadOnly);
+  return ReadGame(game, buffer);
+}
+
+FileResult ReadMapFile(GameState& map, MapFileView& view, const QByteArray& file) {
   view.ProcessEvents();
-  QFile file;
-  if (const FileResult opened = OpenProgramFile(file, programFolder, kMapFileName);
-      opened != FileResult::Done) {
-    return opened;
-  }
+  QBuffer buffer;
+  buffer.setData(file);
+  buffer.open(QIODevice::ReadOnly);
   const FileResult result =
-      ReadLines(file, map, SaveLineReader::Dialect::Map, [&view] { view.ProcessEvents(); });
+      ReadLines(buffer, map, SaveLineReader::Dialect::Map, [&view] { view.ProcessEvents(); });
   view.LoadForm();
   return result;
 }

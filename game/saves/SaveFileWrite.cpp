@@ -1,9 +1,10 @@
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string>
 
+#include "FileReplacement.h"
 #include "ProgramFile.h"
 #include "SaveFile.h"
 #include "Windows1251.h"
@@ -17,7 +18,7 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 // Collects the lines of the file and hands them to it in large pieces.
 class LineOutput {
  public:
-  explicit LineOutput(QSaveFile& file) : file_(file) {}
+  explicit LineOutput(QIODevice& file) : file_(file) {}
 
   LineOutput& Text(std::string_view text) {
     buffer_ += text;
@@ -48,7 +49,7 @@ class LineOutput {
   }
 
  private:
-  QSaveFile& file_;
+  QIODevice& file_;
   std::string buffer_;
   bool failed_ = false;
 };
@@ -176,27 +177,33 @@ FileResult WriteFile(const GameState& s, const QString& programFolder, const QSt
                      const WriteContent& content) {
   const auto path = ProgramFile(programFolder, fileName);
   if (!path) return FileResult::UnsafeName;
-  QSaveFile file(*path);
-  if (!file.open(QIODevice::WriteOnly)) return FileResult::NotOpened;
-  LineOutput out(file);
+  FileReplacement file(*path);
+  if (!file.Open()) return FileResult::NotOpened;
+  LineOutput out(file.Device());
   WriteLines(out, s, content);
-  // An uncommitted QSaveFile discards its temporary file and leaves the earlier file alone.
+  // Uncommitted, the replacement removes its temporary and leaves the earlier file alone.
   if (!out.Flush()) return FileResult::WriteFailed;
-  return file.commit() ? FileResult::Done : FileResult::WriteFailed;
+  return file.Commit() ? FileResult::Done : FileResult::WriteFailed;
 }
 
 }  // namespace
 
 FileResult WriteSaveFile(Game& game, const QString& programFolder, const QString& fileName) {
   game.view.ShowProgress(ProgressKind::Saving);
-  const FileResult result = WriteFile(game.state, programFolder, fileName,
-                                      {true, true, [&game] { game.view.ProcessEvents(); }});
+  const FileResult result =
+      WriteFile(game.state, programFolder, fileName, {true, true, [&game] { game.view.ProcessEvents(); }});
   game.view.CloseProgress();
   return result;
 }
 
-FileResult WriteMapFile(const GameState& map, MapFileView& view, const QString& programFolder) {
-  return WriteFile(map, programFolder, kMapFileName, {false, false, [&view] { view.ProcessEvents(); }});
+QByteArray WriteMapFile(const GameState& map, MapFileView& view) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  LineOutput out(buffer);
+  WriteLines(out, map, {false, false, [&view] { view.ProcessEvents(); }});
+  out.Flush();
+  return bytes;
 }
 
 }  // namespace quorvane

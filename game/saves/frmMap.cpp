@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -9,8 +10,8 @@
 #include "BusyPointer.h"
 #include "MapListView.h"
 #include "MapPackage.h"
-#include "MapSave.h"
 #include "SaveFile.h"
+#include "SaveFileCheck.h"
 #include "rules/ResetGame.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
@@ -57,40 +58,50 @@ void frmMap::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, background_);
 }
 
+void frmMap::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return UnpackSelected();
+  QDialog::keyPressEvent(event);
+}
+
 void frmMap::ShowSelected() {
   ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folders_);
 }
 
 void frmMap::UnpackSelected() {
   const QString name = txtLMName_->text();
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) {
+    txtLMOpis_->setPlainText(QStringLiteral("Сначала выберите карту в списке."));
+    return;
+  }
+  QByteArray mapFile;
   PackageResult unpacked;
   {
     BusyPointer busy;
-    unpacked = UnpackMap(MapFolder(folders_, name), folders_.player, name);
+    unpacked = UnpackMap(MapFolder(folders_, name), name, mapFile);
   }
+  // A member that holds no whole map would start a game that is not the chosen map.
+  if (unpacked == PackageResult::Done && CheckSaveFile(mapFile) != SaveFileState::Complete)
+    unpacked = PackageResult::Damaged;
   if (unpacked != PackageResult::Done) {
     txtLMOpis_->setPlainText(PackageProblem(unpacked, name));
     return;
   }
+  mapFile_ = std::move(mapFile);
   accept();
 }
 
 void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu) {
-  bool unpacked = false;
+  QByteArray mapFile;
   {
     frmMap window(menu, session.Registry(), session.Folders());
-    unpacked = window.exec() == QDialog::Accepted;
+    if (window.exec() == QDialog::Accepted) mapFile = window.MapFile();
   }
-  if (unpacked) StartGameOnMap(session, closeMenu);
+  if (!mapFile.isEmpty()) StartGameOnMap(session, mapFile, closeMenu);
 }
 
-void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu) {
+void StartGameOnMap(GameSession& session, const QByteArray& mapFile, const std::function<void()>& closeMenu) {
   // A game that is still running a turn, a load or a save is not replaced under it.
-  if (session.Busy()) {
-    RemoveMapFile(session.Folders().player);
-    return;
-  }
+  if (session.Busy()) return;
   {
     BusyPointer busy;
     if (closeMenu) closeMenu();
@@ -98,10 +109,9 @@ void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu
     ResetGame(session.Rules());
     session.State().GameStarted = true;
     QCoreApplication::processEvents();
-    ReadSaveFile(session.Rules(), session.Folders().player, QString::fromLatin1(kMapFileName));
+    ReadSaveFile(session.Rules(), mapFile);
     QCoreApplication::processEvents();
   }
-  RemoveMapFile(session.Folders().player);
   session.ShowGameWindow();
 }
 

@@ -29,22 +29,26 @@ inline constexpr MapFormElement kMapWindowLayout[] = {
 };
 
 // The map window: lists the prepared maps, shows the selected one's name and description, and
-// unpacks it for a game. It is accepted once butGame has unpacked the map into "maps/maps.sav";
-// a map that does not unpack is reported in the description box and the window stays.
+// unpacks it for a game. It is accepted once butGame has unpacked a whole map, kept in MapFile; a
+// map that does not unpack, or holds no whole map, or butGame with no map chosen, is reported in the
+// description box and the window stays. Escape leaves like butExit, Enter starts like butGame.
 class frmMap final : public QDialog {
   Q_OBJECT
 
  public:
   frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders);
+  const QByteArray& MapFile() const { return mapFile_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowSelected();
   void UnpackSelected();
 
   ProgramFolders folders_;
+  QByteArray mapFile_;
   QPixmap background_;
   QListWidget* lstLoad_ = nullptr;
   QLineEdit* txtLMName_ = nullptr;
@@ -55,9 +59,8 @@ class frmMap final : public QDialog {
 // before closeMenu runs, so closeMenu may destroy the menu; then StartGameOnMap.
 void ShowMapWindow(QWidget* menu, GameSession& session, const std::function<void()>& closeMenu);
 
-// The game on the map unpacked into "maps/maps.sav": closes the menu, resets the game, reads the
-// map, deletes the file and shows the game window. While the session is busy only the file is
-// deleted.
-void StartGameOnMap(GameSession& session, const std::function<void()>& closeMenu);
+// The game on the unpacked map file: closes the menu, resets the game, reads the map and shows the
+// game window. While the session is busy nothing happens.
+void StartGameOnMap(GameSession& session, const QByteArray& mapFile, const std::function<void()>& closeMenu);
 
 }  // namespace quorvane

@@ -24,6 +24,7 @@ void StartGameFromChoice(SettingsStore& store, GameState& state, const NewGameCh
   store.WriteSetting("GameLev", std::to_string(choice.difficulty));
   store.WriteSetting("GameOpn", std::to_string(choice.opponents));
   store.WriteSetting("GamePlan", std::to_string(choice.planets));
+  store.SaveSettings();
   state.Difficulty = static_cast<std::uint8_t>(choice.difficulty);
   state.PlanetCount = static_cast<std::int16_t>(choice.planets);
   ApplyStartTable(state, choice.difficulty, choice.opponents);

@@ -8,9 +8,12 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "saves/RegularFile.h"
 
 namespace quorvane {
 
@@ -382,8 +385,10 @@ void ReadRtf(QByteArrayView rtf, QTextDocument& document) {
 
 bool LoadRtfFile(const QString& path, QTextDocument& document) {
   document.clear();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  // The credits live in maps/, where unpacked map collections can put a pipe or a device.
+  QFile file;
+  if (OpenRegularFile(file, path, std::numeric_limits<qint64>::max()) != RegularFileOpen::Opened)
+    return false;
   const QByteArray bytes = file.read(kRtfByteLimit);
   if (file.error() != QFileDevice::NoError) return false;
   ReadRtf(bytes, document);

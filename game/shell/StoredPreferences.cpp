@@ -23,6 +23,9 @@ std::string StoredPreferences::ReadSetting(std::string_view name) {
 
 void StoredPreferences::WriteSetting(std::string_view name, std::string_view text) {
   settings_->setValue(Key(name), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void StoredPreferences::SaveSettings() {
   settings_->sync();
 }
 

@@ -17,6 +17,7 @@ class StoredPreferences final : public SettingsStore {
 
   std::string ReadSetting(std::string_view name) override;
   void WriteSetting(std::string_view name, std::string_view text) override;
+  void SaveSettings() override;
 
  private:
   std::unique_ptr<QSettings> settings_;

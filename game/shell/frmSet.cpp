@@ -1,5 +1,6 @@
 #include "frmSet.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -43,16 +44,19 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
     OnControlSignal(bar, "Scroll", this, follow);
     DrawCaption(row);
   }
+  // The defaults written back, all in one save.
+  preferences.SaveSettings();
 
-  QWidget* start = controls.Button(this, kSettingsButtons[0]);
-  OnControlSignal(start, "Click", this, [this] {
-    const NewGameChoice choice = Choice();
-    Leave([start = commands_.start, choice] {
-      if (start) start(choice);
-    });
+  OnControlSignal(controls.Button(this, kSettingsButtons[0]), "Click", this, [this] { Start(); });
+  OnControlSignal(controls.Button(this, kSettingsButtons[1]), "Click", this,
+                  [this] { Leave(commands_.exit); });
+}
+
+void frmSet::Start() {
+  const NewGameChoice choice = Choice();
+  Leave([start = commands_.start, choice] {
+    if (start) start(choice);
   });
-  QWidget* exit = controls.Button(this, kSettingsButtons[1]);
-  OnControlSignal(exit, "Click", this, [this] { Leave(commands_.exit); });
 }
 
 NewGameChoice frmSet::Choice() const {
@@ -63,6 +67,18 @@ void frmSet::paintEvent(QPaintEvent*) {
   if (background_.isNull()) return;
   QPainter painter(this);
   painter.drawPixmap(0, 0, background_);
+}
+
+void frmSet::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      return Leave(commands_.exit);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return Start();
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void frmSet::DrawCaption(std::size_t row) {

@@ -13,7 +13,8 @@
 namespace quorvane {
 
 // The new-game settings window: difficulty, opponents and planets on three scroll bars, read from
-// the stored preferences when it opens. It deletes itself when closed.
+// the stored preferences when it opens. It deletes itself when closed. Enter starts like butGame,
+// Escape leaves like butExit.
 class frmSet final : public QWidget {
   Q_OBJECT
 
@@ -32,8 +33,10 @@ class frmSet final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void Start();
   void DrawCaption(std::size_t row);
   void Leave(const std::function<void()>& next);
 

@@ -16,8 +16,8 @@
 int main(int argc, char** argv) {
   using namespace quorvane;
   // A second copy ends at once and silently, before it touches the display.
-  const auto lock = LockSingleInstance(QStringLiteral("quorvane"));
-  if (!lock) return 0;
+  const SingleInstance instance = LockSingleInstance(QStringLiteral("quorvane"));
+  if (!MayStart(instance, "quorvane")) return 0;
 
   QApplication app(argc, argv);
   EndWhenNoWindowIsLeft();

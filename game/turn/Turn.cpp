@@ -36,7 +36,10 @@ void ClearEventMarks(Game& game) {
     EventMark& mark = state.EventMarks[i];
     if (!mark.Used) continue;
     mark.Used = false;
-    if (const auto owner = SideOfOwner(state.Planets[i].Owner)) game.board.RedrawPlanet(*owner, i);
+    // An empty cell holds owner code 0 too: redrawing it would draw a planet of the player.
+    const Planet& planet = state.Planets[i];
+    if (const auto owner = SideOfOwner(planet.Owner); owner && planet.Present)
+      game.board.RedrawPlanet(*owner, i);
     mark.Cell = -1;
     mark.Kind = 0;
   }

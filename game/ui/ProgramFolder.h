@@ -6,7 +6,7 @@ namespace quorvane {
 
 // Where the programs find their files, each folder with a trailing "/": what ships with them is read
 // from `shipped` (pictures, fonts, help, credits, sample maps), what the player writes goes to
-// `player` (game.sav, their maps, working files), and the control libraries are loaded from
+// `player` (game.sav, their maps), and the control libraries are loaded from
 // `libraries`. Nothing ever writes below `shipped`.
 struct ProgramFolders {
   ProgramFolders(QString shippedFolder, QString playerFolder, QString librariesFolder);

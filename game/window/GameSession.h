@@ -24,7 +24,7 @@ class GameSession {
               std::uint64_t seed);
   ~GameSession();
 
-  // Where the session reads its pictures and writes the saved game and unpacked maps.
+  // Where the session reads its pictures and maps and writes the saved game.
   const ProgramFolders& Folders() const;
   ControlRegistry& Registry();
   SettingsStore& Preferences();

@@ -1,10 +1,15 @@
 #include "shell/RtfReader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include "support/Within.h"
 
 namespace quorvane {
 namespace {
@@ -32,7 +37,7 @@ void PrintTo(const FragmentCase& fragment, std::ostream* out) {
   *out << fragment.name;
 }
 
-class RtfFragments : public testing::TestWithParam<FragmentCase> {};
+class RtfFragments : public ::testing::TestWithParam<FragmentCase> {};
 
 TEST_P(RtfFragments, ReadAsText) {
   EXPECT_EQ(Read(GetParam().rtf), GetParam().text) << GetParam().name;
@@ -40,7 +45,7 @@ TEST_P(RtfFragments, ReadAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtfFragments,
-    testing::Values(
+    ::testing::Values(
         FragmentCase{"code page byte", R"({\rtf1\ansi\ansicpg1251 \'e0\'c0\'b8})", QString::fromUtf8("аАё")},
         FragmentCase{"raw code page byte", "{\\rtf1 \xe0\xff}", QString::fromUtf8("ая")},
         FragmentCase{"unicode with its fallback", R"({\rtf1\uc1 \u1072?b})", QString::fromUtf8("аb")},
@@ -142,6 +147,18 @@ TEST(RtfReader, MissingFileLeavesTheDocumentEmpty) {
   document.setPlainText("old text");
   EXPECT_FALSE(LoadRtfFile(dir.filePath("aprog.qvp"), document));
   EXPECT_TRUE(document.isEmpty());
+}
+
+TEST(RtfReader, APipeOrFolderInPlaceOfTheFileLeavesTheDocumentEmpty) {
+  QTemporaryDir dir;
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.qvp")).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.qvp"));
+  for (const char* name : {"pipe.qvp", "folder.qvp"}) {
+    QTextDocument document;
+    document.setPlainText("old text");
+    EXPECT_FALSE(testing::Within<bool>(name, [&] { return LoadRtfFile(dir.filePath(name), document); }));
+    EXPECT_TRUE(document.isEmpty()) << name;
+  }
 }
 
 TEST(RtfReader, ShippedCreditsReadWithTitleCyrillicAndLayout) {

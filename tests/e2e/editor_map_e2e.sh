@@ -62,7 +62,7 @@ e2e_wait_no_window "$dialog"
 maps="$E2E_PROGRAM/maps"
 [ -f "$maps/aaa.qvm" ] && [ -f "$maps/aaa.qvo" ] || e2e_fail "no package: $(ls "$maps")"
 [ ! -e "$maps/maps.sav" ] || e2e_fail "the map file was left behind"
-grep -q 'Оппонентов: 3, уровень: легкий, планет: 4.' <(iconv -f WINDOWS-1251 -t UTF-8 "$maps/aaa.qvo") ||
+grep -q 'Оппонентов: 2, уровень: легкий, планет: 4.' <(iconv -f WINDOWS-1251 -t UTF-8 "$maps/aaa.qvo") ||
   e2e_fail "description: $(iconv -f WINDOWS-1251 -t UTF-8 "$maps/aaa.qvo")"
 
 e2e_log "the editor's close button ends it"

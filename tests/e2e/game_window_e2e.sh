@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The game window end to end: a small known new game, a production order on the player's planet
-# given with the mouse, one turn by the Enter key, and the order as the saved game holds it.
+# given with the mouse, one turn by the Enter key, and the order as the saved game holds it; then a
+# battle on a neighbouring planet, a new game and a turn, after which the battle's cell shows
+# nothing of the game before.
 #   bash tests/e2e/game_window_e2e.sh PROGRAM_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -11,7 +13,7 @@ e2e_init "$1"
 # Places, window-relative, from the windows' layouts.
 menu_new=(156 127)
 settings_start=(82 180)
-game_save=(957 39) game_confirm=(934 543)
+game_save=(957 39) game_load=(957 72) game_new=(957 105) game_confirm=(934 543)
 board_origin=(139 22)
 # Regions as WxH+X+Y: the order panel with its amount bar and buttons, the confirm button alone,
 # the turn number.
@@ -172,4 +174,48 @@ planet_after="$(save_lines "$save" Planet | awk -F, -v c="$cell" '$1 == c')"
 e2e_log "order on cell $cell: $expected_order (term $term, one turn counted down)"
 
 e2e_screenshot "$board" "$E2E_DIR/after-save.png"
+
+e2e_log "the new game again, with an empty independent planet beside the player's"
+col=$(((px - 1) / 30)) row=$(((py - 1) / 30))
+ncol=$((col < 24 ? col + 1 : col - 1))
+ncell=$((ncol * 22 + row + 1)) nx=$((1 + 30 * ncol))
+awk -v c="$ncell" -v x="$nx" -v y="$py" 'BEGIN { FS = OFS = "," }
+  /^"Planet"\r$/ { planets = 1 } /^"WorksPL"\r$/ { planets = 0 }
+  planets && $1 == c { $0 = c ",\"Nox\",#TRUE#,3," x "," y ",5,5,1,0,#FALSE#,#FALSE#,#FALSE#\r" }
+  { print }' "$E2E_DIR/new.sav" >"$save"
+[ "$(save_lines "$save" Planet | awk -F, -v c="$ncell" '$1 == c && $9 == 1 && $10 == 0' | wc -l)" = 1 ] ||
+  e2e_fail "no neighbour planet written on cell $ncell"
+e2e_click "$board" "${game_load[@]}"
+wait_no_progress_screen
+cell_region=28x28+$((board_origin[0] + nx))+$((board_origin[1] + py))
+
+e2e_log "send a ship to it: the battle is fought at once and marks cell $ncell"
+e2e_click "$board" $((board_origin[0] + px + 14)) $((board_origin[1] + py + 14))
+wait_region "$board" "$order_region" "$order_closed" changed "the production panel"
+e2e_click "$board" $((board_origin[0] + nx + 14)) $((board_origin[1] + py + 14))
+region_print "$board" "$cell_region"
+neighbour_before=$E2E_REGION
+e2e_click "$board" "${game_confirm[@]}"
+wait_region "$board" "$order_region" "$order_closed" same "the closed move panel"
+wait_region "$board" "$cell_region" "$neighbour_before" changed "the battle's mark"
+e2e_screenshot "$board" "$E2E_DIR/after-battle.png"
+
+e2e_log "new game, then a turn: the battle's cell looks as the new game drew it"
+e2e_click "$board" "${game_new[@]}"
+wait_no_progress_screen
+save_game
+[ "$(save_lines "$save" 'Game Set' | grep '^"SG",' | cut -d, -f2)" = 0 ] || e2e_fail "no new game at turn 0"
+cell_now="$(save_lines "$save" Planet | awk -F, -v c="$ncell" '$1 == c { print $3 }')"
+e2e_log "cell $ncell in the new game: planet $cell_now"
+region_print "$board" "$cell_region"
+new_game_cell=$E2E_REGION
+region_print "$board" "$turn_region"
+turn_before=$E2E_REGION
+e2e_key "$board" Return
+wait_region "$board" "$turn_region" "$turn_before" changed "the turn number"
+e2e_screenshot "$board" "$E2E_DIR/after-new-game-turn.png"
+region_print "$board" "$cell_region"
+# Without opponents nothing draws on an empty cell in a turn; a planet there keeps its look too,
+# since no mark of this game stands on it.
+[ "$E2E_REGION" = "$new_game_cell" ] || e2e_fail "cell $ncell changed in the turn after the new game (planet $cell_now)"
 e2e_log "passed"

@@ -105,8 +105,13 @@ e2e_start() {
   [[ "$program" == */* ]] || program="$E2E_PROGRAM/$program"
   local log
   log="$E2E_DIR/$(basename "$program").$$.$RANDOM.log"
-  "$program" "$@" >"$log" 2>&1 &
+  # Opened here, not in the child: the rename below must find the file, and the child must keep
+  # writing into it under its new name.
+  local out
+  exec {out}>"$log"
+  "$program" "$@" >&"$out" 2>&1 &
   E2E_PID=$!
+  exec {out}>&-
   E2E_PIDS+=("$E2E_PID")
   mv "$log" "$E2E_DIR/$(basename "$program").$E2E_PID.log"
 }

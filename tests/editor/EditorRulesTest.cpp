@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "EditorBoard.h"
 #include "MapStatistics.h"
@@ -115,16 +116,45 @@ TEST(MapStatisticsTest, ActiveSidesIsOnePlusTheHighestOpponentWithAPlanet) {
 
 TEST(MapSummaryTest, NamesTheLevelOfTheSelector) {
   auto map = std::make_unique<GameState>();
-  map->ActiveSides = 3;
+  testing::PutPlanet(*map, 0, 0, Side::Player, 10);
+  testing::PutPlanet(*map, 1, 0, Side::Opponent1, 10);
+  testing::PutPlanet(*map, 2, 0, Side::Opponent2, 10);
   map->PlanetCount = 27;
   const std::pair<int, const char*> cases[] = {
-      {1, "Оппонентов: 3, уровень: легкий, планет: 27.\r\n"},
-      {2, "Оппонентов: 3, уровень: нормальный, планет: 27.\r\n"},
-      {3, "Оппонентов: 3, уровень: сложный, планет: 27.\r\n"},
-      {0, "Оппонентов: 3, планет: 27.\r\n"},
+      {1, "Оппонентов: 2, уровень: легкий, планет: 27.\r\n"},
+      {2, "Оппонентов: 2, уровень: нормальный, планет: 27.\r\n"},
+      {3, "Оппонентов: 2, уровень: сложный, планет: 27.\r\n"},
+      {0, "Оппонентов: 2, планет: 27.\r\n"},
   };
   for (const auto& [level, summary] : cases)
     EXPECT_EQ(MapSummary(*map, level).toStdString(), summary) << level;
+}
+
+TEST(MapSummaryTest, CountsTheOpponentsThatHoldAPlanet) {
+  struct Case {
+    const char* name;
+    std::vector<Side> owners;
+    int opponents;
+  };
+  const Case cases[] = {
+      {"player alone", {Side::Player, Side::Independents}, 0},
+      {"a duel", {Side::Player, Side::Opponent1}, 1},
+      {"opponents 1 and 3", {Side::Player, Side::Opponent1, Side::Opponent3, Side::Opponent3}, 2},
+      {"opponent 5 only", {Side::Player, Side::Opponent5}, 1},
+      {"all five", {Side::Opponent1, Side::Opponent2, Side::Opponent3, Side::Opponent4, Side::Opponent5}, 5},
+      {"no planet", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto map = std::make_unique<GameState>();
+    for (std::size_t i = 0; i < c.owners.size(); ++i)
+      testing::PutPlanet(*map, static_cast<int>(i), 3, c.owners[i], 10);
+    // A removed planet of opponent 4 counts no more.
+    map->Planets[CellAt(20, 20)] = Planet{"Былая", false, 3, 0, 0, 5, 5, OwnerCode(Side::Opponent4), 50};
+    const QString summary = MapSummary(*map, 1);
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Оппонентов: %1, ").arg(c.opponents)))
+        << summary.toStdString();
+  }
 }
 
 TEST(DifficultyTest, CaptionAndDifficultyFollowValuesOneToThreeOnly) {

@@ -336,9 +336,9 @@ TEST_F(EditorWindowTest, SaveAndLoadOpenTheMapDialogWithTheSummary) {
   Press(31);
   SetValue("scrPlSt", 3);
   const std::pair<int, const char*> levels[] = {
-      {1, "Оппонентов: 3, уровень: легкий, планет: 2.\r\n"},
-      {2, "Оппонентов: 3, уровень: нормальный, планет: 2.\r\n"},
-      {3, "Оппонентов: 3, уровень: сложный, планет: 2.\r\n"},
+      {1, "Оппонентов: 1, уровень: легкий, планет: 2.\r\n"},
+      {2, "Оппонентов: 1, уровень: нормальный, планет: 2.\r\n"},
+      {3, "Оппонентов: 1, уровень: сложный, планет: 2.\r\n"},
   };
   for (const auto& [level, summary] : levels) {
     SetValue("scrLev", level);
@@ -417,14 +417,11 @@ TEST_F(EditorWindowTest, ReadingAMapRebuildsTheWindowAndLeavesThePanelBound) {
   written->StartShips = {25, 15, 20, 20, 0, 0, 0};
   written->Planets[30] = Planet{"Кему", true, 5, 1, 1, 3, 3, 4, 20, false, false, false};
   written->Planets[64] = Planet{"Альфа", true, 9, 1, 1, 3, 3, 0, 50, false, false, false};
-  QTemporaryDir folder;
-  const QString path = folder.path() + "/";
-  ASSERT_TRUE(QDir().mkpath(path + "maps"));
-  ASSERT_EQ(WriteMapFile(*written, *window_, path), FileResult::Done);
+  const QByteArray mapFile = WriteMapFile(*written, *window_);
 
   Press(30);  // chosen before the map is read
   SetValue("scrLev", 3);
-  ASSERT_EQ(ReadMapFile(*map_, *window_, path), FileResult::Done);
+  ASSERT_EQ(ReadMapFile(*map_, *window_, mapFile), FileResult::Done);
   EXPECT_EQ(map_->Difficulty, 2);
   EXPECT_EQ(Caption("lblLevel"), "Уровень: Норм.");
   EXPECT_EQ(map_->ActiveSides, 4);
@@ -443,6 +440,39 @@ TEST_F(EditorWindowTest, ReadingAMapRebuildsTheWindowAndLeavesThePanelBound) {
 
 namespace quorvane::editor {
 namespace {
+
+// The editor's roads to another map leave nothing of the map before on the board: it looks as a
+// fresh draw of the new map does.
+TEST_F(EditorWindowTest, ANewOrLoadedMapIsDrawnAsIfFresh) {
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/";
+  ASSERT_TRUE(QDir().mkpath(path + "maps"));
+  auto written = std::make_unique<GameState>();
+  written->Difficulty = 1;
+  written->Planets[64] = Planet{"Альфа", true, 9, 1, 1, 3, 3, 0, 50, false, false, false};
+  written->Planets[200] = Planet{"Бета", true, 4, 1, 1, 3, 3, 2, 7, false, false, false};
+  ASSERT_EQ(WriteMapFile(*written, *window_, path), FileResult::Done);
+
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"new map", [this] { Click("butNew"); }},
+      {"load", [&] { ASSERT_EQ(ReadMapFile(*map_, *window_, path), FileResult::Done); }},
+  };
+  for (const auto& [road, take] : roads) {
+    SCOPED_TRACE(road);
+    // The map before: planets of every owner, the last one chosen and recoloured.
+    for (int cell = 1; cell <= 40; ++cell) {
+      Press(cell * 13);
+      SetValue("scrPlSt", cell % kSideCount);
+    }
+    take();
+    BoardPainter fresh(*map_, BoardPictures::Load(kFolder));
+    fresh.ClearBoards();
+    fresh.BindBoardPictures();
+    fresh.DrawAllPlanets();
+    EXPECT_EQ(Board()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              fresh.VisibleBoard().convertToFormat(QImage::Format_RGB32));
+  }
+}
 
 TEST_F(EditorWindowTest, TheWidestTextsFitTheirLabelsAndPanels) {
   const std::pair<const char*, std::vector<QString>> labels[] = {

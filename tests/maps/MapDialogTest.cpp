@@ -171,7 +171,9 @@ TEST(frmFile, TakenNameAsksWhetherToReplaceInAnyLetterCase) {
       {"no", false, [](QWidget& q) { ClickButton(q, "btnNo"); }, false},
       {"no after an earlier yes", true, [](QWidget& q) { ClickButton(q, "btnNo"); }, false},
       {"close box at the first question", false, [](QWidget& q) { q.close(); }, false},
-      {"close box after an earlier yes", true, [](QWidget& q) { q.close(); }, true},
+      {"close box after an earlier yes", true, [](QWidget& q) { q.close(); }, false},
+      {"Escape after an earlier yes", true, [](QWidget& q) { QTest::keyClick(&q, Qt::Key_Escape); }, false},
+      {"Enter after an earlier yes", true, [](QWidget& q) { QTest::keyClick(&q, Qt::Key_Return); }, false},
   };
   for (const ReplaceCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -231,6 +233,42 @@ TEST(frmFile, SavingOverAShippedMapAsksAndWritesThePlayersOwnMapOnly) {
   ClickButton(load.window, "butLoad");
   EXPECT_FALSE(load.window.isVisible());
   EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 40);
+}
+
+// One editor run saves over "duel" again and again: no answer carries over to the next question.
+TEST(frmFile, AQuestionLeftWithoutAnAnswerNeverReplacesWhateverCameBefore) {
+  const std::pair<const char*, std::function<void(QWidget&)>> answers[] = {
+      {"yes", [](QWidget& q) { ClickButton(q, "btnYes"); }},
+      {"close", [](QWidget& q) { q.close(); }},
+      {"escape", [](QWidget& q) { QTest::keyClick(&q, Qt::Key_Escape); }},
+      {"no", [](QWidget& q) { ClickButton(q, "btnNo"); }},
+  };
+  const auto answer = [&](const std::string& name) {
+    for (const auto& [given, act] : answers)
+      if (name == given) return act;
+    return std::function<void(QWidget&)>();
+  };
+  const char* order[] = {"yes", "close", "escape", "yes", "escape", "no", "close", "yes", "no", "yes"};
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  for (int step = 0; step < static_cast<int>(std::size(order)); ++step) {
+    const std::string given = order[step];
+    SCOPED_TRACE(std::to_string(step) + " " + given);
+    const std::string before = folder.Read("maps/duel.qvo");
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("duel");
+    const QString description = QStringLiteral("Шаг %1").arg(step);
+    dialog.Find<QPlainTextEdit>("txtSOpis").setPlainText(description);
+    testing::WhenModalOpens("frmQuest", answer(given));
+
+    ClickButton(dialog.window, "butSave");
+
+    const bool replaced = given == "yes";
+    EXPECT_EQ(dialog.window.isVisible(), !replaced);
+    EXPECT_EQ(folder.Read("maps/duel.qvo"),
+              replaced ? DescriptionFileBytes(description).toStdString() : before);
+  }
 }
 
 TEST(frmFile, ARefusedNameIsReportedInTheStatusStrip) {
@@ -314,14 +352,73 @@ TEST(frmFile, CommandsArrivingWhileOneRunsAreIgnored) {
   }
 }
 
-TEST(frmFile, LoadWithNothingChosenDoesNothing) {
+TEST(frmFile, LoadWithNothingChosenClosesReadingNothing) {
   SaveFolder folder;
   SaveEarlierDuel(folder);
   Editor editor(folder);
   Dialog dialog(editor, FileDialogMode::Load);
   ClickButton(dialog.window, "butLoad");
-  EXPECT_TRUE(dialog.window.isVisible());
+  EXPECT_FALSE(dialog.window.isVisible());
+  EXPECT_EQ(dialog.window.result(), QDialog::Rejected);
   EXPECT_EQ(editor.view.loadForms, 0);
+  EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 40);
+}
+
+TEST(frmFile, EscapeCancelsAndEnterRunsThePanelsCommand) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  Editor editor(folder);
+  for (FileDialogMode mode : {FileDialogMode::Save, FileDialogMode::Load}) {
+    Dialog dialog(editor, mode);
+    QTest::keyClick(&dialog.window, Qt::Key_Escape);
+    EXPECT_EQ(dialog.window.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.window.isVisible());
+  }
+  {
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("ring");
+    QTest::keyClick(&dialog.Find<QLineEdit>("txtSFlName"), Qt::Key_Return);
+    EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFile::exists(folder.Path() + "maps/ring.qvm"));
+  }
+  {
+    // Enter in the description box starts a new line there; the dialog stays.
+    Dialog dialog(editor, FileDialogMode::Save);
+    dialog.TypeName("five");
+    QPlainTextEdit& description = dialog.Find<QPlainTextEdit>("txtSOpis");
+    QTest::keyClick(&description, Qt::Key_Return);
+    EXPECT_TRUE(dialog.window.isVisible());
+    EXPECT_TRUE(description.toPlainText().endsWith('\n'));
+    EXPECT_FALSE(QFile::exists(folder.Path() + "maps/five.qvm"));
+  }
+  {
+    Dialog dialog(editor, FileDialogMode::Load);
+    QListWidget& list = dialog.Find<QListWidget>("lstLoad");
+    ClickEntry(list, "duel");
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(dialog.window.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.view.loadForms, 1);
+  }
+}
+
+TEST(frmFile, TabGoesFromTheListToTheNameAndTheDescription) {
+  SaveFolder folder;
+  Editor editor(folder);
+  const std::pair<FileDialogMode, std::vector<const char*>> chains[] = {
+      {FileDialogMode::Save, {"lstFile", "txtSFlName", "txtSOpis", "lstFile"}},
+      {FileDialogMode::Load, {"lstLoad", "txtLMName", "txtLMOpis", "lstLoad"}},
+  };
+  for (const auto& [mode, chain] : chains) {
+    Dialog dialog(editor, mode);
+    dialog.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog.window));
+    dialog.Find<QWidget>(chain.front()).setFocus();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), chain[i]);
+    }
+  }
 }
 
 TEST(frmFile, AMapThatDoesNotUnpackIsReportedAndTheEditorsMapStays) {

@@ -13,6 +13,7 @@
 #include "saves/MapSave.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFile.h"
+#include "saves/SaveFileCheck.h"
 #include "saves/SaveFolder.h"
 #include "saves/Windows1251.h"
 #include "saves/frmMap.h"
@@ -98,24 +99,61 @@ TEST(frmMap, AMissingMapsFolderListsNothing) {
   EXPECT_TRUE(map.window.isVisible());
 }
 
-TEST(frmMap, StartWithNothingSelectedDoesNothing) {
+TEST(frmMap, StartWithNothingSelectedSaysSoAndStays) {
   SaveFolder folder;
   SaveDuel(folder, "duel");
   MapWindow map(folder);
   ClickButton(map.window, "butGame");
   EXPECT_TRUE(map.window.isVisible());
-  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+  EXPECT_EQ(map.Description(), "Сначала выберите карту в списке.");
+  EXPECT_TRUE(map.window.MapFile().isEmpty());
+  // The message stands on one line of the description box.
+  const QPlainTextEdit& box = *map.window.findChild<QPlainTextEdit*>("txtLMOpis");
+  EXPECT_LE(box.fontMetrics().horizontalAdvance(map.Description()) + 2 * box.document()->documentMargin(),
+            box.viewport()->width());
+  // Choosing a map afterwards shows its description again.
+  ClickEntry(map.List(), "duel");
+  EXPECT_EQ(map.Description(), "Дуэль\nдвух миров");
 }
 
-TEST(frmMap, AMapThatDoesNotUnpackIsReportedAndTheWindowStays) {
+TEST(frmMap, EscapeLeavesAndEnterStartsTheChosenMap) {
   SaveFolder folder;
-  folder.Write("maps/broken.qvm", "not an archive");
+  SaveDuel(folder, "duel");
+  {
+    MapWindow map(folder);
+    QTest::keyClick(&map.List(), Qt::Key_Escape);
+    EXPECT_FALSE(map.window.isVisible());
+    EXPECT_EQ(map.window.result(), QDialog::Rejected);
+  }
   MapWindow map(folder);
-  ClickEntry(map.List(), "broken");
-  ClickButton(map.window, "butGame");
-  EXPECT_TRUE(map.window.isVisible());
-  EXPECT_EQ(map.Description(), "Пакет карты «broken.qvm» поврежден.");
-  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+  ClickEntry(map.List(), "duel");
+  QTest::keyClick(&map.List(), Qt::Key_Return);
+  EXPECT_EQ(map.window.result(), QDialog::Accepted);
+  EXPECT_FALSE(map.window.MapFile().isEmpty());
+}
+
+// A package that unpacks to no whole map must not start a game as if it were the chosen map.
+TEST(frmMap, AMapThatDoesNotUnpackOrHoldsNoWholeMapIsReportedAndTheWindowStays) {
+  const struct {
+    const char* name;
+    std::optional<QByteArray> package;
+  } cases[] = {
+      {"broken", QByteArray("not an archive")},
+      {"text", PackMap("just some notes\r\n", "text.qvm")},
+      {"cut", PackMap("\"Begin Save\"\r\n\"Game Set\"\r\n\"Planet\"\r\n1,\"Alfa\"", "cut.qvm")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.package.has_value());
+    SaveFolder folder;
+    folder.Write(QString("maps/") + c.name + ".qvm", c.package->toStdString());
+    MapWindow map(folder);
+    ClickEntry(map.List(), c.name);
+    ClickButton(map.window, "butGame");
+    EXPECT_TRUE(map.window.isVisible());
+    EXPECT_EQ(map.Description(), QString("Пакет карты «") + c.name + ".qvm» поврежден.");
+    EXPECT_TRUE(map.window.MapFile().isEmpty());
+  }
 }
 
 TEST(frmMap, StartUnpacksTheMapAndAcceptsTheWindow) {
@@ -126,7 +164,9 @@ TEST(frmMap, StartUnpacksTheMapAndAcceptsTheWindow) {
   ClickButton(map.window, "butGame");
   EXPECT_FALSE(map.window.isVisible());
   EXPECT_EQ(map.window.result(), QDialog::Accepted);
-  EXPECT_TRUE(QFile::exists(folder.Path() + "maps/maps.sav"));
+  EXPECT_EQ(CheckSaveFile(map.window.MapFile()), SaveFileState::Complete);
+  // Unpacked for this game alone: nothing is left in the maps folder for another program.
+  EXPECT_THAT(folder.Files("maps"), ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo"));
 }
 
 TEST(frmMap, ExitClosesTheWindowWithoutAGame) {
@@ -163,25 +203,25 @@ TEST(ShowMapWindow, StartsTheGameOnTheChosenMapAfterClosingTheMenu) {
     ASSERT_EQ(s.Planets[cell].Name, map->Planets[cell].Name) << cell;
   }
   EXPECT_EQ(s.StartShips, map->StartShips);
-  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+  EXPECT_THAT(folder.Files("maps"), ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo"));
 }
 
 TEST(StartGameOnMap, ABusyGameIsNotReplaced) {
   SaveFolder folder;
   SaveDuel(folder, "duel");
-  ASSERT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::Done);
+  QByteArray mapFile;
+  ASSERT_EQ(UnpackMap(folder.Path(), "duel", mapFile), PackageResult::Done);
   MemorySettings preferences;
   GameSession session(folder.Path(), ProgramRegistry(), preferences, 7);
   session.State().TurnNumber = 12;
   SessionEvents().clear();
   testing::SessionBusy() = true;
 
-  StartGameOnMap(session, [] { SessionEvents().push_back("closeMenu"); });
+  StartGameOnMap(session, mapFile, [] { SessionEvents().push_back("closeMenu"); });
 
   testing::SessionBusy() = false;
   EXPECT_THAT(SessionEvents(), ::testing::IsEmpty());
   EXPECT_EQ(session.State().TurnNumber, 12);
-  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
 
 TEST(ShowMapWindow, LeavingTheWindowStartsNothing) {

@@ -66,9 +66,10 @@ TEST(SampleMaps, ArePackagesTheGamePlays) {
     SaveFolder folder;
     ASSERT_TRUE(QFile::copy(PackageFile(shipped, sample.name), PackageFile(folder.Path(), sample.name)));
 
-    ASSERT_EQ(UnpackMap(folder.Path(), folder.Path(), sample.name), PackageResult::Done);
+    QByteArray mapFile;
+    ASSERT_EQ(UnpackMap(folder.Path(), sample.name, mapFile), PackageResult::Done);
     TestGame game;
-    ASSERT_EQ(ReadSaveFile(game.game, folder.Path(), kMapFileName), FileResult::Done);
+    ASSERT_EQ(ReadSaveFile(game.game, mapFile), FileResult::Done);
 
     EXPECT_EQ(game.state->PlanetCount, definition->map->PlanetCount);
     EXPECT_EQ(game.state->ActiveSides, sample.opponents + 1);
@@ -82,8 +83,7 @@ TEST(SampleMaps, ArePackagesTheGamePlays) {
       }
     }
     const QString shown = ShownDescription(ReadDescriptionLines(DescriptionFile(shipped, sample.name)));
-    EXPECT_TRUE(shown.startsWith(QString("Оппонентов: %1, ").arg(sample.opponents + 1)))
-        << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString("Оппонентов: %1, ").arg(sample.opponents))) << shown.toStdString();
     EXPECT_EQ(shown, QString(definition->description).replace("\r\n", "\n"));
   }
 }

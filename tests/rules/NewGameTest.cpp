@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "support/RecordingSettings.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane {
@@ -68,6 +69,25 @@ TEST(StartNewGame, FiftyPlanetsAtNormalWithThreeOpponents) {
     EXPECT_EQ(p.Ships, s.StartShips[owner]);
   }
   EXPECT_EQ(std::count_if(s.Planets.begin(), s.Planets.end(), [](const Planet& p) { return p.Present; }), 50);
+}
+
+TEST(StartNewGame, SavesTheStoreOnceAfterWritingBackWhatIsMissing) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> stored;
+    std::vector<std::string> events;
+  } cases[] = {
+      {{}, {"GameLev=1", "GameOpn=0", "GamePlan=10", "save"}},
+      {{{"GameLev", "2"}, {"GamePlan", "30"}}, {"GameOpn=0", "save"}},
+      {{{"GameLev", "2"}, {"GameOpn", "1"}, {"GamePlan", "30"}}, {"save"}},
+  };
+  for (const auto& c : cases) {
+    TestGame t;
+    testing::RecordingSettings settings;
+    for (const auto& [name, text] : c.stored) settings.WriteSetting(name, text);
+    settings.events.clear();
+    StartNewGame(t.game, settings);
+    EXPECT_EQ(settings.events, c.events);
+  }
 }
 
 TEST(StartNewGame, MissingPreferencesAreWrittenBackAsDefaults) {

@@ -41,7 +41,7 @@ void FillPlayedState(GameState& s) {
   s.EventMarks[17] = EventMark{true, 17, 3};
 }
 
-TEST(ResetGame, LeavesOnlySettingsTurnNumberAndEventMarks) {
+TEST(ResetGame, LeavesOnlySettingsAndTurnNumber) {
   TestGame t;
   GameState& s = *t.state;
   FillPlayedState(s);
@@ -86,7 +86,8 @@ TEST(ResetGame, LeavesOnlySettingsTurnNumberAndEventMarks) {
   EXPECT_EQ(s.Difficulty, 2);
   EXPECT_THAT(s.StartShips, ElementsAre(25, 15, 20, 20, 0, 0, 0));
   EXPECT_EQ(s.TurnNumber, 14);
-  EXPECT_TRUE(s.EventMarks[17].Used);
+  // A mark of the game before would come back as a planet at the next turn's redraw.
+  EXPECT_FALSE(s.EventMarks[17].Used);
 }
 
 TEST(ResetGame, ShowsProgressAroundTheRebuildAndYields) {

@@ -37,31 +37,30 @@ TEST(WriteMapFile, IsTheGameFileOfTheSameBoardAtTurnZeroWithoutOrdersOrFleets) {
   RecordingMapView view;
   SaveFolder folder;
 
-  ASSERT_EQ(WriteMapFile(*map, view, folder.Path()), FileResult::Done);
+  const std::string mapFile = WriteMapFile(*map, view).toStdString();
 
   TestGame game;
   FillMap(*game.state);
   ASSERT_EQ(WriteSaveFile(game.game, folder.Path()), FileResult::Done);
-  const std::string mapFile = folder.Read("maps/maps.sav");
   EXPECT_EQ(mapFile, folder.Read("game.sav"));
   EXPECT_NE(
       mapFile.find("\r\n\"Set\",4,2,3,25,15,20,20,0,0,0\r\n\"SG\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"),
       std::string::npos);
   EXPECT_EQ(view.processedEvents, 551);
   EXPECT_EQ(view.loadForms, 0);
-  EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("maps.sav"));
+  // The map file is no file of the maps folder that another program could take.
+  EXPECT_THAT(folder.Files("maps"), ::testing::IsEmpty());
 }
 
 TEST(ReadMapFile, AWrittenMapReadsBackAsTheSameBoard) {
   auto map = std::make_unique<GameState>();
   FillMap(*map);
   RecordingMapView view;
-  SaveFolder folder;
-  ASSERT_EQ(WriteMapFile(*map, view, folder.Path()), FileResult::Done);
+  const QByteArray mapFile = WriteMapFile(*map, view);
 
   auto loaded = std::make_unique<GameState>();
   RecordingMapView loadView;
-  ASSERT_EQ(ReadMapFile(*loaded, loadView, folder.Path()), FileResult::Done);
+  ASSERT_EQ(ReadMapFile(*loaded, loadView, mapFile), FileResult::Done);
 
   for (int cell : {0, 1, 57, 200, 550}) {
     SCOPED_TRACE(cell);
@@ -80,13 +79,12 @@ TEST(ReadMapFile, AWrittenMapReadsBackAsTheSameBoard) {
 }
 
 TEST(ReadMapFile, KnowsOnlyFourHeadersInTheirExactCase) {
-  SaveFolder folder;
-  folder.Write("maps/maps.sav",
-               CrLfLines({R"("Begin Save")", R"("Game Set")", R"("set",3,1,20,1,2,3,4,5,6,7)",
-                          R"("SG",14,3,5,2,1,0,0,0,2,1,0,0,0,40,12,9,0,0,0)", R"("Planet")",
-                          R"(57,"Kemu",#TRUE#,7,61,361,5,8,0,24,#FALSE#,#FALSE#,#TRUE#)", R"("WorksPL")",
-                          "58", R"("MoveShipPL")", R"("SC",58,1,1)", "3", R"("planet")",
-                          R"(42,"Seen",#TRUE#)", R"("End Save")", R"(43,"Unseen",#TRUE#)"}));
+  const QByteArray mapFile = QByteArray::fromStdString(
+      CrLfLines({R"("Begin Save")", R"("Game Set")", R"("set",3,1,20,1,2,3,4,5,6,7)",
+                 R"("SG",14,3,5,2,1,0,0,0,2,1,0,0,0,40,12,9,0,0,0)", R"("Planet")",
+                 R"(57,"Kemu",#TRUE#,7,61,361,5,8,0,24,#FALSE#,#FALSE#,#TRUE#)", R"("WorksPL")", "58",
+                 R"("MoveShipPL")", R"("SC",58,1,1)", "3", R"("planet")", R"(42,"Seen",#TRUE#)",
+                 R"("End Save")", R"(43,"Unseen",#TRUE#)"}));
   auto map = std::make_unique<GameState>();
   map->Planets[58].FleetMark = true;
   map->Planets[58].Name = "Keep";
@@ -94,7 +92,7 @@ TEST(ReadMapFile, KnowsOnlyFourHeadersInTheirExactCase) {
   map->AddReport("kept");
   RecordingMapView view;
 
-  ASSERT_EQ(ReadMapFile(*map, view, folder.Path()), FileResult::Done);
+  ASSERT_EQ(ReadMapFile(*map, view, mapFile), FileResult::Done);
 
   const GameState& s = *map;
   EXPECT_EQ(s.ActiveSides, 3);
@@ -117,28 +115,26 @@ TEST(ReadMapFile, KnowsOnlyFourHeadersInTheirExactCase) {
   EXPECT_EQ(view.processedEvents, 1 + 15);
 }
 
-TEST(ReadMapFile, AMissingMapEndsWithoutTouchingTheMap) {
-  SaveFolder folder;
+TEST(ReadMapFile, AnEmptyMapFileLeavesTheBoardAsItWas) {
   auto map = std::make_unique<GameState>();
   FillMap(*map);
   RecordingMapView view;
 
-  EXPECT_EQ(ReadMapFile(*map, view, folder.Path()), FileResult::NotOpened);
+  EXPECT_EQ(ReadMapFile(*map, view, QByteArray()), FileResult::Done);
 
   EXPECT_EQ(map->Planets[57].Name, "Кему");
-  EXPECT_EQ(view.loadForms, 0);
+  EXPECT_EQ(map->ActiveSides, 4);
 }
 
 TEST(ReadSaveFile, ReadsTheMapFileTheEditorWrote) {
   auto map = std::make_unique<GameState>();
   FillMap(*map);
   RecordingMapView view;
-  SaveFolder folder;
-  ASSERT_EQ(WriteMapFile(*map, view, folder.Path()), FileResult::Done);
+  const QByteArray mapFile = WriteMapFile(*map, view);
 
   TestGame t;
   t.state->TurnNumber = 30;
-  ASSERT_EQ(ReadSaveFile(t.game, folder.Path(), kMapFileName), FileResult::Done);
+  ASSERT_EQ(ReadSaveFile(t.game, mapFile), FileResult::Done);
 
   EXPECT_EQ(t.state->TurnNumber, 0);
   EXPECT_EQ(t.state->Planets[57].Name, "Кему");

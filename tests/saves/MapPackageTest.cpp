@@ -44,11 +44,12 @@ TEST(PackMap, UnpacksToTheSameMapFileReportingItsProgress) {
   Put(folder, "maps/duel.qvm", *package);
 
   std::vector<std::pair<int, QString>> reports;
-  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel",
+  QByteArray unpacked;
+  EXPECT_EQ(UnpackMap(folder.Path(), "duel", unpacked,
                       [&](int n, const QString& text) { reports.emplace_back(n, text); }),
             PackageResult::Done);
 
-  EXPECT_EQ(QByteArray::fromStdString(folder.Read("maps/maps.sav")), kMap);
+  EXPECT_EQ(unpacked, kMap);
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.front(), std::make_pair(0, QString("Загрузка карты: duel.qvm")));
   EXPECT_EQ(reports.back(), std::make_pair(100, QString("Загрузка карты: duel.qvm")));
@@ -153,26 +154,29 @@ std::vector<HostileCase> HostileCases() {
   };
 }
 
-TEST(UnpackMap, HostileOrBrokenPackagesNeverWriteOutsideTheMapFile) {
+TEST(UnpackMap, HostileOrBrokenPackagesWriteNothingAndGiveAMapOnlyWhenWhole) {
   for (const HostileCase& c : HostileCases()) {
     SCOPED_TRACE(c.what);
     SaveFolder folder;
     Put(folder, "maps/maps.sav", kEarlier);
     Put(folder, "maps/bad.qvm", c.package());
+    QByteArray unpacked = kEarlier;
 
-    EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "bad"), c.expected);
+    EXPECT_EQ(UnpackMap(folder.Path(), "bad", unpacked), c.expected);
 
     EXPECT_THAT(AllFiles(folder.Path()), ::testing::ElementsAre("maps/bad.qvm", "maps/maps.sav"));
-    const QByteArray left = QByteArray::fromStdString(folder.Read("maps/maps.sav"));
-    EXPECT_EQ(left, c.expected == PackageResult::Done ? c.unpacked : kEarlier);
+    EXPECT_EQ(QByteArray::fromStdString(folder.Read("maps/maps.sav")), kEarlier);
+    EXPECT_EQ(unpacked, c.expected == PackageResult::Done ? c.unpacked : kEarlier);
   }
 }
 
 TEST(UnpackMap, AMissingPackageOrFolderWritesNothing) {
   SaveFolder folder;
-  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::NotFound);
+  QByteArray unpacked;
+  EXPECT_EQ(UnpackMap(folder.Path(), "duel", unpacked), PackageResult::NotFound);
   QDir(folder.Path()).rmdir("maps");
-  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), "duel", unpacked), PackageResult::NotFound);
+  EXPECT_TRUE(unpacked.isEmpty());
   EXPECT_THAT(AllFiles(folder.Path()), ::testing::IsEmpty());
   EXPECT_FALSE(QDir(folder.Path() + "maps").exists());
 }
@@ -181,9 +185,10 @@ TEST(UnpackMap, APipeOrFolderInPlaceOfThePackageIsNoPackage) {
   SaveFolder folder;
   ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path() + "maps/pipe.qvm").constData(), 0600), 0);
   ASSERT_TRUE(QDir(folder.Path()).mkpath("maps/folder.qvm"));
-  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "pipe"), PackageResult::NotFound);
-  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "folder"), PackageResult::NotFound);
-  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
+  QByteArray unpacked;
+  EXPECT_EQ(UnpackMap(folder.Path(), "pipe", unpacked), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), "folder", unpacked), PackageResult::NotFound);
+  EXPECT_TRUE(unpacked.isEmpty());
 }
 
 TEST(UnpackMap, ANameThatIsNoPlainFileNameIsRefused) {
@@ -191,23 +196,25 @@ TEST(UnpackMap, ANameThatIsNoPlainFileNameIsRefused) {
   Put(folder, "game.qvm", ArchiveOf({{"maps.sav", kMap}}));
   for (const char* name : {"../game", "/tmp/x", "a\\b", "", ".", ".."}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), name), PackageResult::UnsafeName);
+    QByteArray unpacked;
+    EXPECT_EQ(UnpackMap(folder.Path(), name, unpacked), PackageResult::UnsafeName);
+    EXPECT_TRUE(unpacked.isEmpty());
   }
-  EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }
 
-TEST(UnpackMap, ALinkPlantedAsTheMapFileIsReplacedNotFollowed) {
+TEST(UnpackMap, ALinkPlantedAsTheMapFileLeadsNowhereAsNothingIsWritten) {
   SaveFolder outside;
   Put(outside, "victim", "kept");
   SaveFolder folder;
   ASSERT_TRUE(QFile::link(outside.Path() + "victim", folder.Path() + "maps/maps.sav"));
   Put(folder, "maps/duel.qvm", ArchiveOf({{"maps.sav", kMap}}));
 
-  EXPECT_EQ(UnpackMap(folder.Path(), folder.Path(), "duel"), PackageResult::Done);
+  QByteArray unpacked;
+  EXPECT_EQ(UnpackMap(folder.Path(), "duel", unpacked), PackageResult::Done);
 
+  EXPECT_EQ(unpacked, kMap);
   EXPECT_EQ(outside.Read("victim"), "kept");
-  EXPECT_FALSE(QFileInfo(folder.Path() + "maps/maps.sav").isSymLink());
-  EXPECT_EQ(QByteArray::fromStdString(folder.Read("maps/maps.sav")), kMap);
+  EXPECT_TRUE(QFileInfo(folder.Path() + "maps/maps.sav").isSymLink());
 }
 
 TEST(PackageProblem, SaysWhatWentWrongInRussian) {

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <thread>
 
 #include "InfoZip.h"
 #include "RecordingMapView.h"
@@ -39,10 +41,8 @@ std::unique_ptr<GameState> DuelMap() {
 
 // The map file the editor writes for the map, as bytes.
 QByteArray MapFileOf(const GameState& map) {
-  SaveFolder folder;
   RecordingMapView view;
-  EXPECT_EQ(WriteMapFile(map, view, folder.Path()), FileResult::Done);
-  return QByteArray::fromStdString(folder.Read("maps/maps.sav"));
+  return WriteMapFile(map, view);
 }
 
 void ExpectSameBoard(const GameState& a, const GameState& b) {
@@ -59,7 +59,7 @@ void ExpectSameBoard(const GameState& a, const GameState& b) {
 
 const QString kDescription = "Оппонентов: 2, уровень: нормальный, планет: 5.\nДва мира друг против друга.";
 
-TEST(SaveMap, WritesPackageAndDescriptionAndDeletesTheMapFile) {
+TEST(SaveMap, WritesPackageAndDescriptionAndLeavesNoMapFile) {
   SaveFolder folder;
   const auto map = DuelMap();
   RecordingMapView view;
@@ -71,7 +71,7 @@ TEST(SaveMap, WritesPackageAndDescriptionAndDeletesTheMapFile) {
   EXPECT_EQ(folder.Read("maps/duel.qvo"), DescriptionFileBytes(kDescription).toStdString());
   auto loaded = std::make_unique<GameState>();
   RecordingMapView loadView;
-  ASSERT_TRUE(LoadMap(*loaded, loadView, folder.Path(), folder.Path(), "duel").done);
+  ASSERT_TRUE(LoadMap(*loaded, loadView, folder.Path(), "duel").done);
   ExpectSameBoard(*map, *loaded);
   EXPECT_EQ(loadView.loadForms, 1);
   EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
@@ -104,23 +104,20 @@ TEST(SaveMap, RefusesANameThatIsNoPlainShortFileName) {
   }
 }
 
-// A later step that cannot be done keeps the earlier package and description whole.
+// A later step that cannot be done keeps the earlier package whole: a folder in place of the
+// description is found before the package is replaced.
 TEST(SaveMap, AFailedStepKeepsTheEarlierMap) {
-  const char* obstacles[] = {"maps/maps.sav", "maps/duel.qvo"};
-  for (const char* obstacle : obstacles) {
-    SCOPED_TRACE(obstacle);
-    SaveFolder folder;
-    folder.Write("maps/duel.qvm", "old package");
-    if (QString(obstacle) != "maps/duel.qvo") folder.Write("maps/duel.qvo", "\"old\"\r\n");
-    ASSERT_TRUE(QDir(folder.Path()).mkpath(obstacle));
-    RecordingMapView view;
+  SaveFolder folder;
+  folder.Write("maps/duel.qvm", "old package");
+  ASSERT_TRUE(QDir(folder.Path()).mkpath("maps/duel.qvo"));
+  RecordingMapView view;
 
-    const MapCommandResult result = SaveMap(*DuelMap(), view, folder.Path(), "duel", kDescription);
+  const MapCommandResult result = SaveMap(*DuelMap(), view, folder.Path(), "duel", kDescription);
 
-    EXPECT_FALSE(result.done);
-    EXPECT_EQ(result.problem, "Не удалось записать карту в папку maps.");
-    EXPECT_EQ(folder.Read("maps/duel.qvm"), "old package");
-  }
+  EXPECT_FALSE(result.done);
+  EXPECT_EQ(result.problem, "Не удалось записать карту в папку maps.");
+  EXPECT_EQ(folder.Read("maps/duel.qvm"), "old package");
+  EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm"));
 }
 
 TEST(LoadMap, APackageThatDoesNotUnpackLeavesTheMapAsItWas) {
@@ -129,13 +126,58 @@ TEST(LoadMap, APackageThatDoesNotUnpackLeavesTheMapAsItWas) {
   auto map = DuelMap();
   RecordingMapView view;
 
-  const MapCommandResult result = LoadMap(*map, view, folder.Path(), folder.Path(), "bad");
+  const MapCommandResult result = LoadMap(*map, view, folder.Path(), "bad");
 
   EXPECT_FALSE(result.done);
   EXPECT_EQ(result.problem, "Пакет карты «bad.qvm» поврежден.");
   ExpectSameBoard(*map, *DuelMap());
   EXPECT_EQ(view.loadForms, 0);
   EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("bad.qvm"));
+}
+
+// The editor saving and loading one map while the game unpacks another in the same folder, over
+// and over: neither ever gets the other's map.
+TEST(MapFiles, TwoProgramsPackingAndUnpackingInOneFolderEachGetTheirOwnMap) {
+  SaveFolder folder;
+  const auto edited = DuelMap();
+  auto played = DuelMap();
+  played->Planets[CellAt(12, 10)].Name = "Другой";
+  played->Difficulty = 3;
+  RecordingMapView view;
+  ASSERT_TRUE(SaveMap(*played, view, folder.Path(), "played", "Игра").done);
+  const QByteArray playedFile = MapFileOf(*played);
+  constexpr int kRounds = 20;
+
+  std::atomic<int> editorMismatches = 0;
+  std::atomic<int> gameMismatches = 0;
+  std::atomic<bool> editing = true;
+  std::thread editor([&] {
+    RecordingMapView editorView;
+    for (int round = 0; round < kRounds; ++round) {
+      if (!SaveMap(*edited, editorView, folder.Path(), "edited", "Правка").done) ++editorMismatches;
+      auto loaded = std::make_unique<GameState>();
+      if (!LoadMap(*loaded, editorView, folder.Path(), "edited").done ||
+          loaded->Planets[CellAt(12, 10)].Name != edited->Planets[CellAt(12, 10)].Name ||
+          loaded->Difficulty != edited->Difficulty)
+        ++editorMismatches;
+    }
+    editing = false;
+  });
+  // The game unpacks for as long as the editor works.
+  std::thread game([&] {
+    while (editing) {
+      QByteArray unpacked;
+      if (UnpackMap(folder.Path(), "played", unpacked) != PackageResult::Done || unpacked != playedFile)
+        ++gameMismatches;
+    }
+  });
+  editor.join();
+  game.join();
+
+  EXPECT_EQ(editorMismatches, 0);
+  EXPECT_EQ(gameMismatches, 0);
+  EXPECT_THAT(folder.Files("maps"),
+              ::testing::UnorderedElementsAre("edited.qvm", "edited.qvo", "played.qvm", "played.qvo"));
 }
 
 TEST(MapPackageInfoZip, AnEditorPackageOpensWithUnzip) {
@@ -164,14 +206,15 @@ TEST(MapPackageInfoZip, APackageMadeWithZipPlaysInTheGameAndOpensInTheEditor) {
   ASSERT_TRUE(RunInfoZip("zip", {"-q", "-r", "../maps/zipped.qvm", "KARTA"}, folder.Path() + "work"));
 
   TestGame game;
-  ASSERT_EQ(UnpackMap(folder.Path(), folder.Path(), "zipped"), PackageResult::Done);
-  ASSERT_EQ(ReadSaveFile(game.game, folder.Path(), kMapFileName), FileResult::Done);
+  QByteArray unpacked;
+  ASSERT_EQ(UnpackMap(folder.Path(), "zipped", unpacked), PackageResult::Done);
+  ASSERT_EQ(ReadSaveFile(game.game, unpacked), FileResult::Done);
   ExpectSameBoard(*map, *game.state);
   EXPECT_EQ(game.state->TurnNumber, 0);
 
   auto edited = std::make_unique<GameState>();
   RecordingMapView view;
-  ASSERT_TRUE(LoadMap(*edited, view, folder.Path(), folder.Path(), "zipped").done);
+  ASSERT_TRUE(LoadMap(*edited, view, folder.Path(), "zipped").done);
   ExpectSameBoard(*map, *edited);
   EXPECT_FALSE(QFile::exists(folder.Path() + "maps/maps.sav"));
 }

@@ -271,7 +271,7 @@ TEST(ReadSaveFile, ClosesWithClearedReportsPlansAndSelectionThenRebuildsTheBoard
   EXPECT_EQ(s.Reports[0], "");
   EXPECT_FALSE(s.PlanOf(Side::Opponent4).PlanReady);
   EXPECT_EQ(s.PlanOf(Side::Player).PlanX[9], 0);
-  EXPECT_TRUE(s.EventMarks[12].Used);
+  EXPECT_FALSE(s.EventMarks[12].Used);  // a mark of the game before is no mark of this one
   // The closing steps, then the board rebuilt (with its statistics) before the progress screen closes.
   ASSERT_GE(t.view.calls.size(), 5u);
   EXPECT_THAT(std::vector(t.view.calls.begin(), t.view.calls.begin() + 4),

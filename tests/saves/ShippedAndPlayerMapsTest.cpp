@@ -92,7 +92,7 @@ std::unique_ptr<GameState> MapWithShips(int ships) {
 int PlayerShipsOfLoaded(const QString& shipped, const QString& player, const QString& name) {
   auto loaded = std::make_unique<GameState>();
   RecordingMapView view;
-  EXPECT_TRUE(LoadMap(*loaded, view, MapFolderOf(shipped, player, name), player, name).done);
+  EXPECT_TRUE(LoadMap(*loaded, view, MapFolderOf(shipped, player, name), name).done);
   return loaded->Planets[CellAt(2, 10)].Ships;
 }
 
@@ -105,6 +105,9 @@ TEST(SaveMapOverAShippedName, GoesToThePlayerAndLeavesTheShippedMapAlone) {
   const std::string shippedPackage = shipped.Read("maps/duel.qvm");
   const std::string shippedDescription = shipped.Read("maps/duel.qvo");
   EXPECT_EQ(PlayerShipsOfLoaded(shipped.Path(), player.Path(), "duel"), 10);
+  // Loading the shipped map wrote nothing, neither beside it nor in the player's folder.
+  EXPECT_THAT(shipped.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
+  EXPECT_THAT(player.Files("maps"), ::testing::IsEmpty());
 
   ASSERT_TRUE(SaveMap(*MapWithShips(77), view, player.Path(), "duel", "mine").done);
 
@@ -114,8 +117,9 @@ TEST(SaveMapOverAShippedName, GoesToThePlayerAndLeavesTheShippedMapAlone) {
   EXPECT_THAT(player.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
   EXPECT_THAT(ListMapNames(shipped.Path(), player.Path()), ::testing::ElementsAre("duel"));
   EXPECT_EQ(PlayerShipsOfLoaded(shipped.Path(), player.Path(), "duel"), 77);
-  // Loading the shipped map unpacked it below the player's folder only.
+  // Loading the player's map left both folders as they were.
   EXPECT_THAT(shipped.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
+  EXPECT_THAT(player.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
 }
 
 TEST(UnwritablePlayerFolder, SavesFailAndTheShippedMapsStayListedAndUntouched) {
@@ -130,9 +134,10 @@ TEST(UnwritablePlayerFolder, SavesFailAndTheShippedMapsStayListedAndUntouched) {
   EXPECT_EQ(WriteSaveFile(game.game, player), FileResult::NotOpened);
   EXPECT_FALSE(SaveMap(*MapWithShips(77), view, player, "mine", "mine").done);
   EXPECT_THAT(ListMapNames(shipped.Path(), player), ::testing::ElementsAre("duel"));
-  // A map is unpacked below the player's folder, so without one it is refused, not half read.
+  // A map is unpacked in memory, so a shipped one still loads whole without a player's folder.
   auto loaded = std::make_unique<GameState>();
-  EXPECT_FALSE(LoadMap(*loaded, view, MapFolderOf(shipped.Path(), player, "duel"), player, "duel").done);
+  EXPECT_TRUE(LoadMap(*loaded, view, MapFolderOf(shipped.Path(), player, "duel"), "duel").done);
+  EXPECT_EQ(loaded->Planets[CellAt(2, 10)].Ships, 10);
   EXPECT_THAT(shipped.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
 }
 

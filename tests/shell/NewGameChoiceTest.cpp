@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "support/RecordingSettings.h"
+
 namespace quorvane {
 namespace {
 
@@ -23,6 +25,14 @@ TEST(StartGameFromChoice, StoresTheChoiceAndSetsTheGameFromTheStartTable) {
   EXPECT_EQ(state->StartShips, garrisons);
   EXPECT_EQ(resets, 1);
   EXPECT_TRUE(state->GameStarted);
+}
+
+// However large the store, a start writes it once.
+TEST(StartGameFromChoice, WritesAllThreeValuesThenSavesTheStoreOnce) {
+  testing::RecordingSettings store;
+  auto state = std::make_unique<GameState>();
+  StartGameFromChoice(store, *state, {2, 4, 77}, [] {});
+  EXPECT_EQ(store.events, (std::vector<std::string>{"GameLev=2", "GameOpn=4", "GamePlan=77", "save"}));
 }
 
 TEST(StartGameFromChoice, AfterAnEarlierGameBeginsAtTurnZero) {

@@ -10,6 +10,7 @@
 
 #include "shell/SettingsCaptions.h"
 #include "shell/SettingsLayout.h"
+#include "support/RecordingSettings.h"
 
 namespace quorvane {
 namespace {
@@ -151,6 +152,12 @@ TEST_F(SettingsWindowTest, MissingPreferencesAreWrittenBackAsTheDefaults) {
   EXPECT_EQ(opened_->window->Choice().planets, 10);
 }
 
+TEST_F(SettingsWindowTest, OpeningSavesTheStoreOnceAfterWritingBackTheDefaults) {
+  testing::RecordingSettings store;
+  opened_ = Open(store);
+  EXPECT_EQ(store.events, (std::vector<std::string>{"GameLev=1", "GameOpn=0", "GamePlan=10", "save"}));
+}
+
 TEST_F(SettingsWindowTest, CaptionsShowTheValuesCentredByTheirLength) {
   store_.WriteSetting("GameLev", "2");
   store_.WriteSetting("GameOpn", "3");
@@ -232,6 +239,34 @@ TEST_F(SettingsWindowTest, ExitClosesTheWindowAndStartsNothing) {
   EXPECT_FALSE(opened_->started.has_value());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(opened_->window.isNull());
+}
+
+// The keys reach the window wherever the keyboard focus stands in it, a scroll bar included.
+TEST_F(SettingsWindowTest, EnterStartsAndEscapeLeaves) {
+  struct KeyCase {
+    Qt::Key key;
+    const char* focus;
+    bool starts;
+  };
+  const KeyCase cases[] = {{Qt::Key_Return, nullptr, true},
+                           {Qt::Key_Enter, "scrPlan", true},
+                           {Qt::Key_Escape, nullptr, false},
+                           {Qt::Key_Escape, "scrLev", false}};
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.key).toString().toStdString() + (c.focus ? c.focus : ""));
+    store_.WriteSetting("GamePlan", "55");
+    opened_ = Open(store_);
+    QWidget* target = c.focus ? Child(opened_->window, c.focus) : opened_->window.data();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, c.key);
+    EXPECT_EQ(opened_->started.has_value(), c.starts);
+    if (c.starts) {
+      EXPECT_EQ(opened_->started->planets, 55);
+    }
+    EXPECT_EQ(opened_->exits, c.starts ? 0 : 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(opened_->window.isNull());
+  }
 }
 
 }  // namespace

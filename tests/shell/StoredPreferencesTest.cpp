@@ -22,6 +22,25 @@ TEST(StoredPreferences, ValuesOutliveTheStoreAndMissingOnesReadEmpty) {
   EXPECT_EQ(again.ReadSetting("GameOpn"), "");
 }
 
+// The store is written once for all the values of a start, however large its file.
+TEST(StoredPreferences, WrittenValuesReachTheFileTogetherWithTheSave) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("prefs.ini");
+  StoredPreferences prefs(file);
+  prefs.WriteSetting("GameLev", "2");
+  prefs.WriteSetting("GameOpn", "4");
+  prefs.WriteSetting("GamePlan", "150");
+  EXPECT_EQ(prefs.ReadSetting("GameOpn"), "4");
+  EXPECT_FALSE(QFile::exists(file));
+
+  prefs.SaveSettings();
+
+  StoredPreferences other(file);
+  EXPECT_EQ(other.ReadSetting("GameLev"), "2");
+  EXPECT_EQ(other.ReadSetting("GameOpn"), "4");
+  EXPECT_EQ(other.ReadSetting("GamePlan"), "150");
+}
+
 TEST(StoredPreferences, AStoreThatCannotBeWrittenReadsEmptyAndWritesNothing) {
   QTemporaryDir dir;
   // A file where the store's folder would have to be: no user, root included, can write there.

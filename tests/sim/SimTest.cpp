@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,10 +22,11 @@ struct SimRun {
   std::string err;
 };
 
-SimRun Sim(const QStringList& arguments) {
+// A run still going after the time limit is stopped and fails with exit code -1.
+SimRun Sim(const QStringList& arguments, int limitMs = 60'000) {
   QProcess process;
   process.start(QStringLiteral(QUORVANE_SIM), arguments);
-  process.waitForFinished(60'000);
+  process.waitForFinished(limitMs);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
@@ -158,6 +161,24 @@ TEST_F(SimTest, BadArgumentsAndFilesExitWithTwoAndOneLine) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_THAT(run.err, StartsWith("quorvane-sim: "));
+  }
+}
+
+// Reading a pipe, or a device that never ends, would never finish: such input is refused at once.
+TEST_F(SimTest, APipeOrDeviceGivenAsAFileExitsWithTwoAndOneLine) {
+  const QString game = NewGame(1, 1, 20, 1);
+  ASSERT_EQ(mkfifo(QFile::encodeName(File("fifo")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", File("zero")));
+  ASSERT_TRUE(QFile::link("/dev/urandom", File("urandom")));
+  for (const char* planted : {"fifo", "zero", "urandom"}) {
+    for (const QStringList& arguments : {QStringList{"play", "--in", File(planted)},
+                                         QStringList{"play", "--in", game, "--random", File(planted)}}) {
+      SCOPED_TRACE(arguments.join(' ').toStdString());
+      const SimRun run = Sim(arguments, 10'000);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_THAT(run.err, StartsWith("quorvane-sim: cannot read "));
+    }
   }
 }
 

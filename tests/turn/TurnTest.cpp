@@ -118,6 +118,18 @@ TEST(RunTurn, LastTurnsMarksAndReportsAreClearedFirst) {
   EXPECT_THAT(std::vector(s.Reports.begin(), s.Reports.end()), Not(Contains("last turn")));
 }
 
+TEST(RunTurn, AMarkOnACellWithoutPlanetIsClearedWithoutDrawing) {
+  TestGame t({0.99});
+  GameState& s = *t.state;
+  SetUpSides(s, 1);
+  const int empty = CellAt(9, 9);
+  ASSERT_FALSE(s.Planets[empty].Present);
+  s.EventMarks[empty] = EventMark{true, static_cast<std::int16_t>(empty), 3};
+  RunTurn(t.game);
+  EXPECT_FALSE(s.EventMarks[empty].Used);
+  EXPECT_THAT(t.board.calls, Not(Contains(::testing::EndsWith(" " + std::to_string(empty)))));
+}
+
 TEST(RunTurn, FleetsThatSteppedLastTurnStepAgain) {
   TestGame t({0.99});
   GameState& s = *t.state;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "saves/ProgressScreen.h"
 #include "ui/HighlightItem.h"
@@ -69,12 +70,37 @@ TEST(ProgramFolderTest, TheBuildFolderIsPortable) {
 TEST(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
   QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  auto first = LockSingleInstance("kit-test");
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(LockSingleInstance("kit-test"), nullptr);
-  EXPECT_NE(LockSingleInstance("other-program"), nullptr);
-  first.reset();
-  EXPECT_NE(LockSingleInstance("kit-test"), nullptr);
+  SingleInstance first = LockSingleInstance("kit-test");
+  ASSERT_NE(first.lock, nullptr);
+  EXPECT_TRUE(MayStart(first, "kit-test"));
+  const SingleInstance second = LockSingleInstance("kit-test");
+  EXPECT_EQ(second.lock, nullptr);
+  EXPECT_TRUE(second.otherCopyRuns);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(MayStart(second, "kit-test"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(LockSingleInstance("other-program").lock, nullptr);
+  first.lock.reset();
+  EXPECT_NE(LockSingleInstance("kit-test").lock, nullptr);
+}
+
+// Only a live copy holding the lock ends the program; a lock file that cannot be made does not.
+TEST(SingleInstanceTest, ALockFileThatCannotBeMadeStartsTheProgramAndSaysWhy) {
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  ASSERT_TRUE(QDir(runtime.path()).mkdir("kit-test.lock"));
+
+  const SingleInstance instance = LockSingleInstance("kit-test");
+
+  EXPECT_EQ(instance.lock, nullptr);
+  EXPECT_FALSE(instance.otherCopyRuns);
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(MayStart(instance, "kit-test"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.rfind("kit-test: cannot create the lock file ", 0), 0u) << said;
+  EXPECT_NE(said.find("kit-test.lock"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.back(), '\n');
 }
 
 TEST(PicturePanelTest, ClearPutsColourThenPicture) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <functional>
 
 #include "StarsFixture.h"
 #include "rules/NewGame.h"
@@ -108,6 +111,35 @@ TEST_F(StarsSaveTest, FailedLoadsLeaveTheGameAndSayWhy) {
     EXPECT_EQ(state->TurnNumber, 1);
     EXPECT_EQ(painter.VisibleBoard(), shown);
     EXPECT_FALSE(window.Busy());
+  }
+}
+
+// A pipe or an endless device in place of the saved game is a damaged file, at once: a read that
+// never ended would leave the program hanging (the alarm ends the test program then).
+TEST_F(StarsSaveTest, APipeOrDeviceInPlaceOfTheSaveIsDamagedAndNeverRead) {
+  ClickControl("butNext");
+  const auto onBoard = Board();
+  const struct {
+    const char* name;
+    std::function<bool(const QString&)> plant;
+  } cases[] = {
+      {"FIFO", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+      {"/dev/zero", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+      {"/dev/urandom", [](const QString& path) { return QFile::link("/dev/urandom", path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(SavePath());
+    ASSERT_TRUE(c.plant(SavePath()));
+    alarm(10);
+    ClickControl("butLoad");
+    EXPECT_EQ(Texts("picGameH").value(0), "Файл game.sav поврежден,");
+    int menuClosed = 0;
+    EXPECT_FALSE(window.LoadFromMenu([&] { ++menuClosed; }));
+    alarm(0);
+    EXPECT_EQ(menuClosed, 0);
+    EXPECT_EQ(Board(), onBoard);
+    EXPECT_EQ(state->TurnNumber, 1);
   }
 }
 

@@ -4,11 +4,11 @@
 //   quorvane-sim new --difficulty D --opponents N --planets P [--seed S] --out FILE
 //   quorvane-sim play --in FILE [--turns N] [--seed S] [--random NUMBERS] [--out FILE]
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -21,6 +21,7 @@
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
 #include "rules/Statistics.h"
+#include "saves/RegularFile.h"
 #include "saves/SaveFile.h"
 #include "turn/Turn.h"
 
@@ -97,11 +98,15 @@ class SwitchableRandom final : public RandomSource {
 };
 
 std::vector<double> ReadNumbers(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw BadArguments{"cannot read " + path};
+  // A pipe or a device given here would be read for ever.
+  QFile in;
+  if (OpenRegularFile(in, QString::fromStdString(path), std::numeric_limits<qint64>::max()) !=
+      RegularFileOpen::Opened)
+    throw BadArguments{"cannot read " + path};
   std::vector<double> numbers;
-  std::string line;
-  while (std::getline(in, line)) {
+  while (!in.atEnd()) {
+    std::string line = in.readLine().toStdString();
+    if (!line.empty() && line.back() == '\n') line.pop_back();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     double value = 0;

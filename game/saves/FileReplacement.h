@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace quorvane {
+
+// A new content for a file, written into a private temporary beside it and renamed over it once
+// complete: the file is replaced as a regular file of its folder, and a symbolic link in its place
+// is replaced itself, its target untouched. Until Commit nothing changes at the file's name; a
+// replacement dropped uncommitted removes its temporary.
+class FileReplacement {
+ public:
+  explicit FileReplacement(QString path);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  ~FileReplacement();
+
+  // Creates the temporary, after removing the leftovers of earlier replacements of the same file
+  // (a program killed before its rename). False when the folder takes no new file.
+  bool Open();
+  QIODevice& Device() { return temporary_; }
+  // Writes the temporary to disk and renames it over the file; false leaves the file as it was.
+  bool Commit();
+
+ private:
+  QString path_;
+  QString temporaryPath_;
+  QFile temporary_;
+};
+
+// Replaces the file at path with bytes; false leaves it as it was.
+bool ReplaceFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace quorvane
