@@ -444,18 +444,15 @@ namespace {
 // The editor's roads to another map leave nothing of the map before on the board: it looks as a
 // fresh draw of the new map does.
 TEST_F(EditorWindowTest, ANewOrLoadedMapIsDrawnAsIfFresh) {
-  QTemporaryDir folder;
-  const QString path = folder.path() + "/";
-  ASSERT_TRUE(QDir().mkpath(path + "maps"));
   auto written = std::make_unique<GameState>();
   written->Difficulty = 1;
   written->Planets[64] = Planet{"Альфа", true, 9, 1, 1, 3, 3, 0, 50, false, false, false};
   written->Planets[200] = Planet{"Бета", true, 4, 1, 1, 3, 3, 2, 7, false, false, false};
-  ASSERT_EQ(WriteMapFile(*written, *window_, path), FileResult::Done);
+  const QByteArray mapFile = WriteMapFile(*written, *window_);
 
   const std::pair<const char*, std::function<void()>> roads[] = {
       {"new map", [this] { Click("butNew"); }},
-      {"load", [&] { ASSERT_EQ(ReadMapFile(*map_, *window_, path), FileResult::Done); }},
+      {"load", [&] { ASSERT_EQ(ReadMapFile(*map_, *window_, mapFile), FileResult::Done); }},
   };
   for (const auto& [road, take] : roads) {
     SCOPED_TRACE(road);
