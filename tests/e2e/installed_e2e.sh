@@ -2,7 +2,8 @@
 # An installed copy end to end: `cmake --install` into a private prefix that is then moved and made
 # read-only, the game and the editor started from it with a private home. Saves and the editor's map
 # land in the player's data folder; the game's map window lists that map before the four shipped
-# ones and plays both kinds; nothing below the prefix changes.
+# ones and plays both kinds, and a shipped one even where no player's folder can be made; nothing
+# below the prefix changes.
 #   bash tests/e2e/installed_e2e.sh BUILD_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -137,4 +138,22 @@ e2e_log "nothing below the prefix changed; the player's folder holds only the pl
 [ "$(manifest)" = "$before" ] || e2e_fail "the prefix changed: $(diff <(echo "$before") <(manifest))"
 leftover="$(cd "$player" && find . -type f | sort | tr '\n' ' ')"
 [ "$leftover" = "./game.sav ./maps/aaa.qvm ./maps/aaa.qvo " ] || e2e_fail "player's files: $leftover"
+
+e2e_log "with a file where the player's folder must be made, a shipped map still plays"
+rm -rf "$XDG_DATA_HOME/Tessoral"
+echo blocker >"$XDG_DATA_HOME/Tessoral"
+e2e_start "$prefix/games/quorvane"
+game=$E2E_PID
+e2e_wait_window Quorvane 599 360
+e2e_click "$E2E_WINDOW" "${menu_map[@]}"
+e2e_wait_window Quorvane 350 350
+map_window=$E2E_WINDOW
+e2e_click "$map_window" "${map_first[@]}"
+pause
+e2e_click "$map_window" "${map_start[@]}"
+e2e_wait_no_window "$map_window"
+e2e_wait_window Quorvane 1024 740 30
+e2e_stop "$game"
+[ "$(cat "$XDG_DATA_HOME/Tessoral")" = blocker ] || e2e_fail "the file in place of the player's folder changed"
+[ "$(manifest)" = "$before" ] || e2e_fail "the prefix changed: $(diff <(echo "$before") <(manifest))"
 e2e_log "passed"
