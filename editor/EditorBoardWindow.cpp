@@ -27,15 +27,15 @@ QString TextStyle(const QColor& background) {
 
 }  // namespace
 
-EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, QString programFolder,
+EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, ProgramFolders folders,
                                      MapDialogOpener openDialog)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       map_(map),
       registry_(registry),
-      folder_(std::move(programFolder)),
+      folders_(std::move(folders)),
       openDialog_(std::move(openDialog)),
-      skin_(LoadWindowPicture(folder_, kEditorPictures, kSkinPicture)),
-      painter_(map, BoardPictures::Load(folder_)),
+      skin_(LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture)),
+      painter_(map, BoardPictures::Load(folders_.shipped)),
       editor_{map, painter_, *this} {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));
@@ -54,8 +54,9 @@ void EditorBoardWindow::BuildControls() {
   connect(strip, &WindowDragArea::Released, this, &EditorBoardWindow::FocusBoard);
 
   const auto panel = [this](const PlacedElement& element, const QFont& font) {
-    auto* created = new PicturePanel(
-        this, element.place, LoadWindowPicture(folder_, kEditorPictures, element.name), kPanelColour, font);
+    auto* created = new PicturePanel(this, element.place,
+                                     LoadWindowPicture(folders_.shipped, kEditorPictures, element.name),
+                                     kPanelColour, font);
     created->setObjectName(QString::fromUtf8(element.name));
     connect(created, &PicturePanel::Pressed, this, &EditorBoardWindow::FocusBoard);
     return created;
@@ -72,7 +73,7 @@ void EditorBoardWindow::BuildControls() {
   board_->setFocusPolicy(Qt::StrongFocus);
   board_->installEventFilter(this);
 
-  WindowControls controls(registry_, folder_, kEditorPictures);
+  WindowControls controls(registry_, folders_.shipped, kEditorPictures);
   for (const ButtonElement* element :
        {&layout.butMin, &layout.butExt, &layout.butSave, &layout.butLoad, &layout.butNew}) {
     QWidget* button = controls.Button(this, *element);
@@ -197,7 +198,7 @@ void EditorBoardWindow::ProcessEvents() {
 }
 
 void EditorBoardWindow::OpenMapDialog(FileDialogMode mode, const QString& summary) {
-  MapDialogContext context{registry_, folder_, map_, *this, replaceAnswer_};
+  MapDialogContext context{registry_, folders_, map_, *this, replaceAnswer_};
   openDialog_(this, mode, summary, context);
 }
 

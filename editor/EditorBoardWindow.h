@@ -29,7 +29,7 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   Q_OBJECT
 
  public:
-  EditorBoardWindow(GameState& map, ControlRegistry& registry, QString programFolder,
+  EditorBoardWindow(GameState& map, ControlRegistry& registry, ProgramFolders folders,
                     MapDialogOpener openDialog);
 
   // Rebuilds the whole display from the map.
@@ -65,7 +65,7 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
 
   GameState& map_;
   ControlRegistry& registry_;
-  QString folder_;
+  ProgramFolders folders_;
   MapDialogOpener openDialog_;
   QPixmap skin_;
   BoardPainter painter_;

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const quorvane::SingleInstance instance = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
   if (!quorvane::MayStart(instance, "qvedit")) return 0;
-  const QString folder = quorvane::ProgramFolder();
+  const quorvane::ProgramFolders folders = quorvane::ProgramFolder();
+  const QString& folder = folders.shipped;
   quorvane::LoadWindowFonts(folder);
   QGuiApplication::setDesktopFileName(QStringLiteral("qvedit"));
   QApplication::setWindowIcon(QIcon(quorvane::LoadWindowPicture(folder, "icons", "qvedit")));
@@ -25,8 +26,8 @@ int main(int argc, char** argv) {
   for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
 
   auto map = std::make_unique<quorvane::GameState>();
-  quorvane::ControlRegistry registry(folder);
-  quorvane::editor::EditorBoardWindow window(*map, registry, folder, &quorvane::ShowMapDialog);
+  quorvane::ControlRegistry registry(folders.libraries);
+  quorvane::editor::EditorBoardWindow window(*map, registry, folders, &quorvane::ShowMapDialog);
   window.show();
   QCoreApplication::processEvents();
   quorvane::CloseProgressScreen();

@@ -58,7 +58,7 @@ frmFile::frmFile(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
 
   connect(lstFile_, &QListWidget::itemSelectionChanged, this, &frmFile::ShowSaveSelection);
   connect(lstLoad_, &QListWidget::itemSelectionChanged, this,
-          [this] { ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, context_.programFolder); });
+          [this] { ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, context_.folders); });
   OnControlSignal(fraSave->findChild<QWidget*>(QStringLiteral("butSave")), "Click", this, [this] { Save(); });
   OnControlSignal(fraLoad->findChild<QWidget*>(QStringLiteral("butLoad")), "Click", this, [this] { Load(); });
   for (const char* cancel : {"butCancel", "butLCancel"})
@@ -69,9 +69,9 @@ frmFile::frmFile(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
   fraLoad->setVisible(!saving);
   if (saving) {
     txtSOpis_->setPlainText(BoxText(summary_));
-    FillMapList(*lstFile_, context_.programFolder);
+    FillMapList(*lstFile_, context_.folders);
   } else {
-    FillMapList(*lstLoad_, context_.programFolder);
+    FillMapList(*lstLoad_, context_.folders);
   }
 }
 
@@ -80,7 +80,7 @@ QWidget* frmFile::BuildPanel(const char* name, const MapFormElement* begin, cons
   panel->setObjectName(QString::fromLatin1(name));
   panel->setGeometry(kMapDialogPanel);
   Paint(panel);
-  WindowControls controls(context_.registry, context_.programFolder, QStringLiteral("file"));
+  WindowControls controls(context_.registry, context_.folders.shipped, QStringLiteral("file"));
   for (const MapFormElement* element = begin; element != end; ++element)
     BuildMapFormElement(panel, *element, controls);
   return panel;
@@ -91,7 +91,7 @@ void frmFile::ShowSaveSelection() {
   const QString name = SelectedMapName(*lstFile_);
   txtSFlName_->setText(name);
   if (IsLoadableMapName(name)) {
-    const QStringList lines = ReadDescriptionLines(DescriptionFile(context_.programFolder, name));
+    const QStringList lines = ReadDescriptionLines(DescriptionFile(MapFolder(context_.folders, name), name));
     txtSOpis_->setPlainText(SaveDescription(lines, summary_));
   }
 }
@@ -100,7 +100,7 @@ std::optional<QString> frmFile::NameToSave(const QString& typed) {
   for (int i = 0; i < lstFile_->count(); ++i) {
     const QString listed = lstFile_->item(i)->text();
     if (listed.toLower() != typed.toLower()) continue;
-    frmQuest question(this, context_.registry, context_.programFolder, context_.replaceAnswer);
+    frmQuest question(this, context_.registry, context_.folders.shipped, context_.replaceAnswer);
     question.exec();
     // Names differ in letter case here: the map replaced keeps its files' spelling.
     if (context_.replaceAnswer) return listed;
@@ -122,7 +122,7 @@ void frmFile::Save() {
   {
     const QScopedValueRollback running(running_, true);
     BusyPointer busy;
-    result = SaveMap(context_.map, context_.view, context_.programFolder, *saved, txtSOpis_->toPlainText(),
+    result = SaveMap(context_.map, context_.view, context_.folders.player, *saved, txtSOpis_->toPlainText(),
                      ShownIn(dzsStat_));
   }
   dzsStat_->Show(0, result.problem);
@@ -141,7 +141,8 @@ void frmFile::Load() {
   {
     const QScopedValueRollback running(running_, true);
     BusyPointer busy;
-    result = LoadMap(context_.map, context_.view, context_.programFolder, name, ShownIn(dzsLStat_));
+    result =
+        LoadMap(context_.map, context_.view, MapFolder(context_.folders, name), name, ShownIn(dzsLStat_));
   }
   dzsLStat_->Show(0, result.problem);
   if (result.done) accept();

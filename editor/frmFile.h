@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "files/ProgramFolder.h"
 #include "host/ControlRegistry.h"
 #include "mapui/MapFormElements.h"
 #include "mapui/MapStatusStrip.h"
@@ -22,7 +23,7 @@ enum class FileDialogMode { Save = 0, Load = 1 };
 // question (each question starts it at no).
 struct MapDialogContext {
   ControlRegistry& registry;
-  QString programFolder;
+  ProgramFolders folders;
   GameState& map;
   MapFileView& view;
   bool& replaceAnswer;

@@ -87,7 +87,11 @@ QV_PICTURE("quest", "btnNo", Button, Caption, Editor, 60, 20, "Нет")
 
 QV_PICTURE("icons", "quorvane", Plain, GameIcon, Game, 256, 256, "")
 QV_PICTURE("icons", "quorvane-48", Plain, GameIcon, Game, 48, 48, "")
+QV_PICTURE("icons", "quorvane-64", Plain, GameIcon, Game, 64, 64, "")
+QV_PICTURE("icons", "quorvane-128", Plain, GameIcon, Game, 128, 128, "")
 QV_PICTURE("icons", "qvedit", Plain, EditorIcon, Editor, 256, 256, "")
 QV_PICTURE("icons", "qvedit-48", Plain, EditorIcon, Editor, 48, 48, "")
+QV_PICTURE("icons", "qvedit-64", Plain, EditorIcon, Editor, 64, 64, "")
+QV_PICTURE("icons", "qvedit-128", Plain, EditorIcon, Editor, 128, 128, "")
 
 // clang-format on

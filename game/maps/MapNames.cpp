@@ -17,6 +17,17 @@ QString DescriptionFile(const QString& programFolder, const QString& name) {
   return MapsFolder(programFolder) + name + QStringLiteral(".qvo");
 }
 
+namespace {
+
+void SortShown(QStringList& names) {
+  // The lists keep their items sorted by what they show: the files' order differs where a name
+  // was trimmed or cut at its full stop.
+  std::stable_sort(names.begin(), names.end(),
+                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+}  // namespace
+
 QStringList ListMapNames(const QString& mapsFolder) {
   QStringList names;
   // Hidden files are left out: on this system a name beginning with "." is not the user's file.
@@ -27,11 +38,24 @@ QStringList ListMapNames(const QString& mapsFolder) {
     const QString name = file.section('.', 0, 0).trimmed();
     if (!name.isEmpty()) names.append(name);
   }
-  // The lists keep their items sorted by what they show: the files' order differs where a name
-  // was trimmed or cut at its full stop.
-  std::stable_sort(names.begin(), names.end(),
-                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  SortShown(names);
   return names;
+}
+
+QStringList ListMapNames(const QString& shippedFolder, const QString& playerFolder) {
+  QStringList names = ListMapNames(MapsFolder(playerFolder));
+  if (shippedFolder == playerFolder) return names;
+  const QStringList players = names;
+  for (const QString& shipped : ListMapNames(MapsFolder(shippedFolder))) {
+    if (!players.contains(shipped, Qt::CaseInsensitive)) names.append(shipped);
+  }
+  SortShown(names);
+  return names;
+}
+
+QString MapFolderOf(const QString& shippedFolder, const QString& playerFolder, const QString& name) {
+  return ListMapNames(MapsFolder(playerFolder)).contains(name, Qt::CaseInsensitive) ? playerFolder
+                                                                                    : shippedFolder;
 }
 
 namespace {

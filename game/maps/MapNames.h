@@ -19,6 +19,12 @@ QString DescriptionFile(const QString& programFolder, const QString& name);
 // does not end in "p", "v" or "o" (any case), up to its first "." and trimmed of blanks. A missing
 // folder lists nothing; a name left empty is no map name and is not listed.
 QStringList ListMapNames(const QString& mapsFolder);
+// The maps of the shipped program folder and of the player's folder in one sorted list; a player's
+// map shadows a shipped one of the same name in any letter case. The same folder twice lists once.
+QStringList ListMapNames(const QString& shippedFolder, const QString& playerFolder);
+// The program folder a listed map is read from: the player's when they have a map of that name (in
+// any letter case), the shipped one otherwise.
+QString MapFolderOf(const QString& shippedFolder, const QString& playerFolder, const QString& name);
 
 enum class MapNameCheck {
   Usable,

@@ -125,14 +125,14 @@ PackageResult ReadMember(zip_t* archive, zip_uint64_t index, QByteArray& content
 
 }  // namespace
 
-PackageResult UnpackMap(const QString& programFolder, const QString& name, QByteArray& mapFile,
+PackageResult UnpackMap(const QString& packageFolder, const QString& name, QByteArray& mapFile,
                         const PackageProgress& progress) {
   if (!IsLoadableMapName(name)) return PackageResult::UnsafeName;
   const QString text = QStringLiteral("Загрузка карты: ") + name + QStringLiteral(".qvm");
   Report(progress, 0, text);
   // A folder, pipe or device is no package; the size is checked as the file is read.
   QFile file;
-  if (OpenRegularFile(file, PackageFile(programFolder, name), std::numeric_limits<qint64>::max()) !=
+  if (OpenRegularFile(file, PackageFile(packageFolder, name), std::numeric_limits<qint64>::max()) !=
       RegularFileOpen::Opened)
     return PackageResult::NotFound;
   const QByteArray package = file.read(kPackageLimit + 1);

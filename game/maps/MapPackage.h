@@ -30,12 +30,13 @@ using PackageProgress = std::function<void(int percent, const QString& text)>;
 // Each operation opens its own archive with its own options, so none inherits a setting from an
 // earlier one: that is all the resetting of packer and unpacker settings amounts to here.
 
-// Unpacks the member of "maps/<name>.qvm" into mapFile, whatever name, folder or letter case the
+// Unpacks the member of "maps/<name>.qvm" of packageFolder (the shipped program folder or the
+// player's, whichever holds the map) into mapFile, whatever name, folder or letter case the
 // archive stores for it: nothing is written to disk, so no name from the archive reaches it and no
 // other program's file is shared. Among several members the one named maps.sav (any case, in any
 // folder) is taken when it is the only such. mapFile is set only when the whole member unpacked.
 // Progress texts: "Загрузка карты: <name>.qvm".
-PackageResult UnpackMap(const QString& programFolder, const QString& name, QByteArray& mapFile,
+PackageResult UnpackMap(const QString& packageFolder, const QString& name, QByteArray& mapFile,
                         const PackageProgress& progress = {});
 
 // A ZIP archive (deflated) whose one member "maps.sav" holds mapFile; nothing when the archive

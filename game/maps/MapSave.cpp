@@ -48,10 +48,10 @@ MapCommandResult SaveMap(const GameState& map, MapFileView& view, const QString&
   return PackAndReplace(WriteMapFile(map, view), programFolder, name, description, progress);
 }
 
-MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& programFolder, const QString& name,
+MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& packageFolder, const QString& name,
                          const PackageProgress& progress) {
   QByteArray mapFile;
-  if (const PackageResult unpacked = UnpackMap(programFolder, name, mapFile, progress);
+  if (const PackageResult unpacked = UnpackMap(packageFolder, name, mapFile, progress);
       unpacked != PackageResult::Done)
     return Refused(PackageProblem(unpacked, name));
   ReadMapFile(map, view, mapFile);

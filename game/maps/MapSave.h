@@ -14,16 +14,18 @@ struct MapCommandResult {
   QString problem;
 };
 
-// The editor's save command: the map file, packed into "maps/<name>.qvm", with the description in
-// "maps/<name>.qvo". Both files are replaced together, only when the new package and description
-// are complete, so a failed step keeps an earlier map whole. A missing "maps/" folder is created.
+// The editor's save command: the map file, packed into "maps/<name>.qvm" of programFolder (the
+// editor gives the player's), with the description in "maps/<name>.qvo". Both files are replaced together,
+// only when the new package and description are complete, so a failed step keeps an earlier map whole. A
+// missing "maps/" folder is created.
 MapCommandResult SaveMap(const GameState& map, MapFileView& view, const QString& programFolder,
                          const QString& name, const QString& description,
                          const PackageProgress& progress = {});
 
-// The editor's load command: unpacks the package and reads its map file into the editor's map. A
-// package that does not unpack leaves the map as it was.
-MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& programFolder, const QString& name,
+// The editor's load command: unpacks the package of packageFolder (the shipped program folder or
+// the player's) and reads its map file into the editor's map. A package that does not unpack
+// leaves the map as it was.
+MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& packageFolder, const QString& name,
                          const PackageProgress& progress = {});
 
 }  // namespace quorvane

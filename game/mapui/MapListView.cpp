@@ -5,9 +5,13 @@
 
 namespace quorvane {
 
-void FillMapList(QListWidget& list, const QString& programFolder) {
+void FillMapList(QListWidget& list, const ProgramFolders& folders) {
   list.clear();
-  list.addItems(ListMapNames(MapsFolder(programFolder)));
+  list.addItems(ListMapNames(folders.shipped, folders.player));
+}
+
+QString MapFolder(const ProgramFolders& folders, const QString& name) {
+  return MapFolderOf(folders.shipped, folders.player, name);
 }
 
 QString SelectedMapName(const QListWidget& list) {
@@ -16,13 +20,13 @@ QString SelectedMapName(const QListWidget& list) {
 }
 
 void ShowMapDescription(const QListWidget& list, QLineEdit& name, QPlainTextEdit& description,
-                        const QString& programFolder) {
+                        const ProgramFolders& folders) {
   description.clear();
   const QString selected = SelectedMapName(list);
   name.setText(selected);
   if (IsLoadableMapName(selected))
     description.setPlainText(
-        ShownDescription(ReadDescriptionLines(DescriptionFile(programFolder, selected))));
+        ShownDescription(ReadDescriptionLines(DescriptionFile(MapFolder(folders, selected), selected))));
 }
 
 }  // namespace quorvane

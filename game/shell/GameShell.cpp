@@ -13,15 +13,15 @@
 
 namespace quorvane {
 
-GameShell::GameShell(QString programFolder, ControlRegistry& registry, SettingsStore& preferences,
+GameShell::GameShell(ProgramFolders folders, ControlRegistry& registry, SettingsStore& preferences,
                      std::uint64_t seed)
-    : folder_(std::move(programFolder)), registry_(registry), preferences_(preferences), seed_(seed) {}
+    : folders_(std::move(folders)), registry_(registry), preferences_(preferences), seed_(seed) {}
 
 GameShell::~GameShell() = default;
 
 GameSession& GameShell::Session() {
   if (!session_) {
-    session_ = std::make_unique<GameSession>(folder_, registry_, preferences_, seed_);
+    session_ = std::make_unique<GameSession>(folders_, registry_, preferences_, seed_);
     session_->SetOnExit([this] { ShowMenu(); });
     session_->SetOnHelp([](QWidget* owner) { ShowHelp(owner); });
   }
@@ -29,8 +29,8 @@ GameSession& GameShell::Session() {
 }
 
 void GameShell::ShowMenu() {
-  auto* menu =
-      new frmGamesGL(folder_, [this](MenuCommand command, frmGamesGL& shown) { Run(command, shown); });
+  auto* menu = new frmGamesGL(folders_.shipped,
+                              [this](MenuCommand command, frmGamesGL& shown) { Run(command, shown); });
   menu->show();
 }
 
@@ -42,7 +42,7 @@ void GameShell::ShowSettings() {
     session.ShowGameWindow();
   };
   commands.exit = [this] { ShowMenu(); };
-  auto* settings = new frmSet(registry_, folder_, preferences_, commands);
+  auto* settings = new frmSet(registry_, folders_.shipped, preferences_, commands);
   settings->show();
 }
 
@@ -56,7 +56,7 @@ void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
       menu.close();
       break;
     case MenuCommand::MapGame:
-      if (const auto mapFile = ShowMapWindow(&menu, registry_, folder_))
+      if (const auto mapFile = ShowMapWindow(&menu, registry_, folders_))
         StartGameOnMap(Session(), *mapFile, closeMenu);
       break;
     case MenuCommand::LoadGame:

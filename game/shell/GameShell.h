@@ -15,7 +15,8 @@ namespace quorvane {
 // the about screen and the game window. Exactly one of them is open at a time.
 class GameShell {
  public:
-  GameShell(QString programFolder, ControlRegistry& registry, SettingsStore& preferences, std::uint64_t seed);
+  GameShell(ProgramFolders folders, ControlRegistry& registry, SettingsStore& preferences,
+            std::uint64_t seed);
   ~GameShell();
 
   // A fresh main menu.
@@ -28,7 +29,7 @@ class GameShell {
   GameSession& Session();
   void Run(MenuCommand command, frmGamesGL& menu);
 
-  QString folder_;
+  ProgramFolders folders_;
   ControlRegistry& registry_;
   SettingsStore& preferences_;
   std::uint64_t seed_;

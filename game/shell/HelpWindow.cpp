@@ -127,7 +127,7 @@ HelpWindow* ShowHelpFrom(QWidget* owner, const QString& programFolder) {
 }
 
 void ShowHelp(QWidget* owner) {
-  ShowHelpFrom(owner, ProgramFolder());
+  ShowHelpFrom(owner, ProgramFolder().shipped);
 }
 
 }  // namespace quorvane

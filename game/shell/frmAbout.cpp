@@ -156,7 +156,7 @@ void frmAbout::closeEvent(QCloseEvent* event) {
 }
 
 frmAbout* ShowAbout(std::function<void()> backToMenu) {
-  auto* about = new frmAbout(ProgramFolder(), std::move(backToMenu));
+  auto* about = new frmAbout(ProgramFolder().shipped, std::move(backToMenu));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     about->move(screen->geometry().center() - about->rect().center());
   about->show();

@@ -19,17 +19,17 @@ namespace {
 const QColor kUnpaintedColour{16, 20, 40};
 }
 
-frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folder_(std::move(programFolder)) {
+frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmMap"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setFont(WindowFont());
-  background_ = LoadWindowPicture(folder_, QStringLiteral("map"), QStringLiteral("picture"));
+  background_ = LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
   setFixedSize(background_.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background_.size());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
 
-  WindowControls controls(registry, folder_, QStringLiteral("map"));
+  WindowControls controls(registry, folders_.shipped, QStringLiteral("map"));
   for (const MapFormElement& element : kMapWindowLayout) BuildMapFormElement(this, element, controls);
   lstLoad_ = findChild<QListWidget*>(QStringLiteral("lstLoad"));
   txtLMName_ = findChild<QLineEdit*>(QStringLiteral("txtLMName"));
@@ -45,7 +45,7 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
   OnControlSignal(findChild<QWidget*>(QStringLiteral("butGame")), "Click", this,
                   [this] { UnpackSelected(); });
   OnControlSignal(findChild<QWidget*>(QStringLiteral("butExit")), "Click", this, [this] { reject(); });
-  FillMapList(*lstLoad_, folder_);
+  FillMapList(*lstLoad_, folders_);
 }
 
 void frmMap::paintEvent(QPaintEvent*) {
@@ -60,7 +60,7 @@ void frmMap::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMap::ShowSelected() {
-  ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folder_);
+  ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folders_);
 }
 
 void frmMap::UnpackSelected() {
@@ -73,7 +73,7 @@ void frmMap::UnpackSelected() {
   PackageResult unpacked;
   {
     BusyPointer busy;
-    unpacked = UnpackMap(folder_, name, mapFile);
+    unpacked = UnpackMap(MapFolder(folders_, name), name, mapFile);
   }
   // A member that holds no whole map would start a game that is not the chosen map.
   if (unpacked == PackageResult::Done && CheckSaveFile(mapFile) != SaveFileState::Complete)
@@ -87,8 +87,8 @@ void frmMap::UnpackSelected() {
 }
 
 std::optional<QByteArray> ShowMapWindow(QWidget* menu, ControlRegistry& registry,
-                                        const QString& programFolder) {
-  frmMap window(menu, registry, programFolder);
+                                        const ProgramFolders& folders) {
+  frmMap window(menu, registry, folders);
   if (window.exec() != QDialog::Accepted) return std::nullopt;
   return window.MapFile();
 }

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <optional>
 
+#include "files/ProgramFolder.h"
 #include "host/ControlRegistry.h"
 #include "mapui/MapFormElements.h"
 
@@ -33,7 +34,7 @@ class frmMap final : public QDialog {
   Q_OBJECT
 
  public:
-  frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder);
+  frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders);
   // The whole map file butGame unpacked; empty until then.
   const QByteArray& MapFile() const { return mapFile_; }
 
@@ -45,7 +46,7 @@ class frmMap final : public QDialog {
   void ShowSelected();
   void UnpackSelected();
 
-  QString folder_;
+  ProgramFolders folders_;
   QByteArray mapFile_;
   QPixmap background_;
   QListWidget* lstLoad_ = nullptr;
@@ -56,6 +57,6 @@ class frmMap final : public QDialog {
 // Shows frmMap modally over the main menu. Returns the map file the player started, unpacked and
 // checked whole, once the window is gone; nothing when the player left.
 std::optional<QByteArray> ShowMapWindow(QWidget* menu, ControlRegistry& registry,
-                                        const QString& programFolder);
+                                        const ProgramFolders& folders);
 
 }  // namespace quorvane

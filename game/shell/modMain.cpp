@@ -21,22 +21,22 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   EndWhenNoWindowIsLeft();
-  const QString folder = ProgramFolder();
+  const ProgramFolders folders = ProgramFolder();
 
-  SetProgressPicture(LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("picture")));
+  SetProgressPicture(LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("picture")));
   mStatLoad(ProgressKind::StartUp);
   QCoreApplication::processEvents();
 
-  ControlRegistry registry(folder);
+  ControlRegistry registry(folders.libraries);
   StoredPreferences preferences;
   std::random_device entropy;
-  GameShell shell(folder, registry, preferences, (std::uint64_t{entropy()} << 32) | entropy());
+  GameShell shell(folders, registry, preferences, (std::uint64_t{entropy()} << 32) | entropy());
   shell.ShowMenu();
   QCoreApplication::processEvents();
   CloseProgressScreen();
   // The menu shows only pictures, so the shipped window fonts are registered once it is up (before
   // the player can open a window with text): that keeps them off the way to the first picture.
-  QTimer::singleShot(0, [&folder] { LoadWindowFonts(folder); });
+  QTimer::singleShot(0, [&folders] { LoadWindowFonts(folders.shipped); });
 
   return QApplication::exec();
 }

@@ -7,14 +7,14 @@
 namespace quorvane {
 
 struct GameSession::Parts {
-  Parts(QString programFolder, ControlRegistry& controls, SettingsStore& stored, std::uint64_t seed)
-      : folder(std::move(programFolder)),
+  Parts(ProgramFolders programFolders, ControlRegistry& controls, SettingsStore& stored, std::uint64_t seed)
+      : folders(std::move(programFolders)),
         registry(controls),
         preferences(stored),
         random(seed),
-        painter(*state, BoardPictures::Load(folder)) {}
+        painter(*state, BoardPictures::Load(folders.shipped)) {}
 
-  QString folder;
+  ProgramFolders folders;
   ControlRegistry& registry;
   SettingsStore& preferences;
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
@@ -25,14 +25,14 @@ struct GameSession::Parts {
   std::function<void(QWidget*)> onHelp;
 };
 
-GameSession::GameSession(QString programFolder, ControlRegistry& registry, SettingsStore& preferences,
+GameSession::GameSession(ProgramFolders folders, ControlRegistry& registry, SettingsStore& preferences,
                          std::uint64_t seed)
-    : parts_(std::make_unique<Parts>(std::move(programFolder), registry, preferences, seed)) {}
+    : parts_(std::make_unique<Parts>(std::move(folders), registry, preferences, seed)) {}
 
 GameSession::~GameSession() = default;
 
-const QString& GameSession::Folder() const {
-  return parts_->folder;
+const ProgramFolders& GameSession::Folders() const {
+  return parts_->folders;
 }
 
 ControlRegistry& GameSession::Registry() {
@@ -54,7 +54,8 @@ Game& GameSession::Rules() {
 frmStars& GameSession::Window() {
   Parts& p = *parts_;
   if (!p.window) {
-    p.window = std::make_unique<frmStars>(*p.state, p.painter, p.random, p.registry, p.preferences, p.folder);
+    p.window =
+        std::make_unique<frmStars>(*p.state, p.painter, p.random, p.registry, p.preferences, p.folders);
     p.window->SetOnExit(p.onExit);
     p.window->SetOnHelp(p.onHelp);
   }

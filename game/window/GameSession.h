@@ -9,6 +9,7 @@
 #include "host/ControlRegistry.h"
 #include "rules/Game.h"
 #include "rules/SettingsStore.h"
+#include "files/ProgramFolder.h"
 
 namespace quorvane {
 
@@ -19,11 +20,12 @@ class frmStars;
 // leaves it, so the board keeps its picture while the menu or settings are shown.
 class GameSession {
  public:
-  GameSession(QString programFolder, ControlRegistry& registry, SettingsStore& preferences,
+  GameSession(ProgramFolders folders, ControlRegistry& registry, SettingsStore& preferences,
               std::uint64_t seed);
   ~GameSession();
 
-  const QString& Folder() const;
+  // Where the session reads its pictures and maps and writes the saved game.
+  const ProgramFolders& Folders() const;
   ControlRegistry& Registry();
   SettingsStore& Preferences();
   GameState& State();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
@@ -67,16 +68,16 @@ constexpr int kMessageLineStep = 13;
 }  // namespace
 
 frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random, ControlRegistry& registry,
-                   SettingsStore& preferences, QString programFolder)
+                   SettingsStore& preferences, ProgramFolders folders)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       game_{state, painter, *this, random},
       preferences_(preferences),
-      folder_(std::move(programFolder)) {
+      folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setGeometry(kStarsPlace);
   setFixedSize(kStarsPlace.size());
-  skin_ = LoadWindowPicture(folder_, kStarsWindow, QStringLiteral("imgSkin"));
+  skin_ = LoadWindowPicture(folders_.shipped, kStarsWindow, QStringLiteral("imgSkin"));
 
   board_ = new BoardWidget(painter, this);
   board_->setObjectName(QStringLiteral("picGameB"));
@@ -104,8 +105,9 @@ frmStars::~frmStars() = default;
 void frmStars::BuildPanels() {
   for (const PanelElement& element : kStarsPanels) {
     const QString name = QString::fromUtf8(element.name);
-    auto* panel = new PicturePanel(this, element.place, LoadWindowPicture(folder_, kStarsWindow, name),
-                                   kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
+    auto* panel =
+        new PicturePanel(this, element.place, LoadWindowPicture(folders_.shipped, kStarsWindow, name),
+                         kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
     panel->setObjectName(name);
     if (element.toolTip != nullptr) panel->setToolTip(QString::fromUtf8(element.toolTip));
     connect(panel, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
@@ -114,7 +116,7 @@ void frmStars::BuildPanels() {
 }
 
 void frmStars::BuildControls(ControlRegistry& registry) {
-  WindowControls build(registry, folder_, kStarsWindow);
+  WindowControls build(registry, folders_.shipped, kStarsWindow);
   for (const ButtonElement& element : kStarsButtons) {
     if (QWidget* button = build.Button(this, element)) controls_.insert(button->objectName(), button);
   }
@@ -244,10 +246,12 @@ void frmStars::NewGame() {
 void frmStars::SaveGame() {
   if (Busy()) return;
   RunCommand([this] {
-    if (WriteSaveFile(game_, folder_) != FileResult::Done)
+    // The player's folder is made on the first save; one that cannot be made fails the save below.
+    QDir().mkpath(folders_.player);
+    if (WriteSaveFile(game_, folders_.player) != FileResult::Done)
       return ShowMessage({"Игра не сохранена: в папку программы", "нельзя записать файл"});
     // The record goes beside the save; a load without it starts the record at the saved turn.
-    if (WriteHistoryFile(game_.state.History, folder_) != FileResult::Done)
+    if (WriteHistoryFile(game_.state.History, folders_.player) != FileResult::Done)
       ShowMessage({"Игра сохранена, но история партии", "не записана"});
   });
 }
@@ -256,7 +260,7 @@ void frmStars::LoadGame() {
   if (Busy()) return;
   RunCommand([this] {
     const QString name = QString::fromLatin1(kSaveFileName);
-    switch (CheckSaveFile(folder_, name)) {
+    switch (CheckSaveFile(folders_.player, name)) {
       case SaveFileState::Missing:
         return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
       case SaveFileState::Damaged:
@@ -266,22 +270,22 @@ void frmStars::LoadGame() {
     }
     input_->ClearSelection();
     // Checked a moment ago: only a file changed meanwhile gets here.
-    if (ReadSaveFile(game_, folder_, name) != FileResult::Done)
+    if (ReadSaveFile(game_, folders_.player, name) != FileResult::Done)
       ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
-    ContinueHistoryFromFile(game_.state.History, folder_);
+    ContinueHistoryFromFile(game_.state.History, folders_.player);
   });
   FollowHistory(false);
 }
 
 bool frmStars::LoadFromMenu(const std::function<void()>& closeMenu) {
   const QString name = QString::fromLatin1(kSaveFileName);
-  if (Busy() || CheckSaveFile(folder_, name) != SaveFileState::Complete) return false;
+  if (Busy() || CheckSaveFile(folders_.player, name) != SaveFileState::Complete) return false;
   RunCommand([&] {
     closeMenu();
     ResetGame(game_);
     game_.state.GameStarted = true;
-    ReadSaveFile(game_, folder_, name);
-    ContinueHistoryFromFile(game_.state.History, folder_);
+    ReadSaveFile(game_, folders_.player, name);
+    ContinueHistoryFromFile(game_.state.History, folders_.player);
   });
   return true;
 }

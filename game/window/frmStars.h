@@ -15,6 +15,7 @@
 #include "host/ControlRegistry.h"
 #include "rules/Game.h"
 #include "rules/SettingsStore.h"
+#include "files/ProgramFolder.h"
 
 namespace quorvane {
 
@@ -33,7 +34,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   static constexpr int kClosingPauseMilliseconds = 300;
 
   frmStars(GameState& state, BoardPainter& painter, RandomSource& random, ControlRegistry& registry,
-           SettingsStore& preferences, QString programFolder);
+           SettingsStore& preferences, ProgramFolders folders);
   ~frmStars() override;
 
   Game& Rules() { return game_; }
@@ -125,7 +126,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
 
   Game game_;
   SettingsStore& preferences_;
-  const QString folder_;
+  const ProgramFolders folders_;
   QPixmap skin_;
   BoardWidget* board_ = nullptr;
   QHash<QString, PicturePanel*> panels_;

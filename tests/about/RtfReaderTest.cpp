@@ -171,6 +171,7 @@ TEST(RtfReader, ShippedCreditsReadWithTitleCyrillicAndLayout) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("космическая пошаговая стратегия")));
   EXPECT_TRUE(text.contains(QString::fromUtf8("Quorvane — пошаговая")));
   EXPECT_TRUE(text.contains(QString::fromUtf8("25 × 22")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("версия " QUORVANE_VERSION)));
   EXPECT_TRUE(text.contains(QString::fromUtf8("Команда Tessoral")));
   for (const char* library : {"Qt 6", "LGPL-3.0", "libzip", "BSD-3-Clause", "DejaVu", "Bitstream Vera",
                               "GoogleTest", "Google Benchmark", "Apache-2.0"}) {

@@ -42,6 +42,11 @@ std::unique_ptr<GameState> DuelMap(std::int16_t ships = 40) {
 struct Editor {
   explicit Editor(const SaveFolder& folder, bool answer = false)
       : replaceAnswer(answer), context{ProgramRegistry(), folder.Path(), *map, view, replaceAnswer} {}
+  // An installed editor: the shipped maps in one folder, the player's in another.
+  Editor(const SaveFolder& shipped, const SaveFolder& player)
+      : replaceAnswer(false),
+        context{ProgramRegistry(), ProgramFolders(shipped.Path(), player.Path(), shipped.Path()), *map, view,
+                replaceAnswer} {}
 
   std::unique_ptr<GameState> map = DuelMap();
   RecordingMapView view;
@@ -193,6 +198,41 @@ TEST(frmFile, TakenNameAsksWhetherToReplaceInAnyLetterCase) {
     // The map replaced keeps its spelling; no second map appears.
     EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
   }
+}
+
+TEST(frmFile, SavingOverAShippedMapAsksAndWritesThePlayersOwnMapOnly) {
+  SaveFolder shipped;
+  SaveFolder player;
+  SaveEarlierDuel(shipped);
+  const std::string shippedPackage = shipped.Read("maps/duel.qvm");
+  const std::string shippedDescription = shipped.Read("maps/duel.qvo");
+  Editor editor(shipped, player);
+  {
+    Dialog dialog(editor, FileDialogMode::Save);
+    EXPECT_EQ(dialog.Find<QListWidget>("lstFile").count(), 1);
+    dialog.TypeName("duel");
+    bool asked = false;
+    testing::WhenModalOpens("frmQuest", [&](QWidget& question) {
+      asked = true;
+      ClickButton(question, "btnYes");
+    });
+    ClickButton(dialog.window, "butSave");
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(dialog.window.isVisible());
+  }
+  EXPECT_EQ(shipped.Read("maps/duel.qvm"), shippedPackage);
+  EXPECT_EQ(shipped.Read("maps/duel.qvo"), shippedDescription);
+  EXPECT_THAT(player.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
+
+  // The load list shows the name once, and loading it reads the player's map.
+  *editor.map = GameState{};
+  Dialog load(editor, FileDialogMode::Load);
+  QListWidget& list = load.Find<QListWidget>("lstLoad");
+  ASSERT_EQ(list.count(), 1);
+  list.setCurrentRow(0);
+  ClickButton(load.window, "butLoad");
+  EXPECT_FALSE(load.window.isVisible());
+  EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 40);
 }
 
 // One editor run saves over "duel" again and again: no answer carries over to the next question.

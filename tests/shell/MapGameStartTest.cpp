@@ -24,8 +24,8 @@ class MapGameStartTest : public ::testing::Test {
   void SetUp() override {
     StartNewGame(session.Rules(), 1, 0, 15);
     map = session.State();
-    ASSERT_EQ(WriteSaveFile(session.Rules(), session.Folder()), FileResult::Done);
-    QFile saved(session.Folder() + kSaveFileName);
+    ASSERT_EQ(WriteSaveFile(session.Rules(), session.Folders().player), FileResult::Done);
+    QFile saved(session.Folders().player + kSaveFileName);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     mapFile = saved.readAll();
     StartNewGame(session.Rules(), 3, 5, 100);

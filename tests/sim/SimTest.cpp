@@ -176,6 +176,12 @@ TEST_F(SimTest, TheEndIsPrintedOnceWhereTheGameIsFirstOver) {
   EXPECT_EQ(lines.back().rfind("forces ", 0), 0u);
 }
 
+TEST_F(SimTest, VersionPrintsTheProjectVersion) {
+  const SimRun run = Sim({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "quorvane-sim " QUORVANE_VERSION "\n");
+}
+
 TEST_F(SimTest, BadArgumentsAndFilesExitWithTwoAndOneLine) {
   std::ofstream(File("bad-numbers.txt").toStdString()) << "0.5\n1.5\n";
   const QString game = NewGame(1, 1, 20, 1);

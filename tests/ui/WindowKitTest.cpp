@@ -43,6 +43,30 @@ TEST(ProgramFolderTest, EndsWithOneSlash) {
     EXPECT_EQ(ProgramFolderOf(folder), expected) << folder.toStdString();
 }
 
+TEST(ProgramFolderTest, APortableFolderHoldsEverythingAnInstalledOneReadsBesideItself) {
+  QTemporaryDir tree;
+  const QString games = tree.path() + "/games";
+  ASSERT_TRUE(QDir().mkpath(games));
+  const ProgramFolders installed = ProgramFoldersOf(games, tree.path() + "/home/data");
+  EXPECT_EQ(installed.shipped, tree.path() + "/share/games/quorvane/");
+  EXPECT_EQ(installed.player, tree.path() + "/home/data/");
+  EXPECT_TRUE(installed.libraries.startsWith(tree.path() + "/lib/")) << installed.libraries.toStdString();
+  EXPECT_TRUE(installed.libraries.endsWith("/quorvane/")) << installed.libraries.toStdString();
+
+  QFile marker(games + "/" + kPortableMarker);
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  const ProgramFolders portable = ProgramFoldersOf(games, tree.path() + "/home/data");
+  for (const QString& folder : {portable.shipped, portable.player, portable.libraries})
+    EXPECT_EQ(folder, games + "/");
+}
+
+TEST(ProgramFolderTest, TheBuildFolderIsPortable) {
+  const ProgramFolders folders = ProgramFoldersOf(QUORVANE_PROGRAM_DIR, "/nowhere");
+  EXPECT_EQ(folders.player, QUORVANE_PROGRAM_DIR);
+  EXPECT_EQ(folders.shipped, QUORVANE_PROGRAM_DIR);
+}
+
 TEST(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
   QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());

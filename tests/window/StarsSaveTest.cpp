@@ -236,7 +236,7 @@ TEST_F(GameSessionTest, MenuLoadResetsReadsAndShowsTheWindow) {
   Game& game = session.Rules();
   StartNewGame(game, 1, 1, 20);
   game.state.TurnNumber = 12;
-  ASSERT_EQ(WriteSaveFile(game, session.Folder()), FileResult::Done);
+  ASSERT_EQ(WriteSaveFile(game, session.Folders().player), FileResult::Done);
   StartNewGame(game, 3, 5, 100);
   bool menuClosed = false;
   EXPECT_TRUE(session.LoadGameFromMenu([&] { menuClosed = true; }));
@@ -250,12 +250,12 @@ TEST_F(GameSessionTest, MenuLoadResetsReadsAndShowsTheWindow) {
 TEST_F(GameSessionTest, AMapStartsAsTheMapWindowStartsIt) {
   Game& game = session.Rules();
   StartNewGame(game, 1, 0, 15);
-  ASSERT_TRUE(QDir(session.Folder()).mkpath("maps"));
-  ASSERT_EQ(WriteSaveFile(game, session.Folder(), "maps/maps.sav"), FileResult::Done);
+  ASSERT_TRUE(QDir(session.Folders().player).mkpath("maps"));
+  ASSERT_EQ(WriteSaveFile(game, session.Folders().player, "maps/maps.sav"), FileResult::Done);
   const auto names = game.state.Planets[5].Name;
   ResetGame(session.Rules());
   session.State().GameStarted = true;
-  EXPECT_EQ(ReadSaveFile(session.Rules(), session.Folder(), "maps/maps.sav"), FileResult::Done);
+  EXPECT_EQ(ReadSaveFile(session.Rules(), session.Folders().player, "maps/maps.sav"), FileResult::Done);
   session.ShowGameWindow();
   EXPECT_EQ(game.state.Planets[5].Name, names);
   EXPECT_TRUE(session.Window().isVisible());

@@ -1,0 +1,82 @@
+# Install rules: the programs in games/, what they ship in share/games/quorvane, the control libraries
+# in their own folder, and the desktop's entries, icons, metainfo and manual pages. The build's
+# portable marker and its copied fonts stay behind: the installed programs write below the player's
+# home and read the system's fonts.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+install(TARGETS quorvane qvedit quorvane-sim RUNTIME DESTINATION ${QUORVANE_INSTALL_BINDIR})
+install(TARGETS Orlenbutton Orlenscroll LIBRARY DESTINATION ${QUORVANE_INSTALL_LIBDIR})
+
+install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/pictures ${QUORVANE_PROGRAM_DIR}/help
+        DESTINATION ${QUORVANE_INSTALL_DATADIR})
+# The sample maps by the names their definitions give them; maps made in the build folder stay there.
+set(quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/aprog.qvp)
+file(GLOB quorvane_map_definitions ${PROJECT_SOURCE_DIR}/assets/maps/*.map)
+foreach(definition IN LISTS quorvane_map_definitions)
+  file(STRINGS ${definition} name_line REGEX "^name " ENCODING UTF-8)
+  string(REGEX REPLACE "^name " "" name "${name_line}")
+  list(APPEND quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/${name}.qvm ${QUORVANE_PROGRAM_DIR}/maps/${name}.qvo)
+endforeach()
+install(FILES ${quorvane_shipped_maps} DESTINATION ${QUORVANE_INSTALL_DATADIR}/maps)
+
+# fonts/ of the data folder is a link to the system's DejaVu folder: relative inside /usr, as Debian
+# wants, absolute for any other prefix.
+install(CODE "
+  set(fonts \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_DATADIR}/fonts\")
+  set(target \"${QUORVANE_SYSTEM_FONT_DIR}\")
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    file(RELATIVE_PATH target \"/usr/${QUORVANE_INSTALL_DATADIR}\" \"${QUORVANE_SYSTEM_FONT_DIR}\")
+  endif()
+  message(STATUS \"Installing: \${fonts} -> \${target}\")
+  file(REMOVE \"\${fonts}\")
+  file(CREATE_LINK \"\${target}\" \"\${fonts}\" SYMBOLIC)
+")
+
+# Desktop entries from the build folder's templates, naming the programs and icons for the menu.
+foreach(program_and_id quorvane:org.tessoral.Quorvane qvedit:org.tessoral.QVEdit)
+  string(REPLACE ":" ";" program_and_id ${program_and_id})
+  list(GET program_and_id 0 program)
+  list(GET program_and_id 1 id)
+  set(DESKTOP_EXEC ${program})
+  set(DESKTOP_ICON ${id})
+  configure_file(${PROJECT_SOURCE_DIR}/desktop/${program}.desktop.in ${PROJECT_BINARY_DIR}/install/${id}.desktop
+                 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/install/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size 48 64 128 256)
+    set(icon ${QUORVANE_PROGRAM_DIR}/pictures/icons/${program}-${size}.png)
+    if(size EQUAL 256)
+      set(icon ${QUORVANE_PROGRAM_DIR}/pictures/icons/${program}.png)
+    endif()
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${id}.png)
+  endforeach()
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/desktop/org.tessoral.Quorvane.metainfo.xml
+               ${PROJECT_BINARY_DIR}/install/org.tessoral.Quorvane.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/install/org.tessoral.Quorvane.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Manual pages, compressed as Debian asks (no time stamp in the gzip header).
+set(quorvane_man_pages)
+foreach(page quorvane qvedit quorvane-sim)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.6 ${PROJECT_BINARY_DIR}/install/${page}.6 @ONLY)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/install/${page}.6.gz
+    COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/install/${page}.6
+    DEPENDS ${PROJECT_BINARY_DIR}/install/${page}.6
+    VERBATIM)
+  list(APPEND quorvane_man_pages ${PROJECT_BINARY_DIR}/install/${page}.6.gz)
+endforeach()
+add_custom_target(quorvane_man_pages ALL DEPENDS ${quorvane_man_pages})
+install(FILES ${quorvane_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The licence in Debian's machine-readable copyright format, and the changelog.
+set(quorvane_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quorvane)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/install/changelog.gz
+  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${PROJECT_BINARY_DIR}/install/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+add_custom_target(quorvane_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/install/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/install/changelog.gz
+        DESTINATION ${quorvane_doc_dir})
