@@ -7,24 +7,12 @@
 
 namespace quorvane {
 
-namespace {
-
-constexpr int kFullGarrison = 99;
-
-}  // namespace
-
 BoardInput::BoardInput(Game& game, OrderControls& controls, QObject* parent)
     : QObject(parent), game_(game), controls_(controls) {
   blink_.setInterval(kBlinkMilliseconds);
   preview_.setInterval(kPreviewMilliseconds);
   connect(&blink_, &QTimer::timeout, this, &BoardInput::BlinkStep);
   connect(&preview_, &QTimer::timeout, this, &BoardInput::PreviewStep);
-}
-
-bool BoardInput::IsPlayersPlanet(int cell) const {
-  if (!IsBoardCell(cell)) return false;
-  const Planet& planet = game_.state.Planets[cell];
-  return planet.Present && planet.Owner == OwnerCode(Side::Player);
 }
 
 void BoardInput::ClickCell(int cell) {
@@ -59,8 +47,8 @@ void BoardInput::ClickCell(int cell) {
   }
   s.OwnSelected = false;
   s.LastClicked = cell;
-  if (planet.Ships >= kFullGarrison) {
-    ShowRefusal(game_, Refusal::GarrisonFull);
+  if (const auto refusal = MoveTargetRefusal(game_.state, cell)) {
+    ShowRefusal(game_, *refusal);
     EndOfClick();
     return;
   }
@@ -95,7 +83,7 @@ void BoardInput::Target(int cell) {
   s.MovePending = true;
   s.ProductionPending = false;
   // The source may have been lost in a turn while it blinked.
-  if (!IsPlayersPlanet(s.SourceCell) || game_.state.Planets[s.SourceCell].Ships < 1) {
+  if (!CanSendFrom(game_.state, s.SourceCell)) {
     EndOfClick();
     return;
   }
@@ -134,8 +122,8 @@ void BoardInput::Confirm() {
   s.PanelInUse = false;
   if (s.MovePending) {
     // A click in the middle of a turn can open the panel before the source is lost or attacked.
-    if (IsPlayersPlanet(s.SourceCell) && game_.state.Planets[s.SourceCell].Ships >= 1) {
-      DispatchFleet(game_, std::min<int>(Amount(), game_.state.Planets[s.SourceCell].Ships));
+    if (CanSendFrom(game_.state, s.SourceCell)) {
+      DispatchFleet(game_, std::min(Amount(), MoveAmountLimit(game_.state, s.SourceCell)));
     } else {
       CancelMoveOrder(game_);
     }
@@ -144,7 +132,7 @@ void BoardInput::Confirm() {
     s.OwnSelected = false;
   }
   if (s.ProductionPending) {
-    if (IsPlayersPlanet(s.OrderCell)) PlaceProductionOrder(game_, s.OrderCell, Amount());
+    if (IsPlayersPlanet(game_.state, s.OrderCell)) PlaceProductionOrder(game_, s.OrderCell, Amount());
     if (s.Blinking) StopBlinking();
     s.ProductionPending = false;
     s.OwnSelected = false;
@@ -214,7 +202,7 @@ void BoardInput::BlinkStep() {
   Selection& s = selection_;
   if (!s.Blinking) return;
   // A planet taken in a turn while it blinked is shown as its new owner's.
-  if (!IsPlayersPlanet(s.SourceCell)) {
+  if (!IsPlayersPlanet(game_.state, s.SourceCell)) {
     StopBlinking();
     return;
   }
@@ -228,7 +216,7 @@ void BoardInput::StopBlinking() {
   Selection& s = selection_;
   s.Blinking = false;
   blink_.stop();
-  if (IsPlayersPlanet(s.SourceCell)) {
+  if (IsPlayersPlanet(game_.state, s.SourceCell)) {
     game_.board.DrawPlayerPlanet(s.SourceCell, true);
   } else if (IsBoardCell(s.SourceCell) && game_.state.Planets[s.SourceCell].Present) {
     // Taken in this turn: the new owner's look with the mark of the battle, as its capture drew it.

@@ -68,7 +68,6 @@ class BoardInput final : public QObject {
   void CancelPreview();
   void PreviewStopped();
   void EndOfClick();
-  bool IsPlayersPlanet(int cell) const;
 
   Game& game_;
   OrderControls& controls_;
