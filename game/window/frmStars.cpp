@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "ReportViewer.h"
@@ -199,7 +201,7 @@ void frmStars::ShowMessage(std::initializer_list<const char*> lines) {
 }
 
 bool frmStars::Busy() const {
-  return input_->State().TurnRunning || progressDepth_ > 0 || commandRunning_;
+  return turnRunning_ || progressDepth_ > 0 || commandRunning_;
 }
 
 bool frmStars::InputShut() const {
@@ -208,9 +210,8 @@ bool frmStars::InputShut() const {
 
 template <typename Command>
 void frmStars::RunCommand(Command command) {
-  commandRunning_ = true;
+  const QScopedValueRollback running(commandRunning_, true);
   command();
-  commandRunning_ = false;
 }
 
 void frmStars::ShowWindow() {
@@ -227,7 +228,7 @@ void frmStars::FocusBoard() {
 
 void frmStars::NextTurn() {
   if (InputShut()) return;
-  RunTurnGuarded(game_, input_->TurnRunning());
+  RunTurnGuarded(game_, turnRunning_);
 }
 
 void frmStars::NewGame() {
@@ -312,7 +313,7 @@ void frmStars::HoverAt(QPointF point) {
   Draw(planet, PlanetInfo(state, *cell));
 
   PicturePanel& production = PanelOf(Panel::Production);
-  if (!input_->State().PanelInUse) Wipe(production);
+  if (!input_->PanelInUse()) Wipe(production);
   if (const PanelTexts texts = ProductionInfo(state, *cell); !texts.empty()) {
     Wipe(production);
     Draw(production, texts);
@@ -421,6 +422,7 @@ void frmStars::ShowOrderControls(bool shown) {
 void frmStars::SetUpAmount(int n) {
   QWidget* bar = Control(QString::fromUtf8(kAmountBar.name));
   if (bar == nullptr) return;
+  const QSignalBlocker silent(bar);
   bar->setProperty("Max", n);
   bar->setProperty("Min", 1);
   bar->setProperty("value", 1);

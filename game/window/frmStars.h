@@ -127,6 +127,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int reportPosition_ = 0;
   int progressDepth_ = 0;
   bool commandRunning_ = false;
+  bool turnRunning_ = false;
   int closingPause_ = kClosingPauseMilliseconds;
   std::function<void()> onExit_;
   std::function<void(QWidget*)> onHelp_;
