@@ -19,6 +19,7 @@
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
 #include "turn/Turn.h"
+#include "ui/BusyPointer.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -63,6 +64,16 @@ QColor ColourOf(TextColour colour) {
 
 // Lines of the message line, 13 pixels apart.
 constexpr int kMessageLineStep = 13;
+
+SaveFileState CheckGameFile(const QString& programFolder, const GameFile& file) {
+  if (const auto* name = std::get_if<QString>(&file)) return CheckSaveFile(programFolder, *name);
+  return CheckSaveFile(std::get<QByteArray>(file));
+}
+
+FileResult ReadGameFile(Game& game, const QString& programFolder, const GameFile& file) {
+  if (const auto* name = std::get_if<QString>(&file)) return ReadSaveFile(game, programFolder, *name);
+  return ReadSaveFile(game, std::get<QByteArray>(file));
+}
 
 }  // namespace
 
@@ -245,34 +256,49 @@ void frmStars::SaveGame() {
 }
 
 void frmStars::LoadGame() {
-  if (Busy()) return;
-  RunCommand([this] {
-    const QString name = QString::fromLatin1(kSaveFileName);
-    switch (CheckSaveFile(folder_, name)) {
-      case SaveFileState::Missing:
-        return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
-      case SaveFileState::Damaged:
-        return ShowMessage({"Файл game.sav поврежден,", "игра не загружена"});
-      case SaveFileState::Complete:
-        break;
-    }
-    input_->ClearSelection();
-    // Checked a moment ago: only a file changed meanwhile gets here.
-    if (ReadSaveFile(game_, folder_, name) != FileResult::Done)
-      ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
-  });
+  switch (StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::GameWindow)) {
+    case GameStart::NoFile:
+      return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
+    case GameStart::Damaged:
+      return ShowMessage({"Файл game.sav поврежден,", "игра не загружена"});
+    case GameStart::PartlyRead:
+      return ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
+    case GameStart::Started:
+    case GameStart::Busy:
+      return;
+  }
 }
 
-bool frmStars::LoadFromMenu(const std::function<void()>& closeMenu) {
-  const QString name = QString::fromLatin1(kSaveFileName);
-  if (Busy() || CheckSaveFile(folder_, name) != SaveFileState::Complete) return false;
+GameStart frmStars::StartGameFromFile(const GameFile& file, StartedFrom from,
+                                      const std::function<void()>& closeMenu) {
+  if (Busy()) return GameStart::Busy;
+  switch (CheckGameFile(folder_, file)) {
+    case SaveFileState::Missing:
+      return GameStart::NoFile;
+    case SaveFileState::Damaged:
+      return GameStart::Damaged;
+    case SaveFileState::Complete:
+      break;
+  }
+  FileResult read = FileResult::Done;
   RunCommand([&] {
-    closeMenu();
+    if (from == StartedFrom::GameWindow) {
+      input_->ClearSelection();
+      read = ReadGameFile(game_, folder_, file);
+      return;
+    }
+    const BusyPointer busy;
+    if (closeMenu) closeMenu();
+    ProcessEvents();
     ResetGame(game_);
     game_.state.GameStarted = true;
-    ReadSaveFile(game_, folder_, name);
+    ProcessEvents();
+    read = ReadGameFile(game_, folder_, file);
+    ProcessEvents();
   });
-  return true;
+  if (from == StartedFrom::Menu) ShowWindow();
+  // Checked a moment ago: only a file changed meanwhile breaks off.
+  return read == FileResult::Done ? GameStart::Started : GameStart::PartlyRead;
 }
 
 void frmStars::Help() {

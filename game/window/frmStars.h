@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BoardInput.h"
+#include "GameStart.h"
 #include "InfoPanels.h"
 #include "board/BoardPainter.h"
 #include "host/ControlRegistry.h"
@@ -62,9 +63,11 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void Help();
   void Exit();
   void StepReport(int step);
-  // The main menu's load: false, touching nothing, when "game.sav" is missing or damaged or the
-  // window is busy; otherwise closeMenu, reset, read the file.
-  bool LoadFromMenu(const std::function<void()>& closeMenu);
+  // Every road into a game from a file: the window's load, the menu's load and the map window. A
+  // missing or damaged file, or a busy window, touches nothing; from the menu the start calls
+  // closeMenu first and ends with the window shown.
+  GameStart StartGameFromFile(const GameFile& file, StartedFrom from,
+                              const std::function<void()>& closeMenu = {});
 
   // The pointer over the board and a press on it, in pixels of the board.
   void HoverAt(QPointF point);
