@@ -53,9 +53,10 @@ class BoardInput final : public QObject {
 
   // The game is cleared or replaced: nothing selected, no blink, no preview, no pending order.
   void ClearSelection();
-  // A turn starts: the pending order is dropped; a blink or preview goes on.
+  // A turn starts: the pending order is dropped; a blink or preview goes on, and until the turn
+  // ends the selected planet still makes a click on another planet of the player a target.
   void DropPendingOrder();
-  // A turn ended: no own planet selected, no last click, the order controls hidden.
+  // A turn ended: the next click on a planet of the player selects it; the order controls hidden.
   void EndTurn();
 
   // One change of the blink and one frame of the route preview, as their timers run them.
@@ -84,7 +85,6 @@ class BoardInput final : public QObject {
   OrderControls& controls_;
   Selection selection_;
   bool panelInUse_ = false;
-  // A click that starts the blink or the preview ends when it stops.
   Blink blink_;
   QTimer blinkTimer_;
   // When the blink last changed the picture: a new blink changes it once half a second has passed.
