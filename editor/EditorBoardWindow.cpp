@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "EditorBoard.h"
 #include "EditorLayout.h"
@@ -136,6 +137,13 @@ int EditorBoardWindow::BarValue(PropertyBar bar) const {
 
 void EditorBoardWindow::SetBarValue(PropertyBar bar, int value) {
   if (QWidget* control = bars_[static_cast<std::size_t>(bar)]) control->setProperty("value", value);
+}
+
+void EditorBoardWindow::ShowBarValue(PropertyBar bar, int value) {
+  QWidget* control = bars_[static_cast<std::size_t>(bar)];
+  if (control == nullptr) return;
+  const QSignalBlocker silent(control);
+  control->setProperty("value", value);
 }
 
 void EditorBoardWindow::SetBarCaption(PropertyBar bar, const QString& caption) {

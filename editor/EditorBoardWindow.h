@@ -38,6 +38,7 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
 
   int BarValue(PropertyBar bar) const override;
   void SetBarValue(PropertyBar bar, int value) override;
+  void ShowBarValue(PropertyBar bar, int value) override;
   void SetBarCaption(PropertyBar bar, const QString& caption) override;
   QString NameText() const override;
   void SetNameText(const QString& text) override;

@@ -25,6 +25,8 @@ class EditorView {
   virtual int BarValue(PropertyBar bar) const = 0;
   // The bar clamps the value to its range and raises Change (ApplyPlanetControls).
   virtual void SetBarValue(PropertyBar bar, int value) = 0;
+  // The same without the change event: the panel shows a chosen planet's values.
+  virtual void ShowBarValue(PropertyBar bar, int value) = 0;
   virtual void SetBarCaption(PropertyBar bar, const QString& caption) = 0;
   virtual QString NameText() const = 0;
   // The box may report this as an edit of the name.

@@ -55,15 +55,15 @@ void SetStatusCaption(EditorView& view, int owner) {
   if (const auto caption = StatusCaption(owner)) view.SetBarCaption(PropertyBar::Owner, *caption);
 }
 
-void ChoosePlanet(MapEditor& editor, Planet& planet) {
+void ChoosePlanet(MapEditor& editor, const Planet& planet) {
   EditorView& view = editor.view;
-  // Without Present the bars' change events only relabel the panel.
-  planet.Present = false;
   view.SetNameText(QString::fromStdString(planet.Name));
   const std::array<int, kPropertyBarCount> values = {planet.Picture, planet.Owner, planet.Ships,
                                                      planet.Development, planet.Resources};
-  for (std::size_t i = 0; i < kBars.size(); ++i) view.SetBarValue(kBars[i], values[i]);
-  planet.Present = true;
+  // The bars only show the record: they raise no change that would write their values back.
+  for (std::size_t i = 0; i < kBars.size(); ++i) view.ShowBarValue(kBars[i], values[i]);
+  SetNumericCaptions(view);
+  SetStatusCaption(view, planet.Owner);
   view.ShowPropertyPanel(true);
 }
 

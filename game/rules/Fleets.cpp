@@ -32,7 +32,23 @@ void ForEachPreviewCell(const GameState& state, const RoutePlan& plan, Visit vis
   for (int k = plan.PlanLastY - 1; k >= 1; --k) at(plan.PlanLastX, k);
 }
 
+constexpr int kFullGarrison = 99;
+
 }  // namespace
+
+bool CanSendFrom(const GameState& state, int source) {
+  return IsPlayersPlanet(state, source) && state.Planets[source].Ships >= 1;
+}
+
+std::optional<Refusal> MoveTargetRefusal(const GameState& state, int target) {
+  if (IsPlayersPlanet(state, target) && state.Planets[target].Ships >= kFullGarrison)
+    return Refusal::GarrisonFull;
+  return std::nullopt;
+}
+
+int MoveAmountLimit(const GameState& state, int source) {
+  return std::clamp<int>(state.Planets[source].Ships, 1, std::numeric_limits<std::uint8_t>::max());
+}
 
 int OpenMoveOrder(Game& game, int source, int target) {
   GameState& state = game.state;
@@ -48,7 +64,7 @@ int OpenMoveOrder(Game& game, int source, int target) {
   plan.ToX = to.X;
   plan.ToY = to.Y;
   PlanRoute(game);
-  return std::clamp<int>(from.Ships, 1, std::numeric_limits<std::uint8_t>::max());
+  return MoveAmountLimit(state, source);
 }
 
 void ShowMovePanel(Game& game, int target, int amount) {

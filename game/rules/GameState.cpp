@@ -28,4 +28,10 @@ void GameState::AddReport(std::string line) {
   ++ReportCount;
 }
 
+bool IsPlayersPlanet(const GameState& state, int cell) {
+  if (!IsBoardCell(cell)) return false;
+  const Planet& planet = state.Planets[cell];
+  return planet.Present && planet.Owner == OwnerCode(Side::Player);
+}
+
 }  // namespace quorvane

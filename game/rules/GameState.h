@@ -152,4 +152,7 @@ struct GameState {
   void AddReport(std::string line);
 };
 
+// Whether the cell is a board cell holding a planet of the player.
+bool IsPlayersPlanet(const GameState& state, int cell);
+
 }  // namespace quorvane

@@ -73,4 +73,8 @@ FleetStep TakeFleetStep(ShipMove& fleet) {
   return step;
 }
 
+int RemainingTurns(const ShipMove& fleet) {
+  return fleet.Turns - fleet.StepY - fleet.StepX + 1;
+}
+
 }  // namespace quorvane

@@ -29,4 +29,7 @@ struct FleetStep {
 // Advances StepX or StepY and Cell; the caller draws, and resolves an arrival.
 FleetStep TakeFleetStep(ShipMove& fleet);
 
+// The turns a fleet under way still shows as remaining: Turns - StepY - StepX + 1.
+int RemainingTurns(const ShipMove& fleet);
+
 }  // namespace quorvane

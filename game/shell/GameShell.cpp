@@ -3,13 +3,14 @@
 #include <QApplication>
 
 #include "HelpWindow.h"
-#include "MapGameStart.h"
 #include "NewGameChoice.h"
 #include "ProgramLifetime.h"
 #include "frmAbout.h"
 #include "frmMap.h"
 #include "frmSet.h"
 #include "rules/ResetGame.h"
+#include "saves/SaveFile.h"
+#include "window/frmStars.h"
 
 namespace quorvane {
 
@@ -57,10 +58,11 @@ void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
       break;
     case MenuCommand::MapGame:
       if (const auto mapFile = ShowMapWindow(&menu, registry_, folders_))
-        StartGameOnMap(Session(), *mapFile, closeMenu);
+        Session().Window().StartGameFromFile(*mapFile, StartedFrom::Menu, closeMenu);
       break;
     case MenuCommand::LoadGame:
-      Session().LoadGameFromMenu(closeMenu);
+      // Without a whole saved game the menu stays as it is.
+      Session().Window().StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::Menu, closeMenu);
       break;
     case MenuCommand::About:
       menu.close();

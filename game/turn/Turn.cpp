@@ -37,6 +37,23 @@ void PlayComputerSide(Game& game, Side side) {
   StepOpponentFleets(game, side);
 }
 
+// Marks a turn as running for as long as it lives, unless one was running already.
+class TurnGuard {
+ public:
+  explicit TurnGuard(bool& running) : running_(running), engaged_(!running) { running_ = true; }
+  ~TurnGuard() {
+    if (engaged_) running_ = false;
+  }
+  TurnGuard(const TurnGuard&) = delete;
+  TurnGuard& operator=(const TurnGuard&) = delete;
+
+  bool Engaged() const { return engaged_; }
+
+ private:
+  bool& running_;
+  const bool engaged_;
+};
+
 }  // namespace
 
 void ClearEventMarks(Game& game) {
@@ -90,11 +107,10 @@ void RunTurn(Game& game, PlayerTurn player) {
 }
 
 bool RunTurnGuarded(Game& game, bool& turnRunning) {
-  if (turnRunning) return false;
-  turnRunning = true;
+  const TurnGuard guard(turnRunning);
+  if (!guard.Engaged()) return false;
   game.view.ProcessEvents();
   RunTurn(game);
-  turnRunning = false;
   return true;
 }
 

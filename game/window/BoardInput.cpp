@@ -7,29 +7,31 @@
 
 namespace quorvane {
 
-namespace {
-
-constexpr int kFullGarrison = 99;
-
-}  // namespace
-
 BoardInput::BoardInput(Game& game, OrderControls& controls, QObject* parent)
     : QObject(parent), game_(game), controls_(controls) {
-  blink_.setInterval(kBlinkMilliseconds);
+  blinkTimer_.setInterval(kBlinkMilliseconds);
   preview_.setInterval(kPreviewMilliseconds);
-  connect(&blink_, &QTimer::timeout, this, &BoardInput::BlinkStep);
+  connect(&blinkTimer_, &QTimer::timeout, this, &BoardInput::BlinkStep);
   connect(&preview_, &QTimer::timeout, this, &BoardInput::PreviewStep);
 }
 
-bool BoardInput::IsPlayersPlanet(int cell) const {
-  if (!IsBoardCell(cell)) return false;
-  const Planet& planet = game_.state.Planets[cell];
-  return planet.Present && planet.Owner == OwnerCode(Side::Player);
+std::optional<int> BoardInput::PickingTarget() const {
+  if (const auto* build = std::get_if<ChoosingBuildAmount>(&selection_); build && build->picksTarget)
+    return build->cell;
+  if (const auto* choosing = std::get_if<ChoosingTarget>(&selection_)) return choosing->source;
+  return std::nullopt;
+}
+
+void BoardInput::StopPickingTarget() {
+  if (auto* build = std::get_if<ChoosingBuildAmount>(&selection_)) {
+    build->picksTarget = false;
+  } else if (std::holds_alternative<ChoosingTarget>(selection_)) {
+    selection_ = NothingSelected{};
+  }
 }
 
 void BoardInput::ClickCell(int cell) {
   if (!IsBoardCell(cell)) return;
-  Selection& s = selection_;
   game_.state.MoveTime = 0;
   game_.view.ClearPanel(Panel::Order);
   controls_.ShowOrderControls(false);
@@ -37,30 +39,25 @@ void BoardInput::ClickCell(int cell) {
 
   const Planet& planet = game_.state.Planets[cell];
   if (!planet.Present) {
-    s.OwnSelected = false;
-    s.LastClicked = cell;
-    if (s.Blinking) StopBlinking();
-    s.MovePending = false;
-    s.ProductionPending = false;
+    if (blink_.planet) StopBlinking();
+    selection_ = NothingSelected{};
     EndOfClick();
     return;
   }
   if (planet.Owner != OwnerCode(Side::Player)) {
     game_.view.ClearPanel(Panel::Production);
     game_.view.ClearPanel(Panel::Message);
-    s.OwnSelected = false;
-    s.LastClicked = cell;
+    StopPickingTarget();
     Target(cell);
     return;
   }
-  if (!s.OwnSelected || cell == s.LastClicked) {
+  if (const auto picking = PickingTarget(); !picking || *picking == cell) {
     Select(cell);
     return;
   }
-  s.OwnSelected = false;
-  s.LastClicked = cell;
-  if (planet.Ships >= kFullGarrison) {
-    ShowRefusal(game_, Refusal::GarrisonFull);
+  StopPickingTarget();
+  if (const auto refusal = MoveTargetRefusal(game_.state, cell)) {
+    ShowRefusal(game_, *refusal);
     EndOfClick();
     return;
   }
@@ -68,183 +65,165 @@ void BoardInput::ClickCell(int cell) {
 }
 
 void BoardInput::Select(int cell) {
-  Selection& s = selection_;
   // At most one planet blinks: another one that still does stops first, with its overlay.
-  if (s.Blinking && s.SourceCell != cell) StopBlinking();
-  s.LastClicked = cell;
-  s.MovePending = false;
-  s.ProductionPending = true;
-  s.OrderCell = cell;
-  s.OwnSelected = true;
+  if (blink_.planet && *blink_.planet != cell) StopBlinking();
+  ChoosingBuildAmount build{cell};
   if (const auto limit = OpenProductionOrder(game_, cell)) {
-    s.PanelInUse = true;
-    SetUpPanel(*limit);
+    panelInUse_ = true;
+    build.limit = SetUpPanel(*limit);
   }
-  s.SourceCell = cell;
-  StartBlinking();
+  selection_ = build;
+  StartBlinking(cell);
 }
 
 void BoardInput::Target(int cell) {
-  Selection& s = selection_;
-  if (!s.Blinking) {
+  // Without a blinking planet there is no source: whatever was pending stays as it is.
+  if (!blink_.planet) {
     EndOfClick();
     return;
   }
+  const int source = *blink_.planet;
   StopBlinking();
-  s.TargetCell = cell;
-  s.MovePending = true;
-  s.ProductionPending = false;
+  selection_ = ChoosingMoveAmount{source, cell};
   // The source may have been lost in a turn while it blinked.
-  if (!IsPlayersPlanet(s.SourceCell) || game_.state.Planets[s.SourceCell].Ships < 1) {
+  if (!CanSendFrom(game_.state, source)) {
     EndOfClick();
     return;
   }
-  SetUpPanel(OpenMoveOrder(game_, s.SourceCell, cell));
+  const int limit = SetUpPanel(OpenMoveOrder(game_, source, cell));
+  selection_ = ChoosingMoveAmount{source, cell, limit};
   StartPreview();
 }
 
-void BoardInput::SetUpPanel(int limit) {
-  panelLimit_ = std::max(limit, 1);
-  // The bar reports each write; the panel the rules just drew already shows amount 1.
-  settingUp_ = true;
-  controls_.SetUpAmount(panelLimit_);
-  settingUp_ = false;
+int BoardInput::SetUpPanel(int limit) {
+  const int kept = std::max(limit, 1);
+  controls_.SetUpAmount(kept);
   controls_.ShowOrderControls(true);
+  return kept;
 }
 
-int BoardInput::Amount() const {
-  return std::clamp(controls_.AmountValue(), 1, panelLimit_);
+int BoardInput::Amount(int limit) const {
+  return std::clamp(controls_.AmountValue(), 1, limit);
 }
 
 void BoardInput::AmountChanged() {
-  if (settingUp_) return;
-  Selection& s = selection_;
-  if (s.ProductionPending) {
-    s.PanelInUse = true;
-    ShowProductionPreview(game_, s.OrderCell, Amount());
+  if (const auto* build = std::get_if<ChoosingBuildAmount>(&selection_)) {
+    panelInUse_ = true;
+    ShowProductionPreview(game_, build->cell, Amount(build->limit));
+  } else if (const auto* move = std::get_if<ChoosingMoveAmount>(&selection_)) {
+    ShowMovePanel(game_, move->target, Amount(move->limit));
   }
-  if (s.MovePending) ShowMovePanel(game_, s.TargetCell, Amount());
 }
 
 void BoardInput::Confirm() {
-  Selection& s = selection_;
   game_.view.ClearPanel(Panel::Production);
   game_.view.ClearPanel(Panel::Order);
   controls_.ShowOrderControls(false);
-  s.PanelInUse = false;
-  if (s.MovePending) {
+  panelInUse_ = false;
+  if (const auto* move = std::get_if<ChoosingMoveAmount>(&selection_)) {
+    const ChoosingMoveAmount order = *move;
     // A click in the middle of a turn can open the panel before the source is lost or attacked.
-    if (IsPlayersPlanet(s.SourceCell) && game_.state.Planets[s.SourceCell].Ships >= 1) {
-      DispatchFleet(game_, std::min<int>(Amount(), game_.state.Planets[s.SourceCell].Ships));
+    if (CanSendFrom(game_.state, order.source)) {
+      DispatchFleet(game_, std::min(Amount(order.limit), MoveAmountLimit(game_.state, order.source)));
     } else {
       CancelMoveOrder(game_);
     }
     PreviewStopped();
-    s.MovePending = false;
-    s.OwnSelected = false;
-  }
-  if (s.ProductionPending) {
-    if (IsPlayersPlanet(s.OrderCell)) PlaceProductionOrder(game_, s.OrderCell, Amount());
-    if (s.Blinking) StopBlinking();
-    s.ProductionPending = false;
-    s.OwnSelected = false;
+    selection_ = NothingSelected{};
+  } else if (const auto* build = std::get_if<ChoosingBuildAmount>(&selection_)) {
+    const ChoosingBuildAmount order = *build;
+    if (IsPlayersPlanet(game_.state, order.cell))
+      PlaceProductionOrder(game_, order.cell, Amount(order.limit));
+    if (blink_.planet) StopBlinking();
+    selection_ = NothingSelected{};
   }
 }
 
 void BoardInput::Cancel() {
-  Selection& s = selection_;
   controls_.ShowOrderControls(false);
   game_.view.ClearPanel(Panel::Order);
-  s.PanelInUse = false;
-  if (s.MovePending) {
+  panelInUse_ = false;
+  if (std::holds_alternative<ChoosingMoveAmount>(selection_)) {
     CancelPreview();
-    s.MovePending = false;
-  }
-  if (s.ProductionPending) {
-    if (s.Blinking) StopBlinking();
-    s.ProductionPending = false;
+  } else if (std::holds_alternative<ChoosingBuildAmount>(selection_) && blink_.planet) {
+    StopBlinking();
   }
   // Back to idle: the next click on a planet of the player selects it.
-  s.OwnSelected = false;
+  selection_ = NothingSelected{};
 }
 
 void BoardInput::ClearSelection() {
-  blink_.stop();
+  const bool clickWaits = blink_.planet || preview_.isActive();
+  blinkTimer_.stop();
   preview_.stop();
   game_.state.PlanOf(Side::Player).Animating = false;
-  const bool clickWaits = endWhenBlinkStops_ || endWhenPreviewStops_;
-  endWhenBlinkStops_ = false;
-  endWhenPreviewStops_ = false;
-  const bool turnRunning = selection_.TurnRunning;
-  selection_ = Selection{};
-  selection_.TurnRunning = turnRunning;
+  selection_ = NothingSelected{};
+  panelInUse_ = false;
+  blink_ = Blink{};
   frame_ = 0;
   lastBlinkChange_.invalidate();
   if (clickWaits) EndOfClick();
 }
 
 void BoardInput::DropPendingOrder() {
-  selection_.MovePending = false;
-  selection_.ProductionPending = false;
-  selection_.PanelInUse = false;
+  panelInUse_ = false;
+  if (const auto picking = PickingTarget()) {
+    selection_ = ChoosingTarget{*picking};
+  } else {
+    selection_ = NothingSelected{};
+  }
 }
 
 void BoardInput::EndTurn() {
-  selection_.OwnSelected = false;
-  selection_.LastClicked = -1;
+  StopPickingTarget();
   controls_.ShowOrderControls(false);
 }
 
-void BoardInput::StartBlinking() {
-  selection_.Blinking = true;
-  endWhenBlinkStops_ = true;
-  if (blink_.isActive()) return;
+void BoardInput::StartBlinking(int cell) {
+  blink_.planet = cell;
+  if (blinkTimer_.isActive()) return;
   // The first change comes as soon as half a second has passed since the last one: at once on a
   // planet selected a while after the last blink.
   const qint64 since = lastBlinkChange_.isValid() ? lastBlinkChange_.elapsed() : kBlinkMilliseconds;
   if (since >= kBlinkMilliseconds) {
-    blink_.start(kBlinkMilliseconds);
+    blinkTimer_.start(kBlinkMilliseconds);
     BlinkStep();
   } else {
-    blink_.start(static_cast<int>(kBlinkMilliseconds - since));
+    blinkTimer_.start(static_cast<int>(kBlinkMilliseconds - since));
   }
 }
 
 void BoardInput::BlinkStep() {
-  Selection& s = selection_;
-  if (!s.Blinking) return;
+  if (!blink_.planet) return;
   // A planet taken in a turn while it blinked is shown as its new owner's.
-  if (!IsPlayersPlanet(s.SourceCell)) {
+  if (!IsPlayersPlanet(game_.state, *blink_.planet)) {
     StopBlinking();
     return;
   }
-  game_.board.DrawPlayerPlanet(s.SourceCell, s.BlinkPhase);
-  s.BlinkPhase = !s.BlinkPhase;
+  game_.board.DrawPlayerPlanet(*blink_.planet, blink_.overlayNext);
+  blink_.overlayNext = !blink_.overlayNext;
   lastBlinkChange_.start();
-  if (blink_.isActive() && blink_.interval() != kBlinkMilliseconds) blink_.start(kBlinkMilliseconds);
+  if (blinkTimer_.isActive() && blinkTimer_.interval() != kBlinkMilliseconds)
+    blinkTimer_.start(kBlinkMilliseconds);
 }
 
 void BoardInput::StopBlinking() {
-  Selection& s = selection_;
-  s.Blinking = false;
-  blink_.stop();
-  if (IsPlayersPlanet(s.SourceCell)) {
-    game_.board.DrawPlayerPlanet(s.SourceCell, true);
-  } else if (IsBoardCell(s.SourceCell) && game_.state.Planets[s.SourceCell].Present) {
+  const int cell = *blink_.planet;
+  blink_.planet.reset();
+  blinkTimer_.stop();
+  if (IsPlayersPlanet(game_.state, cell)) {
+    game_.board.DrawPlayerPlanet(cell, true);
+  } else if (IsBoardCell(cell) && game_.state.Planets[cell].Present) {
     // Taken in this turn: the new owner's look with the mark of the battle, as its capture drew it.
-    if (const auto owner = SideOfOwner(game_.state.Planets[s.SourceCell].Owner)) {
-      game_.board.RedrawPlanetKeepingEvent(*owner, s.SourceCell);
+    if (const auto owner = SideOfOwner(game_.state.Planets[cell].Owner)) {
+      game_.board.RedrawPlanetKeepingEvent(*owner, cell);
       game_.board.CopyBoard();
     }
   }
-  if (endWhenBlinkStops_) {
-    endWhenBlinkStops_ = false;
-    EndOfClick();
-  }
+  EndOfClick();
 }
 
 void BoardInput::StartPreview() {
-  endWhenPreviewStops_ = true;
   frame_ = 0;
   DrawRoutePreview(game_, frame_);
   preview_.start();
@@ -265,11 +244,9 @@ void BoardInput::CancelPreview() {
 }
 
 void BoardInput::PreviewStopped() {
+  if (!preview_.isActive()) return;
   preview_.stop();
-  if (endWhenPreviewStops_) {
-    endWhenPreviewStops_ = false;
-    EndOfClick();
-  }
+  EndOfClick();
 }
 
 void BoardInput::EndOfClick() {

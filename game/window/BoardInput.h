@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 #include "Selection.h"
 #include "rules/Game.h"
@@ -14,7 +15,8 @@ class OrderControls {
  public:
   virtual ~OrderControls() = default;
   virtual void ShowOrderControls(bool shown) = 0;
-  // Writes Max = n, then Min = 1, then value = 1. The bar ignores a maximum that is not above its
+  // Writes Max = n, then Min = 1, then value = 1 without raising the bar's change events (the
+  // panel the rules just drew shows amount 1). The bar ignores a maximum that is not above its
   // minimum, so for n = 1 it keeps its previous maximum.
   virtual void SetUpAmount(int n) = 0;
   virtual int AmountValue() const = 0;
@@ -36,8 +38,12 @@ class BoardInput final : public QObject {
   BoardInput(Game& game, OrderControls& controls, QObject* parent = nullptr);
 
   const Selection& State() const { return selection_; }
-  bool& TurnRunning() { return selection_.TurnRunning; }
+  // The blinking planet, if one blinks.
+  std::optional<int> BlinkingPlanet() const { return blink_.planet; }
   bool Previewing() const { return preview_.isActive(); }
+  // The production panel was opened or its amount changed: hovering over a cell without
+  // production leaves the production panel alone meanwhile.
+  bool PanelInUse() const { return panelInUse_; }
 
   void ClickCell(int cell);
   // The amount scroll bar changed or scrolled.
@@ -47,9 +53,10 @@ class BoardInput final : public QObject {
 
   // The game is cleared or replaced: nothing selected, no blink, no preview, no pending order.
   void ClearSelection();
-  // A turn starts: the pending order is dropped; a blink or preview goes on.
+  // A turn starts: the pending order is dropped; a blink or preview goes on, and until the turn
+  // ends the selected planet still makes a click on another planet of the player a target.
   void DropPendingOrder();
-  // A turn ended: no own planet selected, no last click, the order controls hidden.
+  // A turn ended: the next click on a planet of the player selects it; the order controls hidden.
   void EndTurn();
 
   // One change of the blink and one frame of the route preview, as their timers run them.
@@ -59,30 +66,31 @@ class BoardInput final : public QObject {
  private:
   void Select(int cell);
   void Target(int cell);
-  void SetUpPanel(int limit);
+  // The selected planet whose selection makes a click on another planet of the player a target.
+  std::optional<int> PickingTarget() const;
+  // A click spent the selection: the next click on a planet of the player selects it.
+  void StopPickingTarget();
+  // Shows the amount controls for a panel of amounts 1..limit and gives the limit it keeps.
+  int SetUpPanel(int limit);
   // The amount of the open panel: the bar's value, at most the panel's limit.
-  int Amount() const;
-  void StartBlinking();
+  int Amount(int limit) const;
+  void StartBlinking(int cell);
   void StopBlinking();
   void StartPreview();
   void CancelPreview();
   void PreviewStopped();
   void EndOfClick();
-  bool IsPlayersPlanet(int cell) const;
 
   Game& game_;
   OrderControls& controls_;
   Selection selection_;
-  QTimer blink_;
+  bool panelInUse_ = false;
+  Blink blink_;
+  QTimer blinkTimer_;
   // When the blink last changed the picture: a new blink changes it once half a second has passed.
   QElapsedTimer lastBlinkChange_;
   QTimer preview_;
   int frame_ = 0;
-  int panelLimit_ = 1;
-  bool settingUp_ = false;
-  // The click that started the blink or the preview ends when it stops.
-  bool endWhenBlinkStops_ = false;
-  bool endWhenPreviewStops_ = false;
 };
 
 }  // namespace quorvane

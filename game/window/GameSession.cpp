@@ -70,13 +70,6 @@ bool GameSession::Busy() const {
   return parts_->window && parts_->window->Busy();
 }
 
-bool GameSession::LoadGameFromMenu(const std::function<void()>& closeMenu) {
-  frmStars& window = Window();
-  if (!window.LoadFromMenu(closeMenu)) return false;
-  ShowGameWindow();
-  return true;
-}
-
 void GameSession::SetOnExit(std::function<void()> onExit) {
   parts_->onExit = std::move(onExit);
   if (parts_->window) parts_->window->SetOnExit(parts_->onExit);

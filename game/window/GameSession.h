@@ -38,11 +38,6 @@ class GameSession {
   // are ignored meanwhile.
   bool Busy() const;
 
-  // The main menu's load steps. Returns false, touching nothing, when "game.sav" is missing or
-  // damaged or a command is running; otherwise calls closeMenu, resets the game, sets GameStarted,
-  // reads the file and shows the window.
-  bool LoadGameFromMenu(const std::function<void()>& closeMenu);
-
   // What the window's exit (butExt, or closing it) leads to: the shell shows the main menu. The
   // window is hidden either way; without a handler nothing else happens.
   void SetOnExit(std::function<void()> onExit);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/Routes.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -70,7 +71,7 @@ PanelTexts FleetInfo(const GameState& state, int cell) {
   if (last == nullptr) return {};
   const int target = CellOfCorner(last->EndX, last->EndY);
   const QString targetName = IsBoardCell(target) ? Name(state.Planets[target]) : QString();
-  const int remaining = last->Turns - last->StepY - last->StepX + 1;
+  const int remaining = RemainingTurns(*last);
   PanelTexts texts = {{QPointF(32, 1), kTitleColour, QStringLiteral("Корабли")}};
   const int owner = state.Planets[cell].Owner;
   if (owner < kSideCount && kFleetStatusTexts[owner][0] != '\0')

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "ReportViewer.h"
@@ -20,6 +22,7 @@
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
 #include "turn/Turn.h"
+#include "ui/BusyPointer.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -28,6 +31,11 @@
 namespace quorvane {
 
 namespace {
+
+// A saved game goes on with the record kept beside it; a map starts a record of its own.
+void ContinueHistory(GameHistory& history, const QString& folder, const GameFile& file) {
+  if (std::holds_alternative<QString>(file)) ContinueHistoryFromFile(history, folder);
+}
 
 // Under the skin where its picture is missing.
 const QColor kSkinColour{24, 28, 44};
@@ -64,6 +72,16 @@ QColor ColourOf(TextColour colour) {
 
 // Lines of the message line, 13 pixels apart.
 constexpr int kMessageLineStep = 13;
+
+SaveFileState CheckGameFile(const QString& programFolder, const GameFile& file) {
+  if (const auto* name = std::get_if<QString>(&file)) return CheckSaveFile(programFolder, *name);
+  return CheckSaveFile(std::get<QByteArray>(file));
+}
+
+FileResult ReadGameFile(Game& game, const QString& programFolder, const GameFile& file) {
+  if (const auto* name = std::get_if<QString>(&file)) return ReadSaveFile(game, programFolder, *name);
+  return ReadSaveFile(game, std::get<QByteArray>(file));
+}
 
 }  // namespace
 
@@ -205,7 +223,7 @@ void frmStars::ShowMessage(std::initializer_list<const char*> lines) {
 }
 
 bool frmStars::Busy() const {
-  return input_->State().TurnRunning || progressDepth_ > 0 || commandRunning_;
+  return turnRunning_ || progressDepth_ > 0 || commandRunning_;
 }
 
 bool frmStars::InputShut() const {
@@ -214,9 +232,8 @@ bool frmStars::InputShut() const {
 
 template <typename Command>
 void frmStars::RunCommand(Command command) {
-  commandRunning_ = true;
+  const QScopedValueRollback running(commandRunning_, true);
   command();
-  commandRunning_ = false;
 }
 
 void frmStars::ShowWindow() {
@@ -234,7 +251,7 @@ void frmStars::FocusBoard() {
 void frmStars::NextTurn() {
   if (InputShut()) return;
   const bool wasOver = game_.state.GameOver;
-  if (RunTurnGuarded(game_, input_->TurnRunning())) FollowHistory(!wasOver && game_.state.GameOver);
+  if (RunTurnGuarded(game_, turnRunning_)) FollowHistory(!wasOver && game_.state.GameOver);
 }
 
 void frmStars::NewGame() {
@@ -257,37 +274,52 @@ void frmStars::SaveGame() {
 }
 
 void frmStars::LoadGame() {
-  if (Busy()) return;
-  RunCommand([this] {
-    const QString name = QString::fromLatin1(kSaveFileName);
-    switch (CheckSaveFile(folders_.player, name)) {
-      case SaveFileState::Missing:
-        return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
-      case SaveFileState::Damaged:
-        return ShowMessage({"Файл game.sav поврежден,", "игра не загружена"});
-      case SaveFileState::Complete:
-        break;
-    }
-    input_->ClearSelection();
-    // Checked a moment ago: only a file changed meanwhile gets here.
-    if (ReadSaveFile(game_, folders_.player, name) != FileResult::Done)
-      ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
-    ContinueHistoryFromFile(game_.state.History, folders_.player);
-  });
-  FollowHistory(false);
+  switch (StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::GameWindow)) {
+    case GameStart::NoFile:
+      return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
+    case GameStart::Damaged:
+      return ShowMessage({"Файл game.sav поврежден,", "игра не загружена"});
+    case GameStart::PartlyRead:
+      return ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
+    case GameStart::Started:
+    case GameStart::Busy:
+      return;
+  }
 }
 
-bool frmStars::LoadFromMenu(const std::function<void()>& closeMenu) {
-  const QString name = QString::fromLatin1(kSaveFileName);
-  if (Busy() || CheckSaveFile(folders_.player, name) != SaveFileState::Complete) return false;
+GameStart frmStars::StartGameFromFile(const GameFile& file, StartedFrom from,
+                                      const std::function<void()>& closeMenu) {
+  if (Busy()) return GameStart::Busy;
+  switch (CheckGameFile(folders_.player, file)) {
+    case SaveFileState::Missing:
+      return GameStart::NoFile;
+    case SaveFileState::Damaged:
+      return GameStart::Damaged;
+    case SaveFileState::Complete:
+      break;
+  }
+  FileResult read = FileResult::Done;
   RunCommand([&] {
-    closeMenu();
+    if (from == StartedFrom::GameWindow) {
+      input_->ClearSelection();
+      read = ReadGameFile(game_, folders_.player, file);
+      ContinueHistory(game_.state.History, folders_.player, file);
+      return;
+    }
+    const BusyPointer busy;
+    if (closeMenu) closeMenu();
+    ProcessEvents();
     ResetGame(game_);
     game_.state.GameStarted = true;
-    ReadSaveFile(game_, folders_.player, name);
-    ContinueHistoryFromFile(game_.state.History, folders_.player);
+    ProcessEvents();
+    read = ReadGameFile(game_, folders_.player, file);
+    ContinueHistory(game_.state.History, folders_.player, file);
+    ProcessEvents();
   });
-  return true;
+  if (from == StartedFrom::Menu) ShowWindow();
+  FollowHistory(false);
+  // Checked a moment ago: only a file changed meanwhile breaks off.
+  return read == FileResult::Done ? GameStart::Started : GameStart::PartlyRead;
 }
 
 void frmStars::Help() {
@@ -344,7 +376,7 @@ void frmStars::HoverAt(QPointF point) {
   Draw(planet, PlanetInfo(state, *cell));
 
   PicturePanel& production = PanelOf(Panel::Production);
-  if (!input_->State().PanelInUse) Wipe(production);
+  if (!input_->PanelInUse()) Wipe(production);
   if (const PanelTexts texts = ProductionInfo(state, *cell); !texts.empty()) {
     Wipe(production);
     Draw(production, texts);
@@ -453,6 +485,7 @@ void frmStars::ShowOrderControls(bool shown) {
 void frmStars::SetUpAmount(int n) {
   QWidget* bar = Control(QString::fromUtf8(kAmountBar.name));
   if (bar == nullptr) return;
+  const QSignalBlocker silent(bar);
   bar->setProperty("Max", n);
   bar->setProperty("Min", 1);
   bar->setProperty("value", 1);

@@ -10,12 +10,13 @@
 #include <memory>
 
 #include "BoardInput.h"
+#include "GameStart.h"
 #include "InfoPanels.h"
 #include "board/BoardPainter.h"
+#include "files/ProgramFolder.h"
 #include "host/ControlRegistry.h"
 #include "rules/Game.h"
 #include "rules/SettingsStore.h"
-#include "files/ProgramFolder.h"
 
 namespace quorvane {
 
@@ -68,9 +69,11 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void ShowHistory();
   // The chart window once it was opened, else none.
   frmHistory* HistoryWindow() const { return history_; }
-  // The main menu's load: false, touching nothing, when "game.sav" is missing or damaged or the
-  // window is busy; otherwise closeMenu, reset, read the file.
-  bool LoadFromMenu(const std::function<void()>& closeMenu);
+  // Every road into a game from a file: the window's load, the menu's load and the map window. A
+  // missing or damaged file, or a busy window, touches nothing; from the menu the start calls
+  // closeMenu first and ends with the window shown.
+  GameStart StartGameFromFile(const GameFile& file, StartedFrom from,
+                              const std::function<void()>& closeMenu = {});
 
   // The pointer over the board and a press on it, in pixels of the board.
   void HoverAt(QPointF point);
@@ -136,6 +139,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int reportPosition_ = 0;
   int progressDepth_ = 0;
   bool commandRunning_ = false;
+  bool turnRunning_ = false;
   int closingPause_ = kClosingPauseMilliseconds;
   std::function<void()> onExit_;
   std::function<void(QWidget*)> onHelp_;

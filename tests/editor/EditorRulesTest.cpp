@@ -26,6 +26,7 @@ class RecordingEditorView final : public EditorView {
 
   int BarValue(PropertyBar bar) const override { return bars[static_cast<std::size_t>(bar)]; }
   void SetBarValue(PropertyBar bar, int value) override { bars[static_cast<std::size_t>(bar)] = value; }
+  void ShowBarValue(PropertyBar bar, int value) override { bars[static_cast<std::size_t>(bar)] = value; }
   void SetBarCaption(PropertyBar, const QString&) override {}
   QString NameText() const override { return name; }
   void SetNameText(const QString& text) override { name = text; }

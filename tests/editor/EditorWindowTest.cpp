@@ -274,6 +274,25 @@ TEST_F(EditorWindowTest, ChoosingShowsThePlanetsValuesWithoutChangingOrRedrawing
   EXPECT_EQ(window_->Editor().SelectedCell, 64);
 }
 
+// A map file can hold values beyond the bars' ranges: the bars show them clamped, the labels follow
+// the bars, and the record keeps what it holds.
+TEST_F(EditorWindowTest, ChoosingAPlanetBeyondTheBarsRangesKeepsItsRecord) {
+  map_->Planets[64] = Planet{"Гамма", true, 25, 0, 0, 12, 11, 9, 150, false, false, false};
+  window_->mLoadForm();
+  Press(10);
+  Press(64);
+  EXPECT_EQ(Fields(map_->Planets[64]),
+            "Гамма present picture 25 owner 9 ships 150 development 12 resources 11");
+  EXPECT_EQ(std::vector<int>(
+                {Value("scrPlSh"), Value("scrPlSt"), Value("scrPlSp"), Value("scrPlUl"), Value("scrPlUr")}),
+            std::vector<int>({19, 6, 99, 10, 10}));
+  EXPECT_EQ(Caption("lblPlSh"), "Тип планеты: 19");
+  EXPECT_EQ(Caption("lblPlSt"), "Статус: незав.");  // no side has owner 9: the label stays
+  EXPECT_EQ(Caption("lblPlSp"), "Корабли: 99");
+  EXPECT_EQ(Caption("lblPlUl"), "Ур. развития: 10");
+  EXPECT_EQ(Caption("lblPlUr"), "Ур. ресурсов: 10");
+}
+
 TEST_F(EditorWindowTest, PressesAtTheBoardsOuterEdgeDoNothing) {
   for (const QPoint at :
        {QPoint(747, 100), QPoint(750, 100), QPoint(100, 657), QPoint(100, 660), QPoint(0, 50)}) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,95 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"LShaped", 1, 1, 4, 3, 4, {{2, 1}, {3, 1}, {4, 1}, {4, 2}}},
         RouteCase{"LShapedLeftAndUp", 5, 6, 2, 2, 6, {{4, 6}, {3, 6}, {2, 6}, {2, 5}, {2, 4}, {2, 3}}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+struct RemainingCase {
+  const char* name;
+  int fromColumn, fromRow, toColumn, toRow;
+  std::vector<int> remaining;  // after the dispatch, then after each turn, until the fleet arrives
+};
+
+class Remaining : public ::testing::TestWithParam<RemainingCase> {};
+
+TEST_P(Remaining, CountsDownToZeroOnTheLastCellBeforeTheTarget) {
+  const RemainingCase& c = GetParam();
+  TestGame t({0.5});
+  GameState& s = *t.state;
+  const int source = PutPlanet(s, c.fromColumn, c.fromRow, Side::Player, 30);
+  const int target = PutPlanet(s, c.toColumn, c.toRow, Side::Player, 10);
+  OpenMoveOrder(t.game, source, target);
+  DispatchFleet(t.game, 5);
+  const ShipMove& fleet = s.FleetsOf(Side::Player)[0];
+  std::vector<int> shown;
+  for (int turn = 0; fleet.Active && turn < 30; ++turn) {
+    shown.push_back(RemainingTurns(fleet));
+    NextTurnSteps(t.game);
+  }
+  EXPECT_EQ(shown, c.remaining);
+  EXPECT_FALSE(fleet.Active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Remaining,
+                         ::testing::Values(RemainingCase{"FourCellsInARow", 0, 0, 4, 0, {2, 1, 0}},
+                                           RemainingCase{"FourCellsInAColumn", 2, 5, 2, 9, {2, 1, 0}},
+                                           RemainingCase{"LShaped", 1, 1, 4, 3, {3, 2, 1, 0}},
+                                           RemainingCase{"Diagonal", 4, 4, 5, 5, {0}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The checks the window makes before a move order, on a board of every kind of planet.
+struct MoveCheckBoard {
+  MoveCheckBoard() {
+    GameState& s = *t.state;
+    cells = {
+        {"own 40", PutPlanet(s, 1, 1, Side::Player, 40)},
+        {"own 1", PutPlanet(s, 2, 1, Side::Player, 1)},
+        {"own 0", PutPlanet(s, 3, 1, Side::Player, 0)},
+        {"own 98", PutPlanet(s, 4, 1, Side::Player, 98)},
+        {"own 99", PutPlanet(s, 5, 1, Side::Player, 99)},
+        {"own 150", PutPlanet(s, 6, 1, Side::Player, 150)},
+        {"own 300", PutPlanet(s, 7, 1, Side::Player, 300)},
+        {"own -5", PutPlanet(s, 8, 1, Side::Player, -5)},
+        {"independent 99", PutPlanet(s, 1, 2, Side::Independents, 99)},
+        {"opponent 120", PutPlanet(s, 2, 2, Side::Opponent3, 120)},
+        {"empty", CellAt(9, 9)},
+        {"no cell", 0},
+        {"past the board", kSlotCount},
+    };
+  }
+  TestGame t;
+  std::map<std::string, int> cells;
+};
+
+TEST(CanSendFrom, OnlyAPlanetOfThePlayersWithAShip) {
+  const MoveCheckBoard board;
+  const std::map<std::string, bool> cases = {
+      {"own 40", true},   {"own 1", true},           {"own 0", false},        {"own -5", false},
+      {"own 300", true},  {"independent 99", false}, {"opponent 120", false}, {"empty", false},
+      {"no cell", false}, {"past the board", false},
+  };
+  for (const auto& [name, sends] : cases)
+    EXPECT_EQ(CanSendFrom(*board.t.state, board.cells.at(name)), sends) << name;
+}
+
+TEST(MoveTargetRefusal, OnlyAFullPlanetOfThePlayersIsRefused) {
+  const MoveCheckBoard board;
+  const std::map<std::string, std::optional<Refusal>> cases = {
+      {"own 40", std::nullopt},           {"own 0", std::nullopt},
+      {"own 98", std::nullopt},           {"own 99", Refusal::GarrisonFull},
+      {"own 150", Refusal::GarrisonFull}, {"independent 99", std::nullopt},
+      {"opponent 120", std::nullopt},
+  };
+  for (const auto& [name, refusal] : cases)
+    EXPECT_EQ(MoveTargetRefusal(*board.t.state, board.cells.at(name)), refusal) << name;
+}
+
+TEST(MoveAmountLimit, TheSourcesShipsAsFarAsAFleetCarriesThem) {
+  const MoveCheckBoard board;
+  const std::map<std::string, int> cases = {
+      {"own 1", 1}, {"own 40", 40}, {"own 99", 99}, {"own 150", 150}, {"own 300", 255}, {"own 0", 1},
+  };
+  for (const auto& [name, limit] : cases)
+    EXPECT_EQ(MoveAmountLimit(*board.t.state, board.cells.at(name)), limit) << name;
+}
 
 TEST(StepPlayerFleets, IconsOnlyOverEmptyCellsAndMarksOverPlanetsToo) {
   TestGame t;

@@ -141,20 +141,12 @@ class Checker {
   std::vector<std::string> problems_;
 };
 
-std::vector<int> PlayerPlanets(const GameState& state, int minimumShips) {
+// The cells 1..550 that pass the test, in order.
+template <typename Keep>
+std::vector<int> CellsWhere(Keep keep) {
   std::vector<int> cells;
   for (int cell = 1; cell <= kCellCount; ++cell) {
-    const Planet& planet = state.Planets[cell];
-    if (planet.Present && planet.Owner == OwnerCode(Side::Player) && planet.Ships >= minimumShips)
-      cells.push_back(cell);
-  }
-  return cells;
-}
-
-std::vector<int> AllPlanets(const GameState& state) {
-  std::vector<int> cells;
-  for (int cell = 1; cell <= kCellCount; ++cell) {
-    if (state.Planets[cell].Present) cells.push_back(cell);
+    if (keep(cell)) cells.push_back(cell);
   }
   return cells;
 }
@@ -170,23 +162,23 @@ int Pick(RandomSource& choices, const std::vector<int>& cells) {
 void PlayerActs(Game& game, RandomSource& choices) {
   const GameState& state = game.state;
   for (int k = DrawInt(choices, 3, 0); k > 0; --k) {
-    const std::vector<int> own = PlayerPlanets(state, 0);
+    const std::vector<int> own = CellsWhere([&](int cell) { return IsPlayersPlanet(state, cell); });
     if (own.empty()) return;
     const int cell = Pick(choices, own);
     if (const auto most = OpenProductionOrder(game, cell)) {
       PlaceProductionOrder(game, cell, DrawInt(choices, *most, 1));
     }
   }
-  const std::vector<int> targets = AllPlanets(state);
+  const std::vector<int> targets = CellsWhere([&](int cell) { return state.Planets[cell].Present; });
   for (int k = DrawInt(choices, 4, 0); k > 0; --k) {
-    const std::vector<int> sources = PlayerPlanets(state, 1);
+    const std::vector<int> sources = CellsWhere([&](int cell) { return CanSendFrom(state, cell); });
     if (sources.empty()) return;
     const int source = Pick(choices, sources);
     const int target = Pick(choices, targets);
     const Planet& to = state.Planets[target];
     const bool own = to.Owner == OwnerCode(Side::Player);
-    // The window refuses a target of the player's that is already full.
-    if (target == source || (own && to.Ships >= kGarrisonCap)) continue;
+    // The window never targets the selected planet itself, and refuses the targets the rules refuse.
+    if (target == source || MoveTargetRefusal(state, target)) continue;
     const bool anyAmount = DrawInt(choices, 6, 0) == 0;
     if (!own && !anyAmount && state.Planets[source].Ships <= to.Ships) continue;
     const int most = OpenMoveOrder(game, source, target);

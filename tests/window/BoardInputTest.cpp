@@ -3,8 +3,11 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QTimer>
 #include <cctype>
 #include <map>
+#include <optional>
+#include <variant>
 
 #include "StarsFixture.h"
 
@@ -208,14 +211,15 @@ TEST_P(ClickSequenceTest, LeavesItsPanelsAndPendingState) {
   const ClickCase& c = GetParam();
   Run(c.steps);
   const Selection& s = window.Input().State();
+  const std::optional<int> blinking = window.Input().BlinkingPlanet();
   EXPECT_EQ(Texts("picGameA"), c.orderPanel);
   EXPECT_EQ(Texts("picGameH"), c.message);
-  EXPECT_EQ(s.Blinking, c.blinking);
+  EXPECT_EQ(blinking.has_value(), c.blinking);
   if (c.blinkingPlanet != nullptr) {
-    EXPECT_EQ(s.SourceCell, cells.at(c.blinkingPlanet));
+    EXPECT_EQ(blinking, cells.at(c.blinkingPlanet));
   }
-  EXPECT_EQ(s.MovePending, c.movePending);
-  EXPECT_EQ(s.ProductionPending, c.productionPending);
+  EXPECT_EQ(std::holds_alternative<ChoosingMoveAmount>(s), c.movePending);
+  EXPECT_EQ(std::holds_alternative<ChoosingBuildAmount>(s), c.productionPending);
   for (const char* control : {"scrWrPl", "butAy", "butAn"})
     EXPECT_EQ(Shown(control), c.controlsShown) << control;
   EXPECT_EQ(window.Input().Previewing(), c.previewing);
@@ -291,7 +295,7 @@ TEST_F(BoardInputTest, ABlinkingPlanetTakenInATurnKeepsItsBattleMark) {
   painter.CopyBoard();
 
   window.Input().BlinkStep();
-  EXPECT_FALSE(window.Input().State().Blinking);
+  EXPECT_FALSE(window.Input().BlinkingPlanet());
   EXPECT_EQ(shown(), captured);
 }
 
@@ -348,7 +352,7 @@ TEST_F(BoardInputTest, ProductionPanelOfOneOrdersOne) {
   const WorkOrder& order = state->OrdersOf(Side::Player)[almostFull];
   EXPECT_TRUE(order.Active);
   EXPECT_EQ(order.Amount, 1);
-  EXPECT_FALSE(window.Input().State().Blinking);
+  EXPECT_FALSE(window.Input().BlinkingPlanet());
 }
 
 TEST_F(BoardInputTest, EnterPressedTwiceQuicklyRunsOneTurn) {
@@ -364,17 +368,34 @@ TEST_F(BoardInputTest, EnterPressedTwiceQuicklyRunsOneTurn) {
 TEST_F(BoardInputTest, ATurnDropsThePendingOrderButTheBlinkGoesOn) {
   Run({"Alfa"});
   ClickControl("butNext");
-  const Selection& s = window.Input().State();
-  EXPECT_FALSE(s.ProductionPending);
-  EXPECT_FALSE(s.OwnSelected);
-  EXPECT_EQ(s.LastClicked, -1);
-  EXPECT_TRUE(s.Blinking);
+  EXPECT_TRUE(std::holds_alternative<NothingSelected>(window.Input().State()));
+  EXPECT_TRUE(window.Input().BlinkingPlanet());
   EXPECT_FALSE(Shown("scrWrPl"));
   EXPECT_TRUE(Shown("butNext"));
   EXPECT_TRUE(window.Board().hasFocus());
   // The next click on another own planet selects it rather than targeting it.
   Run({"Beta"});
   EXPECT_EQ(Texts("picGameA").value(0), "Производство");
+}
+
+// The turn drops the selected planet's production order, but until the turn ends a click on
+// another planet of the player still makes that one the target.
+TEST_F(BoardInputTest, InsideATurnTheSelectionStillPicksATarget) {
+  Run({"Alfa"});
+  window.SetClosingPause(50);
+  int turnAtClick = -1;
+  QStringList panelAtClick;
+  // The second timer fires once the turn has begun, at its next pass of the event loop.
+  QTimer::singleShot(0, &window, [&] {
+    QTimer::singleShot(0, &window, [&] {
+      turnAtClick = state->TurnNumber;
+      Run({"Beta"});
+      panelAtClick = Texts("picGameA");
+    });
+  });
+  ClickControl("butNext");
+  EXPECT_EQ(turnAtClick, 1);
+  EXPECT_EQ(panelAtClick, QStringList({"Перемещение", "Куда: Beta", "Количество: 1", "Время: 3"}));
 }
 
 // A blink step redraws one cell: the board repaints only that area.

@@ -8,12 +8,11 @@
 #include <functional>
 #include <memory>
 
+#include "board/BoardWidget.h"
 #include "rules/EventMarks.h"
 #include "rules/NewGame.h"
 #include "rules/SettingsStore.h"
 #include "saves/SaveFile.h"
-#include "shell/MapGameStart.h"
-#include "board/BoardWidget.h"
 #include "window/GameSession.h"
 #include "window/frmStars.h"
 
@@ -40,9 +39,16 @@ QByteArray& MapFile() {
 
 const ReplacePath kReplacePaths[] = {
     {"NewGame", [](GameSession& session) { Click(session.Window(), "butNew"); }},
-    {"MapFromTheMapWindow", [](GameSession& session) { StartGameOnMap(session, MapFile(), [] {}); }},
+    {"MapFromTheMapWindow",
+     [](GameSession& session) {
+       ASSERT_EQ(session.Window().StartGameFromFile(MapFile(), StartedFrom::Menu, [] {}), GameStart::Started);
+     }},
     {"GameWindowLoad", [](GameSession& session) { Click(session.Window(), "butLoad"); }},
-    {"MenuLoad", [](GameSession& session) { ASSERT_TRUE(session.LoadGameFromMenu([] {})); }},
+    {"MenuLoad",
+     [](GameSession& session) {
+       ASSERT_EQ(session.Window().StartGameFromFile(QStringLiteral("game.sav"), StartedFrom::Menu, [] {}),
+                 GameStart::Started);
+     }},
 };
 
 // Copies the board's pictures and label font of the built program into the folder, so that the

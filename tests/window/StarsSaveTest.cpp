@@ -135,7 +135,8 @@ TEST_F(StarsSaveTest, APipeOrDeviceInPlaceOfTheSaveIsDamagedAndNeverRead) {
     ClickControl("butLoad");
     EXPECT_EQ(Texts("picGameH").value(0), "Файл game.sav поврежден,");
     int menuClosed = 0;
-    EXPECT_FALSE(window.LoadFromMenu([&] { ++menuClosed; }));
+    EXPECT_EQ(window.StartGameFromFile(QStringLiteral("game.sav"), StartedFrom::Menu, [&] { ++menuClosed; }),
+              GameStart::Damaged);
     alarm(0);
     EXPECT_EQ(menuClosed, 0);
     EXPECT_EQ(Board(), onBoard);
@@ -217,17 +218,22 @@ TEST_F(StarsSaveTest, NewGameStartsFromTheStoredPreferences) {
   EXPECT_EQ(Texts("picGameNP"), QStringList{"Ход: 0"});
 }
 
-// The shell's session: the main menu's load, and a prepared map started as the map window does.
+// The shell's session: the main menu's load.
 class GameSessionTest : public ::testing::Test {
  protected:
   QTemporaryDir folder;
   MemorySettings preferences;
   GameSession session{folder.path() + "/", BuiltRegistry(), preferences, 5};
+
+  GameStart MenuLoad(const std::function<void()>& closeMenu) {
+    return session.Window().StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::Menu,
+                                              closeMenu);
+  }
 };
 
 TEST_F(GameSessionTest, MenuLoadWithoutASavedGameDoesNothing) {
   bool menuClosed = false;
-  EXPECT_FALSE(session.LoadGameFromMenu([&] { menuClosed = true; }));
+  EXPECT_EQ(MenuLoad([&] { menuClosed = true; }), GameStart::NoFile);
   EXPECT_FALSE(menuClosed);
   EXPECT_FALSE(session.Window().isVisible());
 }
@@ -239,27 +245,12 @@ TEST_F(GameSessionTest, MenuLoadResetsReadsAndShowsTheWindow) {
   ASSERT_EQ(WriteSaveFile(game, session.Folders().player), FileResult::Done);
   StartNewGame(game, 3, 5, 100);
   bool menuClosed = false;
-  EXPECT_TRUE(session.LoadGameFromMenu([&] { menuClosed = true; }));
+  EXPECT_EQ(MenuLoad([&] { menuClosed = true; }), GameStart::Started);
   EXPECT_TRUE(menuClosed);
   EXPECT_EQ(game.state.TurnNumber, 12);
   EXPECT_EQ(game.state.ActiveSides, 2);
   EXPECT_TRUE(session.Window().isVisible());
   EXPECT_FALSE(session.Busy());
-}
-
-TEST_F(GameSessionTest, AMapStartsAsTheMapWindowStartsIt) {
-  Game& game = session.Rules();
-  StartNewGame(game, 1, 0, 15);
-  ASSERT_TRUE(QDir(session.Folders().player).mkpath("maps"));
-  ASSERT_EQ(WriteSaveFile(game, session.Folders().player, "maps/maps.sav"), FileResult::Done);
-  const auto names = game.state.Planets[5].Name;
-  ResetGame(session.Rules());
-  session.State().GameStarted = true;
-  EXPECT_EQ(ReadSaveFile(session.Rules(), session.Folders().player, "maps/maps.sav"), FileResult::Done);
-  session.ShowGameWindow();
-  EXPECT_EQ(game.state.Planets[5].Name, names);
-  EXPECT_TRUE(session.Window().isVisible());
-  EXPECT_TRUE(session.Window().Control("butNext")->isVisible());
 }
 
 }  // namespace
