@@ -89,25 +89,27 @@ TEST_F(StarsPanelsTest, HoverOverAnEmptyCellClearsPlanetFleetAndUnusedProduction
   const int other = Put(5, 5, Side::Player, 20, "Nova");
   state->Planets[other].Producing = false;
   Click(other);
-  window.Rules().view.DrawPanelText(Panel::Production, 7, 1, TextColour::Title, "Корабли построены");
+  window.Rules().view.ShowReport(
+      {.kind = ReportKind::ShipsBuilt, .cell = static_cast<std::int16_t>(other), .ships = 3});
   Hover(CellAt(10, 10));
-  EXPECT_EQ(Texts("picGameW"), QStringList{"Корабли построены"});
+  EXPECT_EQ(Texts("picGameW"), (QStringList{"Корабли построены", "Планета: Nova", "Количество: 3"}));
 }
 
 TEST_F(StarsPanelsTest, ReportViewerStepsThroughTheLinesOfTheTurn) {
-  state->Reports[0] = "первая";
-  state->Reports[1] = "вторая";
-  state->Reports[2] = "третья";
-  state->ReportCount = 3;
+  const auto cell = static_cast<std::int16_t>(Put(5, 5, Side::Player, 20, "Nova"));
+  for (int i = 0; i < 3; ++i)
+    state->AddReport({.kind = ReportKind::ShipsBuilt, .cell = cell, .ships = i + 1});
   window.EndTurn(false);
   EXPECT_EQ(Texts("picMesID"), QStringList{"1 из 3"});
-  EXPECT_EQ(Texts("picGameST"), QStringList{"первая"});
+  EXPECT_EQ(Texts("picGameST"),
+            QStringList{"Завершено строительство кораблей на планете Nova в количестве 1 шт."});
   EXPECT_FALSE(Shown("butLeft"));
   EXPECT_TRUE(Shown("butRight"));
   ClickControl("butRight");
   ClickControl("butRight");
   EXPECT_EQ(Texts("picMesID"), QStringList{"3 из 3"});
-  EXPECT_EQ(Texts("picGameST"), QStringList{"третья"});
+  EXPECT_EQ(Texts("picGameST"),
+            QStringList{"Завершено строительство кораблей на планете Nova в количестве 3 шт."});
   EXPECT_TRUE(Shown("butLeft"));
   EXPECT_FALSE(Shown("butRight"));
   ClickControl("butLeft");
@@ -117,8 +119,8 @@ TEST_F(StarsPanelsTest, ReportViewerStepsThroughTheLinesOfTheTurn) {
 }
 
 TEST_F(StarsPanelsTest, ATurnWithoutReportLinesShowsNoneAndNoButtons) {
-  state->Reports[0] = "старая";
-  state->ReportCount = 2;
+  state->AddReport(testing::kFillerReport);
+  state->AddReport(testing::kFillerReport);
   window.EndTurn(false);
   state->ReportCount = 0;
   window.EndTurn(false);
