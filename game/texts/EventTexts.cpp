@@ -37,7 +37,8 @@ PanelTexts ReportPanelTexts(const GameState& state, const TurnReport& report) {
       return {Plain(28, 1, TextRole::Title, QStringLiteral("Нападение")),
               Plain(1, 13, TextRole::Detail, Outcome(report.kind == ReportKind::AttackHeld)),
               {QPointF(1, 25), TextRole::EndOfGame, QStringLiteral("Планета: "), name, {}},
-              Plain(1, 37, TextRole::Detail, captured), Plain(1, 49, TextRole::Detail, losses)};
+              Plain(1, 37, TextRole::Detail, captured),
+              Plain(1, 49, TextRole::Detail, losses)};
     case ReportKind::ShipsBuilt:
       return {Plain(7, 1, TextRole::Title, QStringLiteral("Корабли построены")),
               {QPointF(1, 15), TextRole::Detail, QStringLiteral("Планета: "), name, {}},
@@ -123,9 +124,13 @@ PanelTexts ResultTexts(GameResult result) {
 PanelTexts OrderPanelTexts(const GameState& state, const OrderPanelContent& content) {
   const bool production = content.kind == OrderKind::Production;
   const std::string_view name = IsSlot(content.cell) ? TrimmedName(state.Planets[content.cell].Name) : "";
-  return {Plain(20, 0, TextRole::Title, production ? QStringLiteral("Производство") : QStringLiteral("Перемещение")),
-          {QPointF(1, 12), TextRole::Detail, production ? QStringLiteral("Планета: ") : QStringLiteral("Куда: "),
-           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), {}},
+  return {Plain(20, 0, TextRole::Title,
+                production ? QStringLiteral("Производство") : QStringLiteral("Перемещение")),
+          {QPointF(1, 12),
+           TextRole::Detail,
+           production ? QStringLiteral("Планета: ") : QStringLiteral("Куда: "),
+           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+           {}},
           Plain(1, 24, TextRole::Detail, QStringLiteral("Количество: %1").arg(content.amount)),
           Plain(1, 36, TextRole::Detail,
                 (production ? QStringLiteral("Срок: %1") : QStringLiteral("Время: %1")).arg(content.last))};

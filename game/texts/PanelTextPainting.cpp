@@ -23,7 +23,9 @@ QString FittedText(const PicturePanel& panel, const PanelText& text) {
   if (text.name.isEmpty() || panel.TextWidth(whole) <= room) return whole;
   // The longest start of the name that fits with the ellipsis; none at all if even that is too long.
   const QString ellipsis(QChar(0x2026));
-  auto shortened = [&](qsizetype kept) { return text.prefix + text.name.left(kept) + ellipsis + text.suffix; };
+  auto shortened = [&](qsizetype kept) {
+    return text.prefix + text.name.left(kept) + ellipsis + text.suffix;
+  };
   qsizetype fits = 0;
   qsizetype tooLong = text.name.size();
   while (tooLong - fits > 1) {

@@ -16,10 +16,12 @@ void AddRows(PanelTexts& texts, int top, const StatisticsRows& shown,
              const std::array<std::int16_t, kSideCount>& values) {
   for (int code = 0; code < kSideCount; ++code) {
     if (!shown[code]) continue;
-    texts.push_back({QPointF(1, top + kRowStep * code), TextRole::Detail,
-                     QString::fromUtf8(kSideNames[code]) + QStringLiteral(": ") + QString::number(values[code]),
-                     {},
-                     {}});
+    texts.push_back(
+        {QPointF(1, top + kRowStep * code),
+         TextRole::Detail,
+         QString::fromUtf8(kSideNames[code]) + QStringLiteral(": ") + QString::number(values[code]),
+         {},
+         {}});
   }
 }
 
