@@ -5,6 +5,8 @@
 #include "StarsFixture.h"
 #include "rules/Fleets.h"
 #include "rules/Production.h"
+#include "texts/EventTexts.h"
+#include "texts/InfoPanelTexts.h"
 #include "window/StarsLayout.h"
 
 namespace quorvane::testing {
@@ -185,6 +187,71 @@ TEST_F(StarsPanelsTest, TheLongestTextsFitTheirPanels) {
   // Two lines of the message line stay inside its 29 pixels.
   const PicturePanel* message = window.PanelNamed("picGameH");
   EXPECT_LE(13 + QFontMetricsF(WindowFont()).height(), message->height() + 1.0);
+}
+
+// Names of wide letters, as long as the editor lets a map's names be and longer (a file may hold
+// any): where a text with a name does not fit its panel, only the name is shortened, so every figure
+// after it is drawn whole and inside the panel.
+TEST_F(StarsPanelsTest, LongNamesNeverHideTheFigures) {
+  // What a panel shows against what the formatter gave it, text by text.
+  auto expectFitted = [this](const char* panelName, const PanelTexts& full) {
+    const PicturePanel* panel = window.PanelNamed(panelName);
+    const QStringList shown = Texts(panelName);
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(full.size())) << panelName;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      const QString& text = shown[static_cast<qsizetype>(i)];
+      SCOPED_TRACE(std::string(panelName) + " " + text.toStdString());
+      EXPECT_TRUE(text.startsWith(full[i].prefix));
+      EXPECT_TRUE(text.endsWith(full[i].suffix));
+      EXPECT_LE(full[i].at.x() + panel->TextWidth(text), panel->width());
+      EXPECT_GE(full[i].at.x(), 0);
+      EXPECT_TRUE(text == full[i].Text() || text.contains(QChar(0x2026)));
+    }
+    // Nothing drawn reaches the panel's right edge (the window has no panel pictures here).
+    const QImage& picture = panel->Picture();
+    for (int y = 0; y < picture.height(); ++y)
+      ASSERT_EQ(picture.pixelColor(picture.width() - 1, y), kPanelColour) << panelName << " row " << y;
+  };
+  const char* names[] = {"ШШШШШШШШШШ", "ЖЖЖЖЖЖЖЖЖЖ", "ЩМЩМЩМЩМЩМ", "ШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМ"};
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(names[row]);
+    const int home = Put(3, 2 * row, Side::Player, 99, names[row]);
+    const int target = Put(7, 2 * row, Side::Independents, 99, names[row]);
+    Game& game = window.Rules();
+    ASSERT_TRUE(PlaceProductionOrder(game, home, 99));
+    OpenMoveOrder(game, home, target);
+    DispatchFleet(game, 99);
+
+    Hover(home);
+    expectFitted("picGameS", PlanetInfo(*state, home));
+    expectFitted("picGameW", ProductionInfo(*state, home));
+    Hover(CellAt(4, 2 * row));
+    expectFitted("picGameN", FleetInfo(*state, CellAt(4, 2 * row)));
+
+    const auto at = static_cast<std::int16_t>(home);
+    const TurnReport reports[] = {{ReportKind::BattleWon, at, 18, 18},
+                                  {ReportKind::BattleLost, at, 99, 99},
+                                  {ReportKind::AttackHeld, at, 99, 99},
+                                  {ReportKind::AttackLost, at, 99, 99},
+                                  {.kind = ReportKind::ShipsBuilt, .cell = at, .ships = 99}};
+    state->ReportCount = 0;
+    for (const TurnReport& report : reports) {
+      window.ShowReport(report);
+      expectFitted(report.kind == ReportKind::ShipsBuilt ? "picGameW" : "picGameAP",
+                   ReportPanelTexts(*state, report));
+      state->AddReport(report);
+    }
+    for (const OrderPanelContent& order : {OrderPanelContent{OrderKind::Production, home, 99, 99},
+                                           OrderPanelContent{OrderKind::Move, target, 255, 99}}) {
+      window.ShowOrderPanel(order);
+      expectFitted("picGameA", OrderPanelTexts(*state, order));
+    }
+    window.EndTurn(false);
+    for (const TurnReport& report : reports) {
+      expectFitted("picGameST", {ReportLine(*state, report)});
+      window.StepReport(+1);
+    }
+  }
 }
 
 TEST_F(StarsPanelsTest, ClickingAPanelReturnsTheFocusToTheBoard) {
