@@ -21,7 +21,9 @@ QString FittedText(const PicturePanel& panel, const PanelText& text) {
   const QString whole = text.Text();
   const double room = panel.width() - text.at.x();
   if (text.name.isEmpty() || panel.TextWidth(whole) <= room) return whole;
-  // The longest start of the name that fits with the ellipsis; none at all if even that is too long.
+  // The longest start of the name that fits with the ellipsis, a pixel short of the edge that the
+  // last figure's smoothing would otherwise touch; none at all if even that is too long.
+  const double shortRoom = room - 1;
   const QString ellipsis(QChar(0x2026));
   auto shortened = [&](qsizetype kept) {
     return text.prefix + text.name.left(kept) + ellipsis + text.suffix;
@@ -30,7 +32,7 @@ QString FittedText(const PicturePanel& panel, const PanelText& text) {
   qsizetype tooLong = text.name.size();
   while (tooLong - fits > 1) {
     const qsizetype middle = (fits + tooLong) / 2;
-    (panel.TextWidth(shortened(middle)) <= room ? fits : tooLong) = middle;
+    (panel.TextWidth(shortened(middle)) <= shortRoom ? fits : tooLong) = middle;
   }
   return shortened(fits);
 }

@@ -210,7 +210,8 @@ TEST_F(StarsPanelsTest, LongNamesNeverHideTheFigures) {
     // Nothing drawn reaches the panel's right edge (the window has no panel pictures here).
     const QImage& picture = panel->Picture();
     for (int y = 0; y < picture.height(); ++y)
-      ASSERT_EQ(picture.pixelColor(picture.width() - 1, y), kPanelColour) << panelName << " row " << y;
+      ASSERT_EQ(picture.pixelColor(picture.width() - 1, y), kPanelColour)
+          << panelName << " row " << y << ": " << shown.join(" | ").toStdString();
   };
   const char* names[] = {"ШШШШШШШШШШ", "ЖЖЖЖЖЖЖЖЖЖ", "ЩМЩМЩМЩМЩМ", "ШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМ"};
   for (int row = 0; row < 4; ++row) {
