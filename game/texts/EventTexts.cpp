@@ -51,33 +51,30 @@ PanelTexts ReportPanelTexts(const GameState& state, const TurnReport& report) {
 
 PanelText ReportLine(const GameState& state, const TurnReport& report) {
   PanelText line{QPointF(0, 0), TextRole::Detail, {}, NameOf(state, report.cell), {}};
-  const QString figures = Figures(report.losses, report.captured);
-  switch (report.kind) {
-    case ReportKind::BattleWon:
-      line.prefix = QStringLiteral("Ваши корабли вступили в бой на планете ");
-      line.suffix = QStringLiteral(" и выиграли, ") + figures;
-      break;
-    case ReportKind::BattleLost:
-      line.prefix = QStringLiteral("Ваши корабли вступили в бой на планете ");
-      line.suffix = QStringLiteral(" и проиграли, ") + figures;
-      break;
-    case ReportKind::AttackHeld:
-      line.prefix = QStringLiteral("На Вашу планету ");
-      line.suffix = QStringLiteral(" напали. Ваши силы выстояли, ") + figures;
-      break;
-    case ReportKind::AttackLost:
-      line.prefix = QStringLiteral("На Вашу планету ");
-      line.suffix = QStringLiteral(" напали. Ваши силы разбиты, ") + figures;
-      break;
-    case ReportKind::ShipsBuilt:
-      line.prefix = QStringLiteral("Завершено строительство кораблей на планете ");
-      line.suffix = QStringLiteral(" в количестве %1 шт.").arg(report.ships);
-      break;
-    case ReportKind::None:
-      line.name.clear();
-      break;
+  // The battles' lines: what stands before the name, and the outcome before the figures.
+  struct BattleLine {
+    ReportKind kind;
+    const char* before;
+    const char* outcome;
+  };
+  static constexpr BattleLine kBattleLines[] = {
+      {ReportKind::BattleWon, "Ваши корабли вступили в бой на планете ", " и выиграли, "},
+      {ReportKind::BattleLost, "Ваши корабли вступили в бой на планете ", " и проиграли, "},
+      {ReportKind::AttackHeld, "На Вашу планету ", " напали. Ваши силы выстояли, "},
+      {ReportKind::AttackLost, "На Вашу планету ", " напали. Ваши силы разбиты, "},
+  };
+  for (const BattleLine& battle : kBattleLines) {
+    if (battle.kind != report.kind) continue;
+    line.prefix = QString::fromUtf8(battle.before);
+    line.suffix = QString::fromUtf8(battle.outcome) + Figures(report.losses, report.captured);
+    return line;
   }
-  return line;
+  if (report.kind == ReportKind::ShipsBuilt) {
+    line.prefix = QStringLiteral("Завершено строительство кораблей на планете ");
+    line.suffix = QStringLiteral(" в количестве %1 шт.").arg(report.ships);
+    return line;
+  }
+  return {QPointF(0, 0), TextRole::Detail, {}, {}, {}};
 }
 
 PanelTexts RefusalTexts(Refusal refusal) {
