@@ -10,6 +10,7 @@
 #include "MapStatistics.h"
 #include "PlanetEditing.h"
 #include "PlanetName.h"
+#include "texts/PanelTextPainting.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
@@ -187,17 +188,19 @@ void EditorBoardWindow::ClearPanel(EditorPanel panel) {
   Panel(panel)->Clear();
 }
 
-void EditorBoardWindow::DrawPanelText(EditorPanel which, QPointF topLeft, const QColor& colour,
-                                      const QString& text) {
+void EditorBoardWindow::DrawPanelText(EditorPanel which, const PanelText& text) {
   PicturePanel* panel = Panel(which);
-  if (topLeft.x() + panel->TextWidth(text) <= panel->width()) {
-    panel->DrawText(topLeft, colour, text);
+  const QString whole = text.Text();
+  if (text.at.x() + panel->TextWidth(whole) <= panel->width()) {
+    quorvane::DrawPanelText(*panel, text);
     return;
   }
-  // A long planet name would run past the panel's edge: the small font, centred.
+  // A long planet name would run past the panel's edge: the small font, centred, and the name
+  // shortened should it still not fit.
   panel->SetPanelFont(SmallWindowFont());
-  const double x = std::max(0.0, (panel->width() - panel->TextWidth(text)) / 2);
-  panel->DrawText({x, topLeft.y()}, colour, text);
+  PanelText small = text;
+  small.at.setX(std::max(0.0, (panel->width() - panel->TextWidth(whole)) / 2));
+  quorvane::DrawPanelText(*panel, small);
   panel->SetPanelFont(WindowFont());
 }
 

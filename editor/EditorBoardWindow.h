@@ -47,7 +47,7 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   int DifficultyValue() const override;
   void SetDifficultyCaption(const QString& caption) override;
   void ClearPanel(EditorPanel panel) override;
-  void DrawPanelText(EditorPanel panel, QPointF topLeft, const QColor& colour, const QString& text) override;
+  void DrawPanelText(EditorPanel panel, const PanelText& text) override;
   void ProcessEvents() override;
   void LoadForm() override;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QPointF>
 #include <QString>
+
+#include "texts/PanelText.h"
 
 namespace quorvane::editor {
 
@@ -41,8 +41,7 @@ class EditorView {
 
   virtual void ClearPanel(EditorPanel panel) = 0;
   // One line of text with its top-left corner at the panel pixel position.
-  virtual void DrawPanelText(EditorPanel panel, QPointF topLeft, const QColor& colour,
-                             const QString& text) = 0;
+  virtual void DrawPanelText(EditorPanel panel, const PanelText& text) = 0;
 
   // Lets the window process pending events in the middle of an update.
   virtual void ProcessEvents() = 0;

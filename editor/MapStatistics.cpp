@@ -1,30 +1,11 @@
 #include "MapStatistics.h"
 
 #include "rules/Statistics.h"
-#include "ui/WindowStyle.h"
+#include "texts/StatisticsTexts.h"
 
 namespace quorvane::editor {
 
 namespace {
-
-// One owner's two rows: the planet count under "Планеты:", the ship sum under "Силы:".
-struct OwnerRow {
-  const char* text;
-  int planetsY;
-  int shipsY;
-  int shownFrom;  // the lowest ActiveSides that shows the rows
-};
-
-// By owner code.
-constexpr std::array<OwnerRow, kSideCount> kOwnerRows = {{
-    {"Ваши: ", 25, 121, 1},
-    {"Независимые: ", 37, 133, 0},
-    {"Оппонент 1: ", 49, 145, 2},
-    {"Оппонент 2: ", 61, 157, 3},
-    {"Оппонент 3: ", 73, 169, 4},
-    {"Оппонент 4: ", 85, 181, 5},
-    {"Оппонент 5: ", 97, 193, 6},
-}};
 
 struct Level {
   const char* caption;  // lblLevel
@@ -65,18 +46,8 @@ void ShowMapStatistics(MapEditor& editor) {
   for (std::int16_t count : counts.planets) planets += count;
   map.PlanetCount = static_cast<std::int16_t>(planets);
 
-  view.DrawPanelText(EditorPanel::Statistics, {25, 1}, kDetailColour, QStringLiteral("Статистика"));
-  view.DrawPanelText(EditorPanel::Statistics, {32, 13}, kTitleColour, QStringLiteral("Планеты:"));
-  view.DrawPanelText(EditorPanel::Statistics, {35, 109}, kTitleColour, QStringLiteral("Силы:"));
-  for (int code = 0; code < kSideCount; ++code) {
-    const OwnerRow& row = kOwnerRows[code];
-    if (map.ActiveSides < row.shownFrom) continue;
-    const QString text = QString::fromUtf8(row.text);
-    view.DrawPanelText(EditorPanel::Statistics, {1, static_cast<double>(row.planetsY)}, kDetailColour,
-                       text + QString::number(counts.planets[code]));
-    view.DrawPanelText(EditorPanel::Statistics, {1, static_cast<double>(row.shipsY)}, kDetailColour,
-                       text + QString::number(counts.forces[code]));
-  }
+  for (const PanelText& text : StatisticsTexts(counts, EditorStatisticsRows(map.ActiveSides)))
+    view.DrawPanelText(EditorPanel::Statistics, text);
 }
 
 std::optional<QString> DifficultyCaption(int value) {

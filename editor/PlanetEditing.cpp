@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "MapStatistics.h"
-#include "ui/WindowStyle.h"
+#include "texts/InfoPanelTexts.h"
 
 namespace quorvane::editor {
 
@@ -14,21 +14,10 @@ namespace {
 constexpr double kPointerWidth = 2240.0 / 3.0;
 constexpr double kPointerHeight = 1970.0 / 3.0;
 
-struct OwnerTexts {
-  const char* caption;  // lblPlSt
-  const char* info;     // the info panel's status row
-};
-
-// By owner code.
-constexpr std::array<OwnerTexts, kSideCount> kOwnerTexts = {{
-    {"Статус: Ваша", "Ст.: Ваша"},
-    {"Статус: незав.", "Ст.: Независимость"},
-    {"Статус: опан. 1", "Ст.: Оппонент 1"},
-    {"Статус: опан. 2", "Ст.: Оппонент 2"},
-    {"Статус: опан. 3", "Ст.: Оппонент 3"},
-    {"Статус: опан. 4", "Ст.: Оппонент 4"},
-    {"Статус: опан. 5", "Ст.: Оппонент 5"},
-}};
+// The status label's captions by owner code.
+constexpr std::array<const char*, kSideCount> kStatusCaptions = {
+    "Статус: Ваша",    "Статус: незав.",  "Статус: опан. 1", "Статус: опан. 2",
+    "Статус: опан. 3", "Статус: опан. 4", "Статус: опан. 5"};
 
 // A new planet: Picture 0, independents, 10 ships, development 5, resources 5, by bar.
 constexpr std::array<int, kPropertyBarCount> kNewPlanetValues = {0, 1, 10, 5, 5};
@@ -147,25 +136,12 @@ void ShowEditorPlanetInfo(MapEditor& editor, int cell) {
   if (!IsSlot(cell)) return;
   const Planet& planet = editor.map.Planets[cell];
   if (!planet.Present) return;
-  const QString title = QStringLiteral("Планета: ") + QString::fromStdString(planet.Name);
-  // A rough centring by the number of characters, never left of the panel.
-  const double x = std::max(0.0, (1000.0 - 52.0 * static_cast<double>(title.size())) / 15.0);
-  view.DrawPanelText(EditorPanel::Info, {x, 1}, kTitleColour, title);
-  if (SideOfOwner(planet.Owner)) {
-    view.DrawPanelText(EditorPanel::Info, {1, 15}, kDetailColour,
-                       QString::fromUtf8(kOwnerTexts[planet.Owner].info));
-  }
-  view.DrawPanelText(EditorPanel::Info, {1, 27}, kDetailColour,
-                     QStringLiteral("Корабли: ") + QString::number(planet.Ships));
-  view.DrawPanelText(EditorPanel::Info, {1, 39}, kDetailColour,
-                     QStringLiteral("Развитие: ") + QString::number(planet.Development));
-  view.DrawPanelText(EditorPanel::Info, {1, 51}, kDetailColour,
-                     QStringLiteral("Ресурсы: ") + QString::number(planet.Resources));
+  for (const PanelText& text : PlanetInfo(planet)) view.DrawPanelText(EditorPanel::Info, text);
 }
 
 std::optional<QString> StatusCaption(int owner) {
   if (!SideOfOwner(owner)) return std::nullopt;
-  return QString::fromUtf8(kOwnerTexts[owner].caption);
+  return QString::fromUtf8(kStatusCaptions[owner]);
 }
 
 QString BarCaption(PropertyBar bar, int value) {

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   painter.CopyBoard();
 
   // As the player would go on: the next-turn command is offered until the game is over.
-  for (int turn = 0; turn < kTurns && !state->GameOver; ++turn) RunTurn(game);
+  for (int turn = 0; turn < kTurns && !state->GameOver(); ++turn) RunTurn(game);
 
   WriteSaveFile(game, programFolder);
   return 0;

@@ -1,7 +1,5 @@
 #include "OpponentFleets.h"
 
-#include <string>
-
 #include "rules/Battles.h"
 #include "rules/EventMarks.h"
 #include "rules/FieldBounds.h"
@@ -52,20 +50,12 @@ void ResolveOpponentArrival(Game& game, Side side, int i) {
 
 void ReportAttackOnPlayer(Game& game, int t, bool captured, int l, int c) {
   GameState& state = game.state;
-  GameView& view = game.view;
-  const std::string& name = state.Planets[t].Name;
-  view.ClearPanel(Panel::Battle);
-  view.DrawPanelText(Panel::Battle, 28, 1, TextColour::Title, "Нападение");
-  const char* outcome =
-      captured ? " напали. Ваши силы разбиты, потери: " : " напали. Ваши силы выстояли, потери: ";
-  state.AddReport("На Вашу планету " + name + outcome + std::to_string(l) +
-                  ", захвачено: " + std::to_string(c));
+  const TurnReport report{captured ? ReportKind::AttackLost : ReportKind::AttackHeld,
+                          static_cast<std::int16_t>(t), l, c};
+  state.AddReport(report);
+  game.view.ShowReport(report);
   if (MarkEvent(state, t, captured ? EventKind::BattleLost : EventKind::BattleWon))
     game.board.DrawEventIcon(t);
-  view.DrawPanelText(Panel::Battle, 1, 13, TextColour::Detail, captured ? "Бой проигран" : "Бой выигран");
-  view.DrawPanelText(Panel::Battle, 1, 25, TextColour::EndOfGame, "Планета: " + name);
-  view.DrawPanelText(Panel::Battle, 1, 37, TextColour::Detail, "Захвачено: " + std::to_string(c));
-  view.DrawPanelText(Panel::Battle, 1, 49, TextColour::Detail, "Потери: " + std::to_string(l));
 }
 
 }  // namespace quorvane

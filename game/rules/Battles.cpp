@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "EventMarks.h"
 #include "FieldBounds.h"
@@ -126,18 +125,12 @@ void ResolveArrival(Game& game, int index) {
 
 void ReportBattle(Game& game, bool won, int losses, int captured, int cell, int formerOwner) {
   GameState& state = game.state;
-  GameView& view = game.view;
-  const std::string l = std::to_string(losses);
-  const std::string c = std::to_string(captured);
-  view.ClearPanel(Panel::Battle);
-  view.DrawPanelText(Panel::Battle, 35, 1, TextColour::Title, "Война");
-  state.AddReport("Ваши корабли вступили в бой на планете " + state.Planets[cell].Name +
-                  (won ? " и выиграли, потери: " : " и проиграли, потери: ") + l + ", захвачено: " + c);
-  view.DrawPanelText(Panel::Battle, 1, 13, TextColour::Detail, won ? "Бой выигран" : "Бой проигран");
+  const TurnReport report{won ? ReportKind::BattleWon : ReportKind::BattleLost,
+                          static_cast<std::int16_t>(cell), losses, captured};
+  state.AddReport(report);
+  game.view.ShowReport(report);
   if (MarkEvent(state, cell, won ? EventKind::BattleWon : EventKind::BattleLost))
     game.board.DrawEventIcon(cell);
-  view.DrawPanelText(Panel::Battle, 1, 25, TextColour::Detail, "Захвачено: " + c);
-  view.DrawPanelText(Panel::Battle, 1, 37, TextColour::Detail, "Потери: " + l);
   if (won && formerOwner >= 1 && formerOwner < kSideCount) CancelProductionAt(state, formerOwner, cell);
 }
 

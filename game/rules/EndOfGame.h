@@ -8,8 +8,8 @@
 namespace quorvane {
 
 // The win and loss test on the planet counts of every side (by owner code): lost when the player
-// holds no planet, won when the independents and every opponent in play hold none. Sets GameOver
-// and, when the game ends, shows the result on the status line and hides the turn controls.
+// holds no planet, won when the independents and every opponent in play hold none (won when both
+// hold). Sets the state's Result and shows it when the game is over.
 void CheckEndOfGame(Game& game, const std::array<std::int16_t, kSideCount>& planets);
 
 }  // namespace quorvane

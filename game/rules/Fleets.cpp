@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <string>
 
 #include "Battles.h"
 #include "FieldBounds.h"
-#include "OrderPanel.h"
 #include "Routes.h"
 
 namespace quorvane {
@@ -68,9 +66,7 @@ int OpenMoveOrder(Game& game, int source, int target) {
 }
 
 void ShowMovePanel(Game& game, int target, int amount) {
-  const GameState& state = game.state;
-  DrawOrderPanel(game.view, "Перемещение", "Куда: " + std::string(TrimmedName(state.Planets[target].Name)),
-                 amount, "Время: " + std::to_string(state.MoveTime));
+  game.view.ShowOrderPanel({OrderKind::Move, target, amount, game.state.MoveTime});
 }
 
 void PlanRoute(Game& game) {

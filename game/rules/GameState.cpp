@@ -22,9 +22,9 @@ bool GameState::InPlay(Side side) const {
   return OwnerCode(side) - 1 <= OpponentsInPlay();
 }
 
-void GameState::AddReport(std::string line) {
+void GameState::AddReport(const TurnReport& report) {
   if (ReportCount >= kMaxReportCount) return;
-  Reports[ReportCount] = std::move(line);
+  Reports[ReportCount] = report;
   ++ReportCount;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BoardGeometry.h"
+#include "GameEvents.h"
 #include "GameHistory.h"
 #include "Sides.h"
 
@@ -117,14 +118,15 @@ struct GameState {
   std::array<std::int16_t, kMovingSideCount> ShipsInFlight{};
 
   // Turn report.
-  std::array<std::string, kReportLines> Reports;
+  std::array<TurnReport, kReportLines> Reports;
   std::uint8_t ReportCount = 0;
 
   PerSlot<EventMark> EventMarks;
 
   bool LoadedGame = false;
   bool GameStarted = false;
-  bool GameOver = false;
+  // Set by the end-of-game check.
+  GameResult Result = GameResult::None;
   std::uint8_t MoveTime = 0;
 
   // The statistics of every turn so far; kept beside the save, not in it.
@@ -148,8 +150,10 @@ struct GameState {
   int PlanetsSetting() const;
   bool InPlay(Side side) const;
 
+  bool GameOver() const { return Result != GameResult::None; }
+
   // Appends a line to the turn report; once 99 lines are filled further lines are dropped.
-  void AddReport(std::string line);
+  void AddReport(const TurnReport& report);
 };
 
 // Whether the cell is a board cell holding a planet of the player.

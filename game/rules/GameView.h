@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+
+#include "GameEvents.h"
 
 namespace quorvane {
 
 // Kinds of the progress screen.
 enum class ProgressKind { StartUp = 0, GameCreation = 1, Saving = 2, Loading = 3 };
 
-// The game window's text panels that the rules write into.
+// The game window's text panels.
 enum class Panel {
   Message,     // the message line with the refusals of orders
   Order,       // the order panel beside the amount scroll bar
@@ -18,10 +19,8 @@ enum class Panel {
   Status,      // which side is acting, the end of the game
 };
 
-enum class TextColour { Title, Detail, EndOfGame };
-
-// What the rules show outside the board, and the event loop they yield to. The game window
-// implements it; tests record the calls, the simulator stays silent.
+// What the rules show outside the board, in the game's own terms, and the event loop they yield
+// to. The game window implements it; tests record the calls, the simulator stays silent.
 class GameView {
  public:
   virtual ~GameView() = default;
@@ -38,10 +37,18 @@ class GameView {
   virtual void ShowTurnNumber(std::int32_t turn) = 0;
 
   virtual void ClearPanel(Panel panel) = 0;
-  // Draws one line of text with its top-left corner at (x, y) pixels of the panel.
-  virtual void DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) = 0;
-  // Hides the amount scroll bar, the confirm, cancel and next-turn buttons: the game is over.
-  virtual void HideTurnControls() = 0;
+  // A battle of the player's fleet, an attack on a planet of the player's or completed ships, in
+  // the battle or production panel.
+  virtual void ShowReport(const TurnReport& report) = 0;
+  // Why an order was refused, on the message line.
+  virtual void ShowRefusal(Refusal refusal) = 0;
+  // Who is acting, on the status line; opponent is 1..5 for TurnPhase::Opponent.
+  virtual void ShowPhase(TurnPhase phase, int opponent) = 0;
+  // The statistics panel: the planets and forces of the sides that activeSides puts in play.
+  virtual void ShowSideCounts(const SideCounts& counts, int activeSides) = 0;
+  // The game is won or lost: the result on the status line, the turn controls hidden.
+  virtual void ShowResult(GameResult result) = 0;
+  virtual void ShowOrderPanel(const OrderPanelContent& content) = 0;
 
   // Start of a turn: clears the panels, drops any pending order and hides the next-turn button.
   virtual void BeginTurn() = 0;

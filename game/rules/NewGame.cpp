@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EndOfGame.h"
 #include "Fleets.h"
 #include "LeadingNumber.h"
 #include "ResetGame.h"
@@ -103,7 +104,7 @@ void LoadForm(Game& game) {
   state.EventMarks.fill(EventMark{});
   game.board.ClearBoards();
   game.view.PrepareWindow();
-  state.GameOver = false;
+  state.Result = GameResult::None;
   state.GameStarted = false;
   state.ReportCount = 0;
   if (state.LoadedGame) {
@@ -117,7 +118,7 @@ void LoadForm(Game& game) {
     PlacePlanets(game);
   }
   game.view.ShowTurnNumber(state.TurnNumber);
-  ShowStatistics(game);
+  CheckEndOfGame(game, ShowStatistics(game).planets);
   state.History.Start(state);
 }
 

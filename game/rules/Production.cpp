@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <string>
 
 #include "EventMarks.h"
 #include "FieldBounds.h"
-#include "OrderPanel.h"
 
 namespace quorvane {
 
@@ -18,45 +16,13 @@ constexpr int kMaxOrders = 99;
 constexpr int kMaxGarrison = 99;
 
 void DrawProductionPanel(Game& game, int cell, int amount, int term) {
-  const Planet& planet = game.state.Planets[cell];
-  DrawOrderPanel(game.view, "Производство", "Планета: " + std::string(TrimmedName(planet.Name)), amount,
-                 "Срок: " + std::to_string(term));
-}
-
-void ReportCompletion(Game& game, const std::string& name, int amount) {
-  const std::string count = std::to_string(amount);
-  game.state.AddReport("Завершено строительство кораблей на планете " + name + " в количестве " + count +
-                       " шт.");
-  GameView& view = game.view;
-  view.ClearPanel(Panel::Production);
-  view.DrawPanelText(Panel::Production, 7, 1, TextColour::Title, "Корабли построены");
-  view.DrawPanelText(Panel::Production, 1, 15, TextColour::Detail, "Планета: " + name);
-  view.DrawPanelText(Panel::Production, 1, 27, TextColour::Detail, "Количество: " + count);
+  game.view.ShowOrderPanel({OrderKind::Production, cell, amount, term});
 }
 
 }  // namespace
 
 void ShowRefusal(Game& game, Refusal refusal) {
-  GameView& view = game.view;
-  view.ClearPanel(Panel::Message);
-  switch (refusal) {
-    case Refusal::TooManyOrders:
-      view.DrawPanelText(Panel::Message, 0, 0, TextColour::Title,
-                         "Вы не можете производить корабли одновременно");
-      view.DrawPanelText(Panel::Message, 0, 13, TextColour::Title, "более чем на 99 планетах");
-      break;
-    case Refusal::AlreadyProducing:
-      view.DrawPanelText(Panel::Message, 0, 0, TextColour::Title,
-                         "На этой планете уже идет производство кораблей");
-      break;
-    case Refusal::GarrisonFull:
-      view.DrawPanelText(Panel::Message, 0, 0, TextColour::Title,
-                         "На планете не может быть более 99 кораблей");
-      break;
-    case Refusal::SlotActive:
-      view.DrawPanelText(Panel::Message, 0, 1, TextColour::Title, "Данная планета уже производит корабли");
-      break;
-  }
+  game.view.ShowRefusal(refusal);
 }
 
 int OpeningEstimate(const GameState& state, int cell, int amount) {
@@ -149,7 +115,10 @@ void CompleteProduction(Game& game) {
       // Sprite, overlay, the turn's event icon and the new count.
       game.board.RedrawPlanet(Side::Player, cell);
       planet.Producing = false;
-      ReportCompletion(game, planet.Name, order.Amount);
+      const TurnReport report{
+          .kind = ReportKind::ShipsBuilt, .cell = static_cast<std::int16_t>(cell), .ships = order.Amount};
+      state.AddReport(report);
+      game.view.ShowReport(report);
     }
     LowerCount(state.ProductionCount[OwnerCode(Side::Player)]);
     order.Active = false;

@@ -7,9 +7,6 @@
 
 namespace quorvane {
 
-// Why the player's production or move order is refused; the value is the message code.
-enum class Refusal { TooManyOrders = 1, AlreadyProducing = 2, GarrisonFull = 3, SlotActive = 4 };
-
 // Shows the refusal's text on the message line.
 void ShowRefusal(Game& game, Refusal refusal);
 

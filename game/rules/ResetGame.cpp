@@ -9,7 +9,7 @@ void ResetGame(Game& game) {
   game.view.ShowProgress(ProgressKind::GameCreation);
   game.view.ProcessEvents();
   state.LoadedGame = false;
-  state.GameOver = false;
+  state.Result = GameResult::None;
   game.view.ClearSelection();
   for (int i = 0; i < kSlotCount; ++i) {
     state.Planets[i] = Planet{};
@@ -19,8 +19,8 @@ void ResetGame(Game& game) {
   }
   state.RoutePlans.fill(RoutePlan{});
   state.ShipsInFlight.fill(0);
-  for (auto& line : state.Reports) {
-    line.clear();
+  for (auto& report : state.Reports) {
+    report = TurnReport{};
     game.view.ProcessEvents();
   }
   state.FleetCount.fill(0);

@@ -31,8 +31,12 @@ class SilentView : public GameView {
   void PrepareWindow() override {}
   void ShowTurnNumber(std::int32_t) override {}
   void ClearPanel(Panel) override {}
-  void DrawPanelText(Panel, int, int, TextColour, std::string_view) override {}
-  void HideTurnControls() override {}
+  void ShowReport(const TurnReport&) override {}
+  void ShowRefusal(Refusal) override {}
+  void ShowPhase(TurnPhase, int) override {}
+  void ShowSideCounts(const SideCounts&, int) override {}
+  void ShowResult(GameResult) override {}
+  void ShowOrderPanel(const OrderPanelContent&) override {}
   void BeginTurn() override {}
   void ClosingPause() override {}
   void EndTurn(bool) override {}

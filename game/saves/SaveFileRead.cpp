@@ -37,7 +37,7 @@ FileResult ReadLines(QIODevice& file, GameState& state, SaveLineReader::Dialect 
 void ClearAfterReading(Game& game) {
   GameState& s = game.state;
   s.ReportCount = 0;
-  for (std::string& line : s.Reports) line.clear();
+  s.Reports.fill(TurnReport{});
   s.RoutePlans.fill(RoutePlan{});
   game.view.ClearSelection();
 }
@@ -45,7 +45,7 @@ void ClearAfterReading(Game& game) {
 // The game's reading of an opened file, behind the loading progress screen shown by the caller.
 FileResult ReadGame(Game& game, QIODevice& file) {
   game.state.LoadedGame = true;
-  game.state.GameOver = false;
+  game.state.Result = GameResult::None;
   const FileResult result =
       ReadLines(file, game.state, SaveLineReader::Dialect::Game, [&game] { game.view.ProcessEvents(); });
   ClearAfterReading(game);

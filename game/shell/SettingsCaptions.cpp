@@ -1,5 +1,7 @@
 #include "SettingsCaptions.h"
 
+#include "texts/PanelText.h"
+
 namespace quorvane {
 
 QString DifficultyCaption(int difficulty) {
@@ -22,8 +24,7 @@ QString PlanetsCaption(int planets) {
 }
 
 QPointF CaptionPosition(const QString& text) {
-  constexpr double kUnitsPerPixel = 15.0;
-  return {(1507.5 - 52.0 * static_cast<double>(text.size())) / kUnitsPerPixel, 20.0 / kUnitsPerPixel};
+  return {CentredLeft(1507.5, 52, text), 20.0 / 15.0};
 }
 
 }  // namespace quorvane

@@ -1,12 +1,11 @@
 #include "Turn.h"
 
 #include <limits>
-#include <string>
-#include <string_view>
 
 #include "opponents/AttackPlanning.h"
 #include "opponents/ComputerProduction.h"
 #include "opponents/OpponentFleets.h"
+#include "rules/EndOfGame.h"
 #include "rules/Fleets.h"
 #include "rules/Production.h"
 #include "rules/Statistics.h"
@@ -14,12 +13,6 @@
 namespace quorvane {
 
 namespace {
-
-// The status line names who is acting; each text has its own left edge.
-void ShowStatus(Game& game, int left, std::string_view text) {
-  game.view.ClearPanel(Panel::Status);
-  game.view.DrawPanelText(Panel::Status, left, 0, TextColour::Detail, text);
-}
 
 // The fleets that stepped last turn may step again.
 void ReleaseFleets(GameState& state, Side side) {
@@ -75,9 +68,9 @@ void RunTurn(Game& game, PlayerTurn player) {
   GameState& state = game.state;
   game.view.BeginTurn();
   state.ReportCount = 0;
-  ShowStatus(game, 11, "Наши ходят...");
+  game.view.ShowPhase(TurnPhase::Player, 0);
   ClearEventMarks(game);
-  for (std::string& line : state.Reports) line.clear();
+  state.Reports.fill(TurnReport{});
   if (player == PlayerTurn::Computer) {
     PlayComputerSide(game, Side::Player);
   } else {
@@ -87,23 +80,23 @@ void RunTurn(Game& game, PlayerTurn player) {
   }
   if (state.TurnNumber < std::numeric_limits<std::int32_t>::max()) ++state.TurnNumber;
 
-  ShowStatus(game, 7, "Ход независимых");
+  game.view.ShowPhase(TurnPhase::Independents, 0);
   PlaceComputerOrders(game, Side::Independents);
   AdvanceComputerOrders(game, Side::Independents);
   for (int k = 1; k <= state.OpponentsInPlay(); ++k) {
     const Side opponent = OpponentSide(k);
     game.view.ProcessEvents();
-    ShowStatus(game, 9, "Ход оппонента " + std::to_string(k));
+    game.view.ShowPhase(TurnPhase::Opponent, k);
     PlayComputerSide(game, opponent);
   }
 
   game.view.ProcessEvents();
-  ShowStatus(game, 9, "Сбор статистики");
-  ShowStatistics(game);
+  game.view.ShowPhase(TurnPhase::Statistics, 0);
+  CheckEndOfGame(game, ShowStatistics(game).planets);
   state.History.Record(state);
   game.view.ClosingPause();
   game.view.ShowTurnNumber(state.TurnNumber);
-  game.view.EndTurn(state.GameOver);
+  game.view.EndTurn(state.GameOver());
 }
 
 bool RunTurnGuarded(Game& game, bool& turnRunning) {

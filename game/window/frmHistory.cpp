@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "board/BoardPainter.h"
-#include "rules/Statistics.h"
+#include "texts/StatisticsTexts.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -26,10 +26,6 @@ constexpr int kLeastHeight = 240;
 
 const QColor kGridColour{52, 58, 86};
 const QColor kAxisColour{112, 120, 150};
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::int16_t FigureOf(const HistoryTurn& turn, HistoryFigure figure, int side) {
   return figure == HistoryFigure::Planets ? turn.planets[side] : turn.forces[side];
@@ -189,7 +185,7 @@ void frmHistory::Rebuild(const GameHistory& history) {
         chart.highest = std::max(chart.highest, value);
       }
       auto* line = new QLineSeries;
-      line->setName(Text(SideName(side)));
+      line->setName(SideName(side));
       line->setPen(QPen(SideColour(side), 2));
       line->replace(points);
       chart.chart->addSeries(line);

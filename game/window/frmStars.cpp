@@ -21,6 +21,10 @@
 #include "saves/HistoryFile.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
+#include "texts/EventTexts.h"
+#include "texts/InfoPanelTexts.h"
+#include "texts/PanelTextPainting.h"
+#include "texts/StatisticsTexts.h"
 #include "turn/Turn.h"
 #include "ui/BusyPointer.h"
 #include "ui/PicturePanel.h"
@@ -56,18 +60,6 @@ const char* PanelName(Panel panel) {
       return "picGameAI";
   }
   return "picGameH";
-}
-
-QColor ColourOf(TextColour colour) {
-  switch (colour) {
-    case TextColour::Title:
-      return kTitleColour;
-    case TextColour::Detail:
-      return kDetailColour;
-    case TextColour::EndOfGame:
-      return kEndOfGameColour;
-  }
-  return kDetailColour;
 }
 
 // Lines of the message line, 13 pixels apart.
@@ -115,7 +107,7 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   for (const char* name : kHiddenAtStart) Show({name}, false);
   Show({"butNext"}, true);
   painter.ClearBoards();
-  Put(PanelByName("picGameCR"), {QPointF(0, 0), kAboutLineColour, QString::fromUtf8(kAboutLine)});
+  Put(PanelByName("picGameCR"), QPointF(0, 0), kAboutLineColour, QString::fromUtf8(kAboutLine));
 }
 
 frmStars::~frmStars() = default;
@@ -193,9 +185,19 @@ void frmStars::Wipe(PicturePanel& panel) {
   shownTexts_[&panel].clear();
 }
 
+void frmStars::Put(PicturePanel& panel, QPointF topLeft, const QColor& colour, const QString& text) {
+  panel.DrawText(topLeft, colour, text);
+  shownTexts_[&panel].append(text);
+}
+
 void frmStars::Put(PicturePanel& panel, const PanelText& text) {
-  panel.DrawText(text.at, text.colour, text.text);
-  shownTexts_[&panel].append(text.text);
+  shownTexts_[&panel].append(DrawPanelText(panel, text));
+}
+
+void frmStars::Redraw(Panel panel, const PanelTexts& texts) {
+  PicturePanel& picture = PanelOf(panel);
+  Wipe(picture);
+  Draw(picture, texts);
 }
 
 QStringList frmStars::TextsOf(const QString& panelName) const {
@@ -217,7 +219,7 @@ void frmStars::ShowMessage(std::initializer_list<const char*> lines) {
   Wipe(panel);
   int y = 0;
   for (const char* line : lines) {
-    Put(panel, {QPointF(0, y), kTitleColour, QString::fromUtf8(line)});
+    Put(panel, QPointF(0, y), kTitleColour, QString::fromUtf8(line));
     y += kMessageLineStep;
   }
 }
@@ -250,8 +252,8 @@ void frmStars::FocusBoard() {
 
 void frmStars::NextTurn() {
   if (InputShut()) return;
-  const bool wasOver = game_.state.GameOver;
-  if (RunTurnGuarded(game_, turnRunning_)) FollowHistory(!wasOver && game_.state.GameOver);
+  const bool wasOver = game_.state.GameOver();
+  if (RunTurnGuarded(game_, turnRunning_)) FollowHistory(!wasOver && game_.state.GameOver());
 }
 
 void frmStars::NewGame() {
@@ -363,7 +365,7 @@ void frmStars::ShowReportLine(int position) {
   Wipe(counter);
   Wipe(line);
   Draw(counter, {ReportCounterText(position + 1, game_.state.ReportCount)});
-  Put(line, {QPointF(0, 0), kDetailColour, QString::fromStdString(game_.state.Reports[position])});
+  Put(line, ReportLine(game_.state, game_.state.Reports[position]));
 }
 
 void frmStars::HoverAt(QPointF point) {
@@ -436,13 +438,30 @@ void frmStars::ClearPanel(Panel panel) {
   Wipe(PanelOf(panel));
 }
 
-void frmStars::DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) {
-  Put(PanelOf(panel),
-      {QPointF(x, y), ColourOf(colour), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))});
+void frmStars::ShowReport(const TurnReport& report) {
+  Redraw(report.kind == ReportKind::ShipsBuilt ? Panel::Production : Panel::Battle,
+         ReportPanelTexts(game_.state, report));
 }
 
-void frmStars::HideTurnControls() {
+void frmStars::ShowRefusal(Refusal refusal) {
+  Redraw(Panel::Message, RefusalTexts(refusal));
+}
+
+void frmStars::ShowPhase(TurnPhase phase, int opponent) {
+  Redraw(Panel::Status, {PhaseText(phase, opponent)});
+}
+
+void frmStars::ShowSideCounts(const SideCounts& counts, int activeSides) {
+  Redraw(Panel::Statistics, StatisticsTexts(counts, GameStatisticsRows(activeSides)));
+}
+
+void frmStars::ShowResult(GameResult result) {
+  Redraw(Panel::Status, ResultTexts(result));
   Show({"scrWrPl", "butAy", "butAn", "butNext"}, false);
+}
+
+void frmStars::ShowOrderPanel(const OrderPanelContent& content) {
+  Redraw(Panel::Order, OrderPanelTexts(game_.state, content));
 }
 
 void frmStars::BeginTurn() {

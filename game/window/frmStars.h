@@ -11,12 +11,12 @@
 
 #include "BoardInput.h"
 #include "GameStart.h"
-#include "InfoPanels.h"
 #include "board/BoardPainter.h"
 #include "files/ProgramFolder.h"
 #include "host/ControlRegistry.h"
 #include "rules/Game.h"
 #include "rules/SettingsStore.h"
+#include "texts/PanelText.h"
 
 namespace quorvane {
 
@@ -88,8 +88,12 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void PrepareWindow() override;
   void ShowTurnNumber(std::int32_t turn) override;
   void ClearPanel(Panel panel) override;
-  void DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) override;
-  void HideTurnControls() override;
+  void ShowReport(const TurnReport& report) override;
+  void ShowRefusal(Refusal refusal) override;
+  void ShowPhase(TurnPhase phase, int opponent) override;
+  void ShowSideCounts(const SideCounts& counts, int activeSides) override;
+  void ShowResult(GameResult result) override;
+  void ShowOrderPanel(const OrderPanelContent& content) override;
   void BeginTurn() override;
   void ClosingPause() override;
   void EndTurn(bool gameOver) override;
@@ -110,10 +114,14 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void BuildControls(ControlRegistry& registry);
   PicturePanel& PanelOf(Panel panel) const;
   PicturePanel& PanelByName(const char* name) const;
-  // Every panel is cleared and written through these two, so the window knows what each shows.
+  // Every panel is cleared and written through these, so the window knows what each shows.
   void Wipe(PicturePanel& panel);
+  void Put(PicturePanel& panel, QPointF topLeft, const QColor& colour, const QString& text);
+  // A text of the rules' panels, its name shortened where the panel is too narrow for it.
   void Put(PicturePanel& panel, const PanelText& text);
   void Draw(PicturePanel& panel, const PanelTexts& texts);
+  // Wipes the panel, then draws the texts.
+  void Redraw(Panel panel, const PanelTexts& texts);
   void Clear(std::initializer_list<Panel> panels);
   void Show(std::initializer_list<const char*> names, bool shown);
   void ShowMessage(std::initializer_list<const char*> lines);

@@ -35,9 +35,9 @@ class RecordingEditorView final : public EditorView {
   int DifficultyValue() const override { return 1; }
   void SetDifficultyCaption(const QString& caption) override { levelCaption = caption; }
   void ClearPanel(EditorPanel panel) override { lines[panel].clear(); }
-  void DrawPanelText(EditorPanel panel, QPointF topLeft, const QColor&, const QString& text) override {
-    lines[panel].push_back(std::to_string(static_cast<int>(topLeft.x())) + "," +
-                           std::to_string(static_cast<int>(topLeft.y())) + " " + text.toStdString());
+  void DrawPanelText(EditorPanel panel, const PanelText& text) override {
+    lines[panel].push_back(std::to_string(static_cast<int>(text.at.x())) + "," +
+                           std::to_string(static_cast<int>(text.at.y())) + " " + text.Text().toStdString());
   }
   void ProcessEvents() override {}
 };
@@ -103,7 +103,9 @@ TEST(MapStatisticsTest, RowsFollowTheHighestSideWithPlanets) {
     ShowMapStatistics(f.editor);
     EXPECT_EQ(f.map->ActiveSides, c.activeSides);
     EXPECT_EQ(f.map->PlanetCount, c.planetCount);
-    EXPECT_THAT(f.view.lines[EditorPanel::Statistics], ElementsAreArray(WithHeadings(c.rows)));
+    // The panel draws the planet rows before the ship rows; each text has its own place.
+    EXPECT_THAT(f.view.lines[EditorPanel::Statistics],
+                ::testing::UnorderedElementsAreArray(WithHeadings(c.rows)));
   }
 }
 

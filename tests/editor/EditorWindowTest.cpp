@@ -519,5 +519,27 @@ TEST_F(EditorWindowTest, TheWidestTextsFitTheirLabelsAndPanels) {
             Layout().nameBox.place.width() - 6);
 }
 
+// The title with a long name (ten wide letters as the name box allows, or longer from a file) and
+// the rows below it stay inside the info panel: no text reaches its right edge.
+TEST_F(EditorWindowTest, LongNamesStayInsideTheInfoPanel) {
+  const PicturePanel cleared(nullptr, Layout().infoPanel.place,
+                             LoadWindowPicture(kFolder, kEditorPictures, "picGameS"));
+  const PicturePanel* panel = Child<PicturePanel>("picGameS");
+  for (const char* name : {"Жемчужница", "ШШШШШШШШШШ", "ЩМЩМЩМЩМЩМ", "ШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМ"}) {
+    SCOPED_TRACE(name);
+    map_->Planets[30] = Planet{name, true, 1, 0, 0, 10, 10, 6, 99, false, false, false};
+    QTest::mouseMove(Board(), InCell(31));
+    QTest::mouseMove(Board(), InCell(30));
+    const QImage& shown = panel->Picture();
+    // The title's band and each row's band: drawn into, and clear at the right edge.
+    for (const auto& [top, height] : {std::pair{1, 13}, {15, 12}, {27, 12}, {39, 12}, {51, 12}}) {
+      const QRect band(0, top, shown.width(), height);
+      EXPECT_NE(shown.copy(band), cleared.Picture().copy(band)) << top;
+      const QRect edge(shown.width() - 1, top, 1, height);
+      EXPECT_EQ(shown.copy(edge), cleared.Picture().copy(edge)) << top;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::editor

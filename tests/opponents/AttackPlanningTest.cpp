@@ -42,7 +42,7 @@ TEST(PlanOpponentAttacks, ACaptureNextToTheSourceSendsAgainLaterInThePass) {
   EXPECT_EQ(s->Planets[51].Ships, 4);
   EXPECT_EQ(s->Planets[52].Owner, OwnerCode(Side::Opponent1));
   EXPECT_EQ(s->Planets[52].Ships, 0);
-  EXPECT_EQ(s->Reports[0], "На Вашу планету Dom напали. Ваши силы разбиты, потери: 0, захвачено: 0");
+  EXPECT_EQ(s->Reports[0], (TurnReport{ReportKind::AttackLost, 52, 0, 0}));
   EXPECT_EQ(s->EventMarks[52].Kind, static_cast<int>(EventKind::BattleLost));
   EXPECT_EQ(s->FleetCount[0], 0);
   EXPECT_EQ(s->ShipsInFlight[1], 0);

@@ -88,14 +88,14 @@ TEST(ResolveOpponentArrival, AttacksOnThePlayerAreReportedAndTheFirstMarkStays) 
   StepOpponentFleets(t.game, Side::Opponent1);
 
   EXPECT_EQ(s.ReportCount, 2);
-  EXPECT_EQ(s.Reports[0], "На Вашу планету Kemu напали. Ваши силы выстояли, потери: 0, захвачено: 1");
-  EXPECT_EQ(s.Reports[1], "На Вашу планету Kemu напали. Ваши силы разбиты, потери: 49, захвачено: 25");
+  const auto at = static_cast<std::int16_t>(home);
+  EXPECT_EQ(s.Reports[0], (TurnReport{ReportKind::AttackHeld, at, 0, 1}));
+  EXPECT_EQ(s.Reports[1], (TurnReport{ReportKind::AttackLost, at, 49, 25}));
   EXPECT_EQ(s.EventMarks[home].Kind, static_cast<int>(EventKind::BattleWon));
   EXPECT_EQ(s.Planets[home].Owner, OwnerCode(Side::Opponent1));
   EXPECT_EQ(s.Planets[home].Ships, 75);
-  EXPECT_THAT(t.view.TextsOf(Panel::Battle),
-              ElementsAre("Нападение", "Бой выигран", "Планета: Kemu", "Захвачено: 1", "Потери: 0",  //
-                          "Нападение", "Бой проигран", "Планета: Kemu", "Захвачено: 25", "Потери: 49"));
+  EXPECT_THAT(t.view.CallsOf("Report"), ElementsAre(testing::RecordingView::ReportCall(s.Reports[0]),
+                                                    testing::RecordingView::ReportCall(s.Reports[1])));
   EXPECT_THAT(t.board.calls,
               ElementsAre("DrawEventIcon " + std::to_string(home), "RedrawPlanet 0 " + std::to_string(home),
                           "CopyBoard", "RedrawPlanetKeepingEvent 2 " + std::to_string(home), "CopyBoard"));
@@ -104,15 +104,16 @@ TEST(ResolveOpponentArrival, AttacksOnThePlayerAreReportedAndTheFirstMarkStays) 
 TEST(ResolveOpponentArrival, AFullReportStillUpdatesPanelAndMark) {
   TestGame t({0.0, 0.0});
   GameState& s = *t.state;
-  for (int i = 0; i < 99; ++i) s.AddReport("earlier");
+  for (int i = 0; i < 99; ++i) s.AddReport(testing::kFillerReport);
   const int home = Cell(1, 1);
   PutPlanetOn(s, home, Side::Player, 50);
   Launch(s, Side::Opponent2, 0, Cell(1, 0), home, 1);
   StepOpponentFleets(t.game, Side::Opponent2);
   EXPECT_EQ(s.ReportCount, 99);
-  EXPECT_EQ(s.Reports[98], "earlier");
+  EXPECT_EQ(s.Reports[98], testing::kFillerReport);
   EXPECT_TRUE(s.EventMarks[home].Used);
-  EXPECT_THAT(t.view.TextsOf(Panel::Battle), ::testing::Contains("Бой выигран"));
+  EXPECT_THAT(t.view.CallsOf("Report"),
+              ElementsAre("Report AttackHeld cell " + std::to_string(home) + " losses 0 captured 1"));
 }
 
 TEST(ResolveOpponentArrival, AFleetOfNoShipsFightsAnEmptyGarrison) {

@@ -118,15 +118,13 @@ TEST(ResolveArrival, WonBattleTakesThePlanetAndReportsIt) {
   EXPECT_EQ(s.Planets[target].Owner, OwnerCode(Side::Player));
   EXPECT_EQ(s.Planets[target].Ships, 13 - 6 + 3);
   EXPECT_EQ(s.ReportCount, 1);
-  EXPECT_EQ(s.Reports[0], "Ваши корабли вступили в бой на планете Kemu и выиграли, потери: 6, захвачено: 3");
+  const auto at = static_cast<std::int16_t>(target);
+  EXPECT_EQ(s.Reports[0], (TurnReport{ReportKind::BattleWon, at, 6, 3}));
   EXPECT_TRUE(s.EventMarks[target].Used);
   EXPECT_EQ(s.EventMarks[target].Cell, target);
   EXPECT_EQ(s.EventMarks[target].Kind, 3);
-  EXPECT_THAT(
-      t.view.calls,
-      ElementsAre("ClearPanel Battle", "Text Battle 35 1 Title Война", "Text Battle 1 13 Detail Бой выигран",
-                  "Text Battle 1 25 Detail Захвачено: 3", "Text Battle 1 37 Detail Потери: 6"));
   const std::string cell = std::to_string(target);
+  EXPECT_THAT(t.view.calls, ElementsAre("Report BattleWon cell " + cell + " losses 6 captured 3"));
   EXPECT_THAT(t.board.calls, ElementsAre("DrawEventIcon " + cell, "RedrawPlanet 0 " + cell, "CopyBoard"));
 }
 
@@ -139,11 +137,9 @@ TEST(ResolveArrival, LostBattleStrengthensTheGarrisonAndShowsTheFleetSize) {
   ResolveArrival(t.game, 0);
   EXPECT_EQ(s.Planets[target].Owner, OwnerCode(Side::Independents));
   EXPECT_EQ(s.Planets[target].Ships, 13 + 7);
-  EXPECT_EQ(s.Reports[0],
-            "Ваши корабли вступили в бой на планете Kemu и проиграли, потери: 7, захвачено: 10");
+  EXPECT_EQ(s.Reports[0], (TurnReport{ReportKind::BattleLost, static_cast<std::int16_t>(target), 7, 10}));
   EXPECT_EQ(s.EventMarks[target].Kind, 2);
-  EXPECT_THAT(t.view.TextsOf(Panel::Battle),
-              ElementsAre("Война", "Бой проигран", "Захвачено: 10", "Потери: 7"));
+  EXPECT_THAT(t.view.CallsOf("Report"), ElementsAre(testing::RecordingView::ReportCall(s.Reports[0])));
   EXPECT_EQ(t.board.calls[1], "RedrawPlanet 1 " + std::to_string(target));
 }
 
@@ -208,23 +204,24 @@ TEST(ResolveArrival, SecondBattleOnAPlanetKeepsTheFirstMark) {
   EXPECT_EQ(std::count(t.board.calls.begin(), t.board.calls.end(), "DrawEventIcon " + std::to_string(target)),
             1);
   // The panel shows the later battle.
-  EXPECT_THAT(t.view.TextsOf(Panel::Battle),
-              ElementsAre("Война", "Бой проигран", "Захвачено: 10", "Потери: 0", "Война", "Бой выигран",
-                          "Захвачено: 0", "Потери: 0"));
+  const std::string cell = std::to_string(target);
+  EXPECT_THAT(t.view.CallsOf("Report"),
+              ElementsAre("Report BattleLost cell " + cell + " losses 0 captured 10",
+                          "Report BattleWon cell " + cell + " losses 0 captured 0"));
 }
 
 TEST(ResolveArrival, FullReportDropsTheLineButShowsTheBattle) {
   TestGame t({0.0, 0.0});
   GameState& s = *t.state;
   const int target = PutPlanet(s, 3, 3, Side::Opponent1, 0);
-  for (int i = 0; i < 99; ++i) s.AddReport("line");
+  for (int i = 0; i < 99; ++i) s.AddReport(testing::kFillerReport);
   FleetAboutToArrive(s, 0, target, 5);
   ResolveArrival(t.game, 0);
   EXPECT_EQ(s.ReportCount, 99);
-  EXPECT_EQ(s.Reports[98], "line");
-  EXPECT_EQ(s.Reports[99], "");
-  EXPECT_THAT(t.view.TextsOf(Panel::Battle),
-              ElementsAre("Война", "Бой выигран", "Захвачено: 0", "Потери: 0"));
+  EXPECT_EQ(s.Reports[98], testing::kFillerReport);
+  EXPECT_EQ(s.Reports[99], TurnReport{});
+  EXPECT_THAT(t.view.CallsOf("Report"),
+              ElementsAre("Report BattleWon cell " + std::to_string(target) + " losses 0 captured 0"));
 }
 
 TEST(ResolveArrival, FleetAimedAtNoPlanetIsLostQuietly) {

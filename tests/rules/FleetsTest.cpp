@@ -39,8 +39,8 @@ TEST(OpenMoveOrder, ShowsThePanelAndPlansTheRoute) {
   const int target = PutPlanet(s, 4, 3, Side::Independents, 10, " Kemu");
   EXPECT_EQ(OpenMoveOrder(t.game, source, target), 40);
   EXPECT_EQ(s.MoveTime, 4);
-  EXPECT_THAT(t.view.TextsOf(Panel::Order),
-              ElementsAre("Перемещение", "Куда: Kemu", "Количество: 1", "Время: 4"));
+  EXPECT_THAT(t.view.calls,
+              ElementsAre("OrderPanel Move cell " + std::to_string(target) + " amount 1 last 4"));
   const RoutePlan& plan = s.PlanOf(Side::Player);
   EXPECT_TRUE(plan.Animating);
   EXPECT_TRUE(plan.PlanReady);
@@ -54,8 +54,8 @@ TEST(OpenMoveOrder, ShowsThePanelAndPlansTheRoute) {
 
   t.view.calls.clear();
   ShowMovePanel(t.game, target, 17);
-  EXPECT_THAT(t.view.TextsOf(Panel::Order),
-              ElementsAre("Перемещение", "Куда: Kemu", "Количество: 17", "Время: 4"));
+  EXPECT_THAT(t.view.calls,
+              ElementsAre("OrderPanel Move cell " + std::to_string(target) + " amount 17 last 4"));
 }
 
 struct RouteCase {

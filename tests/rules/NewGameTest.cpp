@@ -250,19 +250,18 @@ TEST(LoadForm, NewGameIsGeneratedAndShowsItsStatistics) {
   TestGame t;
   ApplyStartTable(*t.state, 1, 0);
   t.state->PlanetCount = 3;
-  t.state->GameStarted = t.state->GameOver = true;
+  t.state->GameStarted = true;
+  t.state->Result = GameResult::Lost;
   t.state->ReportCount = 5;
   LoadForm(t.game);
-  EXPECT_FALSE(t.state->GameStarted || t.state->GameOver);
+  EXPECT_FALSE(t.state->GameStarted || t.state->GameOver());
   EXPECT_EQ(t.state->ReportCount, 0);
   EXPECT_EQ(PlacedCellsInOrder(t.board).size(), 3u);
   EXPECT_EQ(t.board.calls.front(), "ClearBoards");
   EXPECT_EQ(t.board.calls[1], "BindBoardPictures");
   EXPECT_THAT(std::vector(t.view.calls.begin(), t.view.calls.begin() + 3),
-              ElementsAre("PrepareWindow", "ShowTurnNumber 0", "ClearPanel Statistics"));
-  EXPECT_THAT(t.view.TextsOf(Panel::Statistics),
-              ElementsAre("Статистика", "Планеты:", "Силы:", "Ваши: 1", "Независимые: 2", "Ваши: 30",
-                          "Независимые: 20"));
+              ElementsAre("PrepareWindow", "ShowTurnNumber 0",
+                          "SideCounts active 1 planets 1 2 0 0 0 0 0 forces 30 20 0 0 0 0 0"));
 }
 
 TEST(LoadForm, LoadedGameIsRedrawnAndItsFleetsStepOnce) {
@@ -300,10 +299,9 @@ TEST(LoadForm, LoadedGameIsRedrawnAndItsFleetsStepOnce) {
                                          "EraseCell " + std::to_string(CellAt(1, 0)), "CopyBoard"));
   EXPECT_THAT(std::vector(t.view.calls.begin(), t.view.calls.begin() + 2),
               ElementsAre("PrepareWindow", "ShowTurnNumber 12"));
-  EXPECT_THAT(t.view.TextsOf(Panel::Statistics),
-              ElementsAre("Статистика", "Планеты:", "Силы:", "Ваши: 1", "Независимые: 1", "Оппонент 1: 1",
-                          "Ваши: 12", "Независимые: 5", "Оппонент 1: 24"));
-  EXPECT_FALSE(s.GameOver);
+  EXPECT_THAT(t.view.CallsOf("SideCounts"),
+              ElementsAre("SideCounts active 2 planets 1 1 1 0 0 0 0 forces 12 5 24 0 0 0 0"));
+  EXPECT_FALSE(s.GameOver());
 }
 
 }  // namespace

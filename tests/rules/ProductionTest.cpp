@@ -47,14 +47,11 @@ TEST(ProductionTerms, StayInsideTheByteForAnyLoadedPlanet) {
 TEST(OpenProductionOrder, OpensThePanelForOneShip) {
   ProductionGame t;
   EXPECT_EQ(OpenProductionOrder(t.game, t.cell), 79);
-  EXPECT_THAT(t.view.calls,
-              ElementsAre("ClearPanel Order", "Text Order 20 0 Title Производство",
-                          "Text Order 1 12 Detail Планета: Kemu", "Text Order 1 24 Detail Количество: 1",
-                          "Text Order 1 36 Detail Срок: 7"));
+  const std::string cell = std::to_string(t.cell);
+  EXPECT_THAT(t.view.calls, ElementsAre("OrderPanel Production cell " + cell + " amount 1 last 7"));
   t.view.calls.clear();
   ShowProductionPreview(t.game, t.cell, 1);
-  EXPECT_THAT(t.view.TextsOf(Panel::Order),
-              ElementsAre("Производство", "Планета: Kemu", "Количество: 1", "Срок: 22"));
+  EXPECT_THAT(t.view.calls, ElementsAre("OrderPanel Production cell " + cell + " amount 1 last 22"));
 }
 
 TEST(OpenProductionOrder, RefusalsLeaveTheStateAndShowTheirMessage) {
@@ -63,17 +60,13 @@ TEST(OpenProductionOrder, RefusalsLeaveTheStateAndShowTheirMessage) {
     int running;
     bool producing;
     int ships;
-    std::vector<std::string> message;
+    Refusal refusal;
   };
   const std::vector<Case> cases = {
-      {"99 orders",
-       99,
-       false,
-       20,
-       {"Вы не можете производить корабли одновременно", "более чем на 99 планетах"}},
-      {"producing", 5, true, 20, {"На этой планете уже идет производство кораблей"}},
-      {"99 ships", 5, false, 99, {"На планете не может быть более 99 кораблей"}},
-      {"more than 99 ships", 5, false, 140, {"На планете не может быть более 99 кораблей"}},
+      {"99 orders", 99, false, 20, Refusal::TooManyOrders},
+      {"producing", 5, true, 20, Refusal::AlreadyProducing},
+      {"99 ships", 5, false, 99, Refusal::GarrisonFull},
+      {"more than 99 ships", 5, false, 140, Refusal::GarrisonFull},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,8 +75,7 @@ TEST(OpenProductionOrder, RefusalsLeaveTheStateAndShowTheirMessage) {
     t.state->Planets[t.cell].Producing = c.producing;
     t.state->Planets[t.cell].Ships = static_cast<std::int16_t>(c.ships);
     EXPECT_EQ(OpenProductionOrder(t.game, t.cell), std::nullopt);
-    EXPECT_EQ(t.view.TextsOf(Panel::Message), c.message);
-    EXPECT_TRUE(t.view.TextsOf(Panel::Order).empty());
+    EXPECT_THAT(t.view.calls, ElementsAre("Refusal " + std::to_string(static_cast<int>(c.refusal))));
     EXPECT_EQ(t.state->ProductionCount[0], c.running);
   }
 }
@@ -124,8 +116,7 @@ TEST(PlaceProductionOrder, ActiveSlotIsRefusedWithMessage4) {
   EXPECT_EQ(order.Amount, 7);
   EXPECT_EQ(order.TurnsLeft, 3);
   EXPECT_EQ(t.state->ProductionCount[0], 1);
-  EXPECT_THAT(t.view.calls, ElementsAre("ClearPanel Message",
-                                        "Text Message 0 1 Title Данная планета уже производит корабли"));
+  EXPECT_THAT(t.view.calls, ElementsAre("Refusal 4"));
 }
 
 TEST(CompleteProduction, OrderWithTermTCompletesTPlusOneTurnsAfterPlacing) {
@@ -146,11 +137,10 @@ TEST(CompleteProduction, OrderWithTermTCompletesTPlusOneTurnsAfterPlacing) {
   EXPECT_FALSE(t.state->Planets[t.cell].Producing);
   EXPECT_EQ(t.state->ProductionCount[0], 0);
   EXPECT_EQ(t.state->ReportCount, 1);
-  EXPECT_EQ(t.state->Reports[0], "Завершено строительство кораблей на планете  Kemu  в количестве 10 шт.");
-  EXPECT_THAT(t.view.calls,
-              ElementsAre("ClearPanel Production", "Text Production 7 1 Title Корабли построены",
-                          "Text Production 1 15 Detail Планета:  Kemu ",
-                          "Text Production 1 27 Detail Количество: 10"));
+  const TurnReport built{
+      .kind = ReportKind::ShipsBuilt, .cell = static_cast<std::int16_t>(t.cell), .ships = 10};
+  EXPECT_EQ(t.state->Reports[0], built);
+  EXPECT_THAT(t.view.calls, ElementsAre(testing::RecordingView::ReportCall(built)));
   const EventMark& mark = t.state->EventMarks[t.cell];
   EXPECT_TRUE(mark.Used);
   EXPECT_EQ(mark.Cell, t.cell);
@@ -178,11 +168,13 @@ TEST(CompleteProduction, TwoCompletionsReportInIndexOrderAndThePanelShowsTheLate
   t.state->EventMarks[second] = EventMark{true, static_cast<std::int16_t>(second), 3};  // won there this turn
   CompleteProduction(t.game);
   EXPECT_EQ(t.state->ReportCount, 2);
+  auto built = [](int cell) {
+    return TurnReport{.kind = ReportKind::ShipsBuilt, .cell = static_cast<std::int16_t>(cell), .ships = 4};
+  };
   EXPECT_THAT(std::vector(t.state->Reports.begin(), t.state->Reports.begin() + 2),
-              ElementsAre("Завершено строительство кораблей на планете  Kemu  в количестве 4 шт.",
-                          "Завершено строительство кораблей на планете Aqy в количестве 4 шт."));
-  EXPECT_EQ(t.view.TextsOf(Panel::Production).back(), "Количество: 4");
-  EXPECT_EQ(t.view.TextsOf(Panel::Production)[4], "Планета: Aqy");
+              ElementsAre(built(t.cell), built(second)));
+  // The panel shows the later.
+  EXPECT_EQ(t.view.calls.back(), testing::RecordingView::ReportCall(built(second)));
   EXPECT_EQ(t.state->EventMarks[t.cell].Kind, 1);
   EXPECT_EQ(t.state->EventMarks[second].Kind, 3);  // the first event of the turn keeps its mark
   EXPECT_EQ(t.state->ProductionCount[0], 0);

@@ -36,9 +36,9 @@ void FillPlayedState(GameState& s) {
   s.FleetCount.fill(4);
   s.PlayerFleetCount = 4;
   s.ProductionCount.fill(6);
-  for (int i = 0; i < 30; ++i) s.AddReport("line");
+  for (int i = 0; i < 30; ++i) s.AddReport(testing::kFillerReport);
   s.LoadedGame = true;
-  s.GameOver = true;
+  s.Result = GameResult::Lost;
   s.EventMarks[17] = EventMark{true, 17, 3};
 }
 
@@ -74,7 +74,7 @@ TEST(ResetGame, LeavesOnlySettingsAndTurnNumber) {
     EXPECT_FALSE(plan.PlanReady || plan.Animating);
     EXPECT_EQ(plan.PlanX[100] + plan.ShipsToSend + plan.DirX, 0);
   }
-  for (const auto& line : s.Reports) EXPECT_EQ(line, "");
+  for (const auto& report : s.Reports) EXPECT_EQ(report, TurnReport{});
   EXPECT_EQ(s.ReportCount, 0);
   EXPECT_THAT(s.ShipsInFlight, ::testing::Each(0));
   EXPECT_THAT(s.FleetCount, ::testing::Each(0));
@@ -82,7 +82,7 @@ TEST(ResetGame, LeavesOnlySettingsAndTurnNumber) {
   EXPECT_THAT(s.ProductionCount, ::testing::Each(0));
   EXPECT_FALSE(s.LoadedGame);
   // The rebuilt board holds no planet of the player, so the end-of-game test decides it at once.
-  EXPECT_TRUE(s.GameOver);
+  EXPECT_TRUE(s.GameOver());
 
   EXPECT_EQ(s.ActiveSides, 3);
   EXPECT_EQ(s.Difficulty, 2);
@@ -99,7 +99,7 @@ TEST(ResetGame, ShowsProgressAroundTheRebuildAndYields) {
   std::vector<std::string> calls;
   for (const auto& call : t.view.calls) {
     // Leave out the statistics panel and the end-of-game status that the rebuild ends with.
-    if (call.rfind("ClearPanel ", 0) != 0 && call.rfind("Text ", 0) != 0 && call != "HideTurnControls") {
+    if (call.rfind("SideCounts ", 0) != 0 && call.rfind("Result ", 0) != 0) {
       calls.push_back(call);
     }
   }

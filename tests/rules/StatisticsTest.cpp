@@ -28,50 +28,14 @@ void PlanetForEverySide(GameState& s) {
   for (int i = 0; i < kMovingSideCount; ++i) s.ShipsInFlight[i] = static_cast<std::int16_t>(i + 1);
 }
 
-TEST(ShowStatistics, LinesForTheSidesInPlay) {
-  const std::vector<std::string> planets = {"Ваши: 1",       "Независимые: 2", "Оппонент 1: 1",
-                                            "Оппонент 2: 1", "Оппонент 3: 1",  "Оппонент 4: 1",
-                                            "Оппонент 5: 1"};
-  // Garrisons plus the ships under way (1 for the player, 2..6 for the opponents).
-  const std::vector<std::string> forces = {"Ваши: 11",       "Независимые: 25", "Оппонент 1: 32",
-                                           "Оппонент 2: 43", "Оппонент 3: 54",  "Оппонент 4: 65",
-                                           "Оппонент 5: 76"};
-  for (int opponents = 0; opponents <= kOpponentCount; ++opponents) {
-    SCOPED_TRACE(opponents);
-    TestGame t;
-    PlanetForEverySide(*t.state);
-    t.state->ActiveSides = static_cast<std::uint8_t>(opponents + 1);
-    ShowStatistics(t.game);
-    std::vector<std::string> expected = {"Статистика", "Планеты:", "Силы:"};
-    expected.insert(expected.end(), planets.begin(), planets.begin() + opponents + 2);
-    expected.insert(expected.end(), forces.begin(), forces.begin() + opponents + 2);
-    EXPECT_EQ(t.view.TextsOf(Panel::Statistics), expected);
-  }
-}
-
-TEST(ShowStatistics, PanelLayout) {
+TEST(ShowStatistics, ShowsTheCountsForTheSidesInPlay) {
   TestGame t;
   PlanetForEverySide(*t.state);
   t.state->ActiveSides = 2;
-  ShowStatistics(t.game);
-  EXPECT_THAT(
-      t.view.calls,
-      ElementsAre("ClearPanel Statistics", "Text Statistics 25 1 Detail Статистика",
-                  "Text Statistics 32 13 Title Планеты:", "Text Statistics 35 109 Title Силы:",
-                  "Text Statistics 1 25 Detail Ваши: 1", "Text Statistics 1 37 Detail Независимые: 2",
-                  "Text Statistics 1 49 Detail Оппонент 1: 1", "Text Statistics 1 121 Detail Ваши: 11",
-                  "Text Statistics 1 133 Detail Независимые: 25",
-                  "Text Statistics 1 145 Detail Оппонент 1: 32"));
-}
-
-TEST(ShowStatistics, OnlyHeadingsForAnActiveSidesValueNoGameHas) {
-  for (int activeSides : {0, 7, 200}) {
-    TestGame t;
-    PlanetForEverySide(*t.state);
-    t.state->ActiveSides = static_cast<std::uint8_t>(activeSides);
-    ShowStatistics(t.game);
-    EXPECT_THAT(t.view.TextsOf(Panel::Statistics), ElementsAre("Статистика", "Планеты:", "Силы:"));
-  }
+  const SideCounts counts = ShowStatistics(t.game);
+  EXPECT_THAT(counts.planets, ElementsAre(1, 2, 1, 1, 1, 1, 1));
+  EXPECT_THAT(t.view.calls,
+              ElementsAre("SideCounts active 2 planets 1 2 1 1 1 1 1 forces 11 25 32 43 54 65 76"));
 }
 
 TEST(ShowStatistics, NewGameWithTwoOpponentsAndTwentyPlanets) {
@@ -79,10 +43,8 @@ TEST(ShowStatistics, NewGameWithTwoOpponentsAndTwentyPlanets) {
   ApplyStartTable(*t.state, 1, 2);
   t.state->PlanetCount = 20;
   LoadForm(t.game);
-  EXPECT_THAT(
-      t.view.TextsOf(Panel::Statistics),
-      ElementsAre("Статистика", "Планеты:", "Силы:", "Ваши: 1", "Независимые: 17", "Оппонент 1: 1",
-                  "Оппонент 2: 1", "Ваши: 30", "Независимые: 170", "Оппонент 1: 20", "Оппонент 2: 20"));
+  EXPECT_THAT(t.view.CallsOf("SideCounts"),
+              ElementsAre("SideCounts active 3 planets 1 17 1 1 0 0 0 forces 30 170 20 20 0 0 0"));
 }
 
 TEST(CountSides, ForcesCountShipsInFlightAndOnlyPlanetsOfKnownSides) {
@@ -116,8 +78,7 @@ struct EndCase {
   const char* name;
   int activeSides;
   std::array<std::int16_t, kSideCount> planets;
-  bool over;
-  std::vector<std::string> status;
+  GameResult result;
 };
 
 class EndOfGame : public ::testing::TestWithParam<EndCase> {};
@@ -126,24 +87,25 @@ TEST_P(EndOfGame, WinAndLoss) {
   const EndCase& c = GetParam();
   TestGame t;
   t.state->ActiveSides = static_cast<std::uint8_t>(c.activeSides);
-  t.state->GameOver = !c.over;
+  t.state->Result = c.result == GameResult::None ? GameResult::Lost : GameResult::None;
   CheckEndOfGame(t.game, c.planets);
-  EXPECT_EQ(t.state->GameOver, c.over);
-  EXPECT_EQ(t.view.TextsOf(Panel::Status), c.status);
-  EXPECT_EQ(std::count(t.view.calls.begin(), t.view.calls.end(), "HideTurnControls"),
-            static_cast<long>(c.status.size()));
+  EXPECT_EQ(t.state->Result, c.result);
+  const bool over = c.result != GameResult::None;
+  EXPECT_EQ(t.state->GameOver(), over);
+  const std::vector<std::string> shown = {c.result == GameResult::Won ? "Result Won" : "Result Lost"};
+  EXPECT_EQ(t.view.calls, over ? shown : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndOfGame,
-    ::testing::Values(EndCase{"GoesOn", 3, {2, 0, 0, 1, 0, 0, 0}, false, {}},
-                      EndCase{"Lost", 3, {0, 4, 2, 1, 0, 0, 0}, true, {"Вы проиграли"}},
-                      EndCase{"WonWithoutOpponents", 1, {9, 0, 0, 0, 0, 0, 0}, true, {"Вы выиграли"}},
-                      EndCase{"WonAgainstTwo", 3, {9, 0, 0, 0, 0, 0, 0}, true, {"Вы выиграли"}},
-                      EndCase{"OpponentLeft", 3, {9, 0, 0, 1, 0, 0, 0}, false, {}},
-                      EndCase{"IndependentsLeft", 1, {9, 1, 0, 0, 0, 0, 0}, false, {}},
+    ::testing::Values(EndCase{"GoesOn", 3, {2, 0, 0, 1, 0, 0, 0}, GameResult::None},
+                      EndCase{"Lost", 3, {0, 4, 2, 1, 0, 0, 0}, GameResult::Lost},
+                      EndCase{"WonWithoutOpponents", 1, {9, 0, 0, 0, 0, 0, 0}, GameResult::Won},
+                      EndCase{"WonAgainstTwo", 3, {9, 0, 0, 0, 0, 0, 0}, GameResult::Won},
+                      EndCase{"OpponentLeft", 3, {9, 0, 0, 1, 0, 0, 0}, GameResult::None},
+                      EndCase{"IndependentsLeft", 1, {9, 1, 0, 0, 0, 0, 0}, GameResult::None},
                       // Planets of an opponent not in play (only a file can hold them) do not count.
-                      EndCase{"OpponentNotInPlay", 2, {9, 0, 0, 0, 0, 4, 0}, true, {"Вы выиграли"}}),
+                      EndCase{"OpponentNotInPlay", 2, {9, 0, 0, 0, 0, 4, 0}, GameResult::Won}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EndOfGame, ResultsAreShownOnTheStatusLine) {
@@ -151,9 +113,9 @@ TEST(EndOfGame, ResultsAreShownOnTheStatusLine) {
   t.state->ActiveSides = 1;
   CheckEndOfGame(t.game, {0, 3, 0, 0, 0, 0, 0});
   CheckEndOfGame(t.game, {1, 0, 0, 0, 0, 0, 0});
-  EXPECT_THAT(t.view.calls,
-              ElementsAre("ClearPanel Status", "Text Status 19 0 EndOfGame Вы проиграли", "HideTurnControls",
-                          "ClearPanel Status", "Text Status 21 0 EndOfGame Вы выиграли", "HideTurnControls"));
+  CheckEndOfGame(t.game, {0, 0, 0, 0, 0, 0, 0});  // nobody left: the win stands
+  EXPECT_THAT(t.view.calls, ElementsAre("Result Lost", "Result Won", "Result Won"));
+  EXPECT_EQ(t.state->Result, GameResult::Won);
 }
 
 }  // namespace

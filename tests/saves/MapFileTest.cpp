@@ -89,7 +89,7 @@ TEST(ReadMapFile, KnowsOnlyFourHeadersInTheirExactCase) {
   map->Planets[58].FleetMark = true;
   map->Planets[58].Name = "Keep";
   map->TurnNumber = 8;
-  map->AddReport("kept");
+  map->AddReport(testing::kFillerReport);
   RecordingMapView view;
 
   ASSERT_EQ(ReadMapFile(*map, view, mapFile), FileResult::Done);

@@ -255,10 +255,10 @@ TEST(ReadSaveFile, AVeryLongLineIsReadInBoundedMemoryAndTheNextLinesStillCount) 
 TEST(ReadSaveFile, ClosesWithClearedReportsPlansAndSelectionThenRebuildsTheBoard) {
   TestGame t;
   GameState& s = *t.state;
-  s.AddReport("old report");
+  s.AddReport(testing::kFillerReport);
   s.PlanOf(Side::Opponent4).PlanReady = true;
   s.PlanOf(Side::Player).PlanX[9] = 4;
-  s.GameOver = true;
+  s.Result = GameResult::Lost;
   s.EventMarks[12] = EventMark{true, 12, 1};
   SaveFolder folder;
   folder.Write("game.sav", CrLfLines({R"("Begin Save")", R"("Game Set")", R"("SG",14)", R"("End Save")"}));
@@ -266,9 +266,9 @@ TEST(ReadSaveFile, ClosesWithClearedReportsPlansAndSelectionThenRebuildsTheBoard
   ASSERT_EQ(ReadSaveFile(t.game, folder.Path(), "game.sav"), FileResult::Done);
 
   EXPECT_TRUE(s.LoadedGame);
-  EXPECT_TRUE(s.GameOver);  // rebuilt with no planet of the player's: the game is lost
+  EXPECT_TRUE(s.GameOver());  // rebuilt with no planet of the player's: the game is lost
   EXPECT_EQ(s.ReportCount, 0);
-  EXPECT_EQ(s.Reports[0], "");
+  EXPECT_EQ(s.Reports[0], TurnReport{});
   EXPECT_FALSE(s.PlanOf(Side::Opponent4).PlanReady);
   EXPECT_EQ(s.PlanOf(Side::Player).PlanX[9], 0);
   EXPECT_FALSE(s.EventMarks[12].Used);  // a mark of the game before is no mark of this one
@@ -291,14 +291,14 @@ TEST(ReadSaveFile, AMissingOrUnsafeFileLeavesTheGameUntouched) {
   for (const auto& [name, expected] : cases) {
     SCOPED_TRACE(name);
     TestGame t;
-    t.state->AddReport("kept");
-    t.state->GameOver = true;
+    t.state->AddReport(testing::kFillerReport);
+    t.state->Result = GameResult::Lost;
     SaveFolder folder;
 
     EXPECT_EQ(ReadSaveFile(t.game, folder.Path(), name), expected);
 
     EXPECT_EQ(t.state->ReportCount, 1);
-    EXPECT_TRUE(t.state->GameOver);
+    EXPECT_TRUE(t.state->GameOver());
     EXPECT_FALSE(t.state->LoadedGame);
     EXPECT_THAT(t.view.calls, ElementsAre("ShowProgress 3", "CloseProgress"));
     EXPECT_TRUE(t.board.calls.empty());

@@ -210,7 +210,7 @@ void Soak(const SoakCase& soak, std::uint64_t seed) {
   const std::string gameName = "difficulty " + std::to_string(soak.difficulty) + ", " +
                                std::to_string(soak.opponents) + " opponents, " +
                                std::to_string(soak.planets) + " planets, seed " + std::to_string(seed);
-  for (int turn = 1; turn <= soak.turns && !state->GameOver; ++turn) {
+  for (int turn = 1; turn <= soak.turns && !state->GameOver(); ++turn) {
     if (soak.playerActs) PlayerActs(game, choices);
     const std::int32_t before = state->TurnNumber;
     RunTurn(game);
@@ -224,8 +224,8 @@ void Soak(const SoakCase& soak, std::uint64_t seed) {
     for (int code = OwnerCode(Side::Independents); code <= OwnerCode(OpponentSide(state->OpponentsInPlay()));
          ++code)
       othersLeft += counts.planets[code];
-    if (state->GameOver != (counts.planets[OwnerCode(Side::Player)] == 0 || othersLeft == 0))
-      problems.push_back("GameOver does not follow the planet counts");
+    if (state->GameOver() != (counts.planets[OwnerCode(Side::Player)] == 0 || othersLeft == 0))
+      problems.push_back("the result does not follow the planet counts");
     if (!problems.empty()) {
       std::string all;
       for (const std::string& problem : problems) all += "\n  " + problem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,28 +58,59 @@ class RecordingView : public GameView {
     calls.push_back("ShowTurnNumber " + std::to_string(turn));
   }
   void ClearPanel(Panel panel) override { calls.push_back(std::string("ClearPanel ") + PanelName(panel)); }
-  // Recorded as "Text Battle 1 13 Detail Бой выигран".
-  void DrawPanelText(Panel panel, int x, int y, TextColour colour, std::string_view text) override {
-    calls.push_back(std::string("Text ") + PanelName(panel) + ' ' + std::to_string(x) + ' ' +
-                    std::to_string(y) + ' ' + ColourName(colour) + ' ' + std::string(text));
+  // Recorded as "Report BattleWon cell 17 losses 6 captured 3" or "Report ShipsBuilt cell 17 ships 10".
+  void ShowReport(const TurnReport& report) override { calls.push_back(ReportCall(report)); }
+  void ShowRefusal(Refusal refusal) override {
+    calls.push_back("Refusal " + std::to_string(static_cast<int>(refusal)));
   }
-  void HideTurnControls() override { calls.push_back("HideTurnControls"); }
+  // "Phase Independents", "Phase Opponent 2".
+  void ShowPhase(TurnPhase phase, int opponent) override {
+    static constexpr const char* kNames[] = {"Player", "Independents", "Opponent", "Statistics"};
+    std::string line = std::string("Phase ") + kNames[static_cast<int>(phase)];
+    if (phase == TurnPhase::Opponent) line += ' ' + std::to_string(opponent);
+    calls.push_back(std::move(line));
+  }
+  // "SideCounts active 2 planets 1 2 1 0 0 0 0 forces 11 25 32 0 0 0 0".
+  void ShowSideCounts(const SideCounts& counts, int activeSides) override {
+    std::string line = "SideCounts active " + std::to_string(activeSides) + " planets";
+    for (std::int16_t n : counts.planets) line += ' ' + std::to_string(n);
+    line += " forces";
+    for (std::int16_t n : counts.forces) line += ' ' + std::to_string(n);
+    calls.push_back(std::move(line));
+  }
+  void ShowResult(GameResult result) override {
+    calls.push_back(result == GameResult::Won    ? "Result Won"
+                    : result == GameResult::Lost ? "Result Lost"
+                                                 : "Result None");
+  }
+  // "OrderPanel Production cell 5 amount 1 last 7".
+  void ShowOrderPanel(const OrderPanelContent& content) override {
+    calls.push_back(std::string("OrderPanel ") +
+                    (content.kind == OrderKind::Production ? "Production" : "Move") + " cell " +
+                    std::to_string(content.cell) + " amount " + std::to_string(content.amount) + " last " +
+                    std::to_string(content.last));
+  }
   void BeginTurn() override { calls.push_back("BeginTurn"); }
   void ClosingPause() override { calls.push_back("ClosingPause"); }
   void EndTurn(bool gameOver) override { calls.push_back(gameOver ? "EndTurn over" : "EndTurn"); }
 
-  // The texts drawn into one panel, in order.
-  std::vector<std::string> TextsOf(Panel panel) const {
-    const std::string prefix = std::string("Text ") + PanelName(panel) + ' ';
-    std::vector<std::string> texts;
+  // The calls that begin with a word, such as "Report" or "Phase", in order.
+  std::vector<std::string> CallsOf(std::string_view word) const {
+    std::vector<std::string> found;
     for (const auto& call : calls) {
-      if (call.rfind(prefix, 0) != 0) continue;
-      // Skip "x y Colour " after the prefix.
-      std::size_t at = prefix.size();
-      for (int field = 0; field < 3; ++field) at = call.find(' ', at) + 1;
-      texts.push_back(call.substr(at));
+      if (call.size() > word.size() && call.compare(0, word.size(), word) == 0 && call[word.size()] == ' ')
+        found.push_back(call);
     }
-    return texts;
+    return found;
+  }
+
+  static std::string ReportCall(const TurnReport& report) {
+    static constexpr const char* kKinds[] = {"None",       "BattleWon",  "BattleLost",
+                                             "AttackHeld", "AttackLost", "ShipsBuilt"};
+    std::string line = std::string("Report ") + kKinds[static_cast<int>(report.kind)] + " cell " +
+                       std::to_string(report.cell);
+    if (report.kind == ReportKind::ShipsBuilt) return line + " ships " + std::to_string(report.ships);
+    return line + " losses " + std::to_string(report.losses) + " captured " + std::to_string(report.captured);
   }
 
   static const char* PanelName(Panel panel) {
@@ -98,18 +130,10 @@ class RecordingView : public GameView {
     }
     return "?";
   }
-  static const char* ColourName(TextColour colour) {
-    switch (colour) {
-      case TextColour::Title:
-        return "Title";
-      case TextColour::Detail:
-        return "Detail";
-      case TextColour::EndOfGame:
-        return "EndOfGame";
-    }
-    return "?";
-  }
 };
+
+// A report line that no test looks into, to fill the report.
+inline constexpr TurnReport kFillerReport{ReportKind::ShipsBuilt, 1, 0, 0, 1};
 
 // Puts a planet on the board cell at (column, row), with its pixel corner, and returns its cell.
 inline int PutPlanet(GameState& state, int column, int row, Side owner, int ships, std::string name = "Tor") {
@@ -141,3 +165,12 @@ struct TestGame {
 };
 
 }  // namespace quorvane::testing
+
+namespace quorvane {
+
+// gtest prints a report record as the recording view records it.
+inline void PrintTo(const TurnReport& report, std::ostream* out) {
+  *out << testing::RecordingView::ReportCall(report);
+}
+
+}  // namespace quorvane

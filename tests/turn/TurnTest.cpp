@@ -44,22 +44,21 @@ TEST(RunTurn, StatusFollowsTheSidesInPlayInOrder) {
   TestGame t({0.99});
   SetUpSides(*t.state, 3);
   RunTurn(t.game);
-  EXPECT_THAT(t.view.TextsOf(Panel::Status),
-              ElementsAre("Наши ходят...", "Ход независимых", "Ход оппонента 1", "Ход оппонента 2",
-                          "Ход оппонента 3", "Сбор статистики"));
+  EXPECT_THAT(t.view.CallsOf("Phase"),
+              ElementsAre("Phase Player", "Phase Independents", "Phase Opponent 1", "Phase Opponent 2",
+                          "Phase Opponent 3", "Phase Statistics"));
   EXPECT_EQ(t.view.calls.front(), "BeginTurn");
   EXPECT_THAT(t.view.calls, Contains("ClosingPause"));
   EXPECT_EQ(t.view.calls.back(), "EndTurn");
   EXPECT_EQ(t.state->TurnNumber, 1);
-  EXPECT_FALSE(t.state->GameOver);
+  EXPECT_FALSE(t.state->GameOver());
 }
 
 TEST(RunTurn, WithoutOpponentsOnlyTheIndependentsAct) {
   TestGame t({0.99});
   SetUpSides(*t.state, 0);
   RunTurn(t.game);
-  EXPECT_THAT(t.view.TextsOf(Panel::Status),
-              ElementsAre("Наши ходят...", "Ход независимых", "Сбор статистики"));
+  EXPECT_THAT(t.view.CallsOf("Phase"), ElementsAre("Phase Player", "Phase Independents", "Phase Statistics"));
 }
 
 TEST(RunTurn, ThePlayerWinsWhenTheLastPlanetFalls) {
@@ -72,10 +71,11 @@ TEST(RunTurn, ThePlayerWinsWhenTheLastPlanetFalls) {
   SendNextDoor(s, Side::Player, 0, CellAt(0, 0), target, 60);
   RunTurn(t.game);
   EXPECT_EQ(s.Planets[target].Owner, OwnerCode(Side::Player));
-  EXPECT_TRUE(s.GameOver);
-  EXPECT_THAT(t.view.TextsOf(Panel::Status), Contains("Вы выиграли"));
+  EXPECT_TRUE(s.GameOver());
+  EXPECT_EQ(s.Result, GameResult::Won);
+  EXPECT_THAT(t.view.CallsOf("Result"), ElementsAre("Result Won"));
   EXPECT_EQ(t.view.calls.back(), "EndTurn over");
-  EXPECT_EQ(s.Reports[0], "Ваши корабли вступили в бой на планете Tor и выиграли, потери: 0, захвачено: 0");
+  EXPECT_EQ(s.Reports[0], (TurnReport{ReportKind::BattleWon, static_cast<std::int16_t>(target), 0, 0}));
 }
 
 TEST(RunTurn, TheGameIsLostWithTheLastPlanetAndStaysLost) {
@@ -88,14 +88,15 @@ TEST(RunTurn, TheGameIsLostWithTheLastPlanetAndStaysLost) {
   SendNextDoor(s, Side::Opponent1, attacker, attacker, home, 99);
   RunTurn(t.game);
   EXPECT_EQ(s.Planets[home].Owner, OwnerCode(Side::Opponent1));
-  EXPECT_TRUE(s.GameOver);
-  EXPECT_THAT(t.view.TextsOf(Panel::Status), Contains("Вы проиграли"));
+  EXPECT_TRUE(s.GameOver());
+  EXPECT_EQ(s.Result, GameResult::Lost);
+  EXPECT_THAT(t.view.CallsOf("Result"), ElementsAre("Result Lost"));
   EXPECT_EQ(t.view.calls.back(), "EndTurn over");
 
   t.view.calls.clear();
   RunTurn(t.game);  // Enter still runs turns after the end
   EXPECT_EQ(s.TurnNumber, 2);
-  EXPECT_TRUE(s.GameOver);
+  EXPECT_TRUE(s.GameOver());
   EXPECT_EQ(t.view.calls.back(), "EndTurn over");
 }
 
@@ -107,7 +108,7 @@ TEST(RunTurn, LastTurnsMarksAndReportsAreClearedFirst) {
   s.EventMarks[home] = EventMark{true, static_cast<std::int16_t>(home), 3};
   const int lost = CellAt(4, 10);  // taken by opponent 1 last turn
   s.EventMarks[lost] = EventMark{true, static_cast<std::int16_t>(lost), 2};
-  s.AddReport("last turn");
+  s.AddReport(testing::kFillerReport);
   RunTurn(t.game);
   EXPECT_THAT(t.board.calls, ::testing::IsSupersetOf({"RedrawPlanet 0 " + std::to_string(home),
                                                       "RedrawPlanet 2 " + std::to_string(lost)}));
@@ -115,7 +116,7 @@ TEST(RunTurn, LastTurnsMarksAndReportsAreClearedFirst) {
   EXPECT_FALSE(s.EventMarks[home].Used);
   EXPECT_EQ(s.EventMarks[home].Cell, -1);
   EXPECT_EQ(s.EventMarks[home].Kind, 0);
-  EXPECT_THAT(std::vector(s.Reports.begin(), s.Reports.end()), Not(Contains("last turn")));
+  EXPECT_THAT(std::vector(s.Reports.begin(), s.Reports.end()), Not(Contains(testing::kFillerReport)));
 }
 
 TEST(RunTurn, AMarkOnACellWithoutPlanetIsClearedWithoutDrawing) {

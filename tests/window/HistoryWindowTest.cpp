@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "StarsFixture.h"
-#include "rules/Statistics.h"
+#include "texts/StatisticsTexts.h"
 #include "turn/Turn.h"
 #include "window/StarsLayout.h"
 #include "window/frmHistory.h"
@@ -41,7 +41,7 @@ void ExpectLinesOf(const frmHistory& chart, const GameHistory& history, int side
       }
       ASSERT_NE(line, nullptr);
       EXPECT_EQ(PointsOf(*line), Recorded(history, figure, side));
-      EXPECT_EQ(line->name(), QString::fromUtf8(SideName(side).data()));
+      EXPECT_EQ(line->name(), SideName(side));
       EXPECT_EQ(line->pen().color(), SideColour(side));
     }
   }
@@ -135,16 +135,16 @@ TEST_F(StarsHistoryTest, TheTurnThatEndsTheGameOpensTheChartOnce) {
     SCOPED_TRACE(c.name);
     state->History.Start(*state);
     Put(3, 3, c.lastOwner, 10);
-    ASSERT_FALSE(state->GameOver);
+    ASSERT_FALSE(state->GameOver());
     window.NextTurn();
-    ASSERT_TRUE(state->GameOver);
+    ASSERT_TRUE(state->GameOver());
     ASSERT_TRUE(ChartShown());
     window.HistoryWindow()->hide();
     window.NextTurn();
     window.NextTurn();
     EXPECT_FALSE(ChartShown()) << "once a game";
     state->Planets[CellAt(3, 3)] = {};
-    state->GameOver = false;
+    state->Result = GameResult::None;
   }
 }
 

@@ -5,6 +5,8 @@
 #include "StarsFixture.h"
 #include "rules/Fleets.h"
 #include "rules/Production.h"
+#include "texts/EventTexts.h"
+#include "texts/InfoPanelTexts.h"
 #include "window/StarsLayout.h"
 
 namespace quorvane::testing {
@@ -89,25 +91,27 @@ TEST_F(StarsPanelsTest, HoverOverAnEmptyCellClearsPlanetFleetAndUnusedProduction
   const int other = Put(5, 5, Side::Player, 20, "Nova");
   state->Planets[other].Producing = false;
   Click(other);
-  window.Rules().view.DrawPanelText(Panel::Production, 7, 1, TextColour::Title, "Корабли построены");
+  window.Rules().view.ShowReport(
+      {.kind = ReportKind::ShipsBuilt, .cell = static_cast<std::int16_t>(other), .ships = 3});
   Hover(CellAt(10, 10));
-  EXPECT_EQ(Texts("picGameW"), QStringList{"Корабли построены"});
+  EXPECT_EQ(Texts("picGameW"), (QStringList{"Корабли построены", "Планета: Nova", "Количество: 3"}));
 }
 
 TEST_F(StarsPanelsTest, ReportViewerStepsThroughTheLinesOfTheTurn) {
-  state->Reports[0] = "первая";
-  state->Reports[1] = "вторая";
-  state->Reports[2] = "третья";
-  state->ReportCount = 3;
+  const auto cell = static_cast<std::int16_t>(Put(5, 5, Side::Player, 20, "Nova"));
+  for (int i = 0; i < 3; ++i)
+    state->AddReport({.kind = ReportKind::ShipsBuilt, .cell = cell, .ships = i + 1});
   window.EndTurn(false);
   EXPECT_EQ(Texts("picMesID"), QStringList{"1 из 3"});
-  EXPECT_EQ(Texts("picGameST"), QStringList{"первая"});
+  EXPECT_EQ(Texts("picGameST"),
+            QStringList{"Завершено строительство кораблей на планете Nova в количестве 1 шт."});
   EXPECT_FALSE(Shown("butLeft"));
   EXPECT_TRUE(Shown("butRight"));
   ClickControl("butRight");
   ClickControl("butRight");
   EXPECT_EQ(Texts("picMesID"), QStringList{"3 из 3"});
-  EXPECT_EQ(Texts("picGameST"), QStringList{"третья"});
+  EXPECT_EQ(Texts("picGameST"),
+            QStringList{"Завершено строительство кораблей на планете Nova в количестве 3 шт."});
   EXPECT_TRUE(Shown("butLeft"));
   EXPECT_FALSE(Shown("butRight"));
   ClickControl("butLeft");
@@ -117,8 +121,8 @@ TEST_F(StarsPanelsTest, ReportViewerStepsThroughTheLinesOfTheTurn) {
 }
 
 TEST_F(StarsPanelsTest, ATurnWithoutReportLinesShowsNoneAndNoButtons) {
-  state->Reports[0] = "старая";
-  state->ReportCount = 2;
+  state->AddReport(testing::kFillerReport);
+  state->AddReport(testing::kFillerReport);
   window.EndTurn(false);
   state->ReportCount = 0;
   window.EndTurn(false);
@@ -183,6 +187,72 @@ TEST_F(StarsPanelsTest, TheLongestTextsFitTheirPanels) {
   // Two lines of the message line stay inside its 29 pixels.
   const PicturePanel* message = window.PanelNamed("picGameH");
   EXPECT_LE(13 + QFontMetricsF(WindowFont()).height(), message->height() + 1.0);
+}
+
+// Names of wide letters, as long as the editor lets a map's names be and longer (a file may hold
+// any): where a text with a name does not fit its panel, only the name is shortened, so every figure
+// after it is drawn whole and inside the panel.
+TEST_F(StarsPanelsTest, LongNamesNeverHideTheFigures) {
+  // What a panel shows against what the formatter gave it, text by text.
+  auto expectFitted = [this](const char* panelName, const PanelTexts& full) {
+    const PicturePanel* panel = window.PanelNamed(panelName);
+    const QStringList shown = Texts(panelName);
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(full.size())) << panelName;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      const QString& text = shown[static_cast<qsizetype>(i)];
+      SCOPED_TRACE(std::string(panelName) + " " + text.toStdString());
+      EXPECT_TRUE(text.startsWith(full[i].prefix));
+      EXPECT_TRUE(text.endsWith(full[i].suffix));
+      EXPECT_LE(full[i].at.x() + panel->TextWidth(text), panel->width());
+      EXPECT_GE(full[i].at.x(), 0);
+      EXPECT_TRUE(text == full[i].Text() || text.contains(QChar(0x2026)));
+    }
+    // Nothing drawn reaches the panel's right edge (the window has no panel pictures here).
+    const QImage& picture = panel->Picture();
+    for (int y = 0; y < picture.height(); ++y)
+      ASSERT_EQ(picture.pixelColor(picture.width() - 1, y), kPanelColour)
+          << panelName << " row " << y << ": " << shown.join(" | ").toStdString();
+  };
+  const char* names[] = {"ШШШШШШШШШШ", "ЖЖЖЖЖЖЖЖЖЖ", "ЩМЩМЩМЩМЩМ", "ШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМ"};
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(names[row]);
+    const int home = Put(3, 2 * row, Side::Player, 99, names[row]);
+    const int target = Put(7, 2 * row, Side::Independents, 99, names[row]);
+    Game& game = window.Rules();
+    ASSERT_TRUE(PlaceProductionOrder(game, home, 99));
+    OpenMoveOrder(game, home, target);
+    DispatchFleet(game, 99);
+
+    Hover(home);
+    expectFitted("picGameS", PlanetInfo(*state, home));
+    expectFitted("picGameW", ProductionInfo(*state, home));
+    Hover(CellAt(4, 2 * row));
+    expectFitted("picGameN", FleetInfo(*state, CellAt(4, 2 * row)));
+
+    const auto at = static_cast<std::int16_t>(home);
+    const TurnReport reports[] = {{ReportKind::BattleWon, at, 18, 18},
+                                  {ReportKind::BattleLost, at, 99, 99},
+                                  {ReportKind::AttackHeld, at, 99, 99},
+                                  {ReportKind::AttackLost, at, 99, 99},
+                                  {.kind = ReportKind::ShipsBuilt, .cell = at, .ships = 99}};
+    state->ReportCount = 0;
+    for (const TurnReport& report : reports) {
+      window.ShowReport(report);
+      expectFitted(report.kind == ReportKind::ShipsBuilt ? "picGameW" : "picGameAP",
+                   ReportPanelTexts(*state, report));
+      state->AddReport(report);
+    }
+    for (const OrderPanelContent& order : {OrderPanelContent{OrderKind::Production, home, 99, 99},
+                                           OrderPanelContent{OrderKind::Move, target, 255, 99}}) {
+      window.ShowOrderPanel(order);
+      expectFitted("picGameA", OrderPanelTexts(*state, order));
+    }
+    window.EndTurn(false);
+    for (const TurnReport& report : reports) {
+      expectFitted("picGameST", {ReportLine(*state, report)});
+      window.StepReport(+1);
+    }
+  }
 }
 
 TEST_F(StarsPanelsTest, ClickingAPanelReturnsTheFocusToTheBoard) {

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "SimArguments.h"
-#include "SimViews.h"
 #include "maps/MapNames.h"
 #include "maps/MapPackage.h"
 #include "rules/ResetGame.h"
+#include "rules/SilentViews.h"
 #include "saves/SaveFile.h"
 
 namespace quorvane::sim {
@@ -53,7 +53,7 @@ std::unique_ptr<GameState> LoadGame(const std::string& path, std::uint64_t seed)
   if (!QFileInfo(QString::fromStdString(path)).isFile()) CannotRead(path);
   auto state = std::make_unique<GameState>();
   SilentBoard board;
-  SimView view;
+  SilentView view;
   SeededRandom random(seed);
   Game game{*state, board, view, random};
   ResetGame(game);

@@ -25,12 +25,13 @@
 #include "BalanceTable.h"
 #include "SimArguments.h"
 #include "SimFiles.h"
-#include "SimViews.h"
 #include "files/RegularFile.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
+#include "rules/SilentViews.h"
 #include "rules/Statistics.h"
 #include "saves/SaveFile.h"
+#include "texts/EventTexts.h"
 #include "turn/Turn.h"
 
 namespace quorvane::sim {
@@ -110,7 +111,7 @@ struct Session {
   explicit Session(std::uint64_t seed) : random(seed) {}
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
   SilentBoard board;
-  SimView view;
+  SilentView view;
   SwitchableRandom random;
   Game game{*state, board, view, random};
 };
@@ -148,7 +149,8 @@ void PrintFigures(const char* label, const std::array<std::int16_t, kSideCount>&
 }
 
 void PrintReports(const GameState& state) {
-  for (int i = 0; i < state.ReportCount; ++i) std::cout << "report " << state.Reports[i] << '\n';
+  for (int i = 0; i < state.ReportCount; ++i)
+    std::cout << "report " << ReportLine(state, state.Reports[i]).Text().toStdString() << '\n';
 }
 
 int Play(const QStringList& arguments) {
@@ -178,8 +180,8 @@ int Play(const QStringList& arguments) {
   PrintReports(*session.state);
   bool ended = false;
   auto reportEnd = [&] {
-    if (ended || !session.state->GameOver) return;
-    std::cout << "end " << session.view.endText << '\n';
+    if (ended || !session.state->GameOver()) return;
+    std::cout << "end " << ResultTexts(session.state->Result).front().Text().toStdString() << '\n';
     ended = true;
   };
   reportEnd();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+namespace quorvane {
+
+// Which of the windows' text colours a text takes.
+enum class TextRole { Title, Detail, EndOfGame };
+
+// One text of a panel: its top-left corner in pixels of the panel, its colour role and the text,
+// split around the planet name it holds (if any) so that a window short of room shortens the name
+// and never the figures.
+struct PanelText {
+  QPointF at;
+  TextRole role = TextRole::Detail;
+  QString prefix;
+  QString name;
+  QString suffix;
+
+  QString Text() const { return prefix + name + suffix; }
+  bool operator==(const PanelText&) const = default;
+};
+using PanelTexts = std::vector<PanelText>;
+
+// The left edge that roughly centres a text, counted in the windows' unit of 1/15 pixel:
+// (width - perCharacter x characters) / 15 pixels, where width and perCharacter are in that unit.
+double CentredLeft(double width, double perCharacter, const QString& text);
+
+}  // namespace quorvane
