@@ -28,7 +28,7 @@ constexpr std::array<SideLook, kSideCount> kSideLooks = {{
 constexpr int kNumberLineOffset = 19;
 // More areas than this are copied as the one area around them.
 constexpr std::size_t kMostCopiedAreas = 32;
-// About 13 MB of composed cells; a turn brings new counts, so old ones are dropped now and then.
+// About 13 MB of composed cells; every turn brings new counts, so old ones are dropped now and then.
 constexpr std::size_t kMostKeptPictures = 4096;
 const QRect kCellArea(0, 0, kSpriteSize, kSpriteSize);
 
@@ -169,18 +169,22 @@ const BoardPainter::LabelText& BoardPainter::Label(const QString& text) {
   return found->second;
 }
 
+void BoardPainter::PutText(QPainter& painter, int ownerCode, const QStaticText& text, QPoint at) {
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setPen(QColor(kSideLooks[ownerCode].colour));
+  painter.drawStaticText(at, text);
+}
+
 QRect BoardPainter::PutLabel(QPainter& painter, int ownerCode, int ships, QPoint corner) {
   const QRect area(corner, kCellArea.size());
   const QStaticText& letter = Label(QString::fromUtf16(kSideLooks[ownerCode].letter)).text;
   const QStaticText& count = Label(QString::number(ships)).text;
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setPen(QColor(kSideLooks[ownerCode].colour));
   // A count from a file can be wider than the sprite; the label never leaves it.
   const bool fits = CountFits(count);
   if (!fits) painter.setClipRect(area);
   const QPoint numberLine = area.topLeft() + QPoint(0, kNumberLineOffset);
-  painter.drawStaticText(area.topLeft(), letter);
-  painter.drawStaticText(numberLine, count);
+  PutText(painter, ownerCode, letter, area.topLeft());
+  PutText(painter, ownerCode, count, numberLine);
   if (!fits) painter.setClipping(false);
   // Glyphs may reach past their laid-out size by a pixel or two.
   const QMargins glyphSlack(2, 2, 2, 2);
@@ -214,6 +218,7 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
     return nullptr;
   }
   if (!PictureAt(pictures_.picPl, kept.sprite)) kept.sprite = -1;
+  if (kept.label < 0) kept.ships = 0;
   if (kept.sprite < 0 || first == &pictures_.picPl[kept.sprite]) {
     // Nothing drawn over the first copy: it is the picture.
     if (kept.overlay < 0 && kept.event == 0 && kept.label < 0) return first;
@@ -227,22 +232,46 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
         (!InsideCell(letter.ink) || !InsideCell(count.ink.translated(0, kNumberLineOffset))))
       return nullptr;
   }
-  const std::uint64_t key = std::uint64_t{kept.empty} | std::uint64_t(kept.sprite + 1) << 1 |
-                            std::uint64_t(kept.overlay + 1) << 9 | std::uint64_t(kept.event) << 13 |
-                            std::uint64_t(kept.label + 1) << 15 |
-                            std::uint64_t(std::uint16_t(kept.ships)) << 19;
+  return &ComposedPicture(kept);
+}
+
+const QImage& BoardPainter::ComposedPicture(const CellLook& look) {
+  const std::uint64_t key = std::uint64_t{look.empty} | std::uint64_t(look.sprite + 1) << 1 |
+                            std::uint64_t(look.overlay + 1) << 9 | std::uint64_t(look.event) << 13 |
+                            std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19 |
+                            std::uint64_t(std::uint16_t(look.ships)) << 20;
   auto found = keptPictures_.find(key);
-  if (found == keptPictures_.end()) {
-    if (keptPictures_.size() >= kMostKeptPictures) keptPictures_.clear();
-    QImage picture(kCellArea.size(), QImage::Format_RGB32);
-    {
-      QPainter painter(&picture);
-      painter.setFont(pictures_.labelFont);
-      PutSteps(painter, QPoint(0, 0), kept);
+  if (found != keptPictures_.end()) return found->second;
+  // Counts change every turn, the cell under them seldom: a count is written on a kept picture of
+  // the cell with its letter, that on one of the cell without label. Text is written on such a
+  // small picture much faster than on the board; the picture's edge clips as the label's clip
+  // to the cell does.
+  QImage picture;
+  if (look.label >= 0) {
+    CellLook under = look;
+    if (look.letterOnly) {
+      under.label = -1;
+      under.letterOnly = false;
+    } else {
+      under.letterOnly = true;
+      under.ships = 0;
     }
-    found = keptPictures_.emplace(key, std::move(picture)).first;
+    picture = ComposedPicture(under).copy(kCellArea);
+    QPainter painter(&picture);
+    painter.setFont(pictures_.labelFont);
+    if (look.letterOnly) {
+      PutText(painter, look.label, Label(QString::fromUtf16(kSideLooks[look.label].letter)).text,
+              QPoint(0, 0));
+    } else {
+      PutText(painter, look.label, Label(QString::number(look.ships)).text, QPoint(0, kNumberLineOffset));
+    }
+  } else {
+    picture = QImage(kCellArea.size(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    PutSteps(painter, QPoint(0, 0), look);
   }
-  return &found->second;
+  if (keptPictures_.size() >= kMostKeptPictures) keptPictures_.clear();
+  return keptPictures_.emplace(key, std::move(picture)).first->second;
 }
 
 void BoardPainter::PutCell(QPainter& painter, int cell, const CellLook& look) {

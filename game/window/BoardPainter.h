@@ -59,6 +59,7 @@ class BoardPainter final : public BoardView {
     int event = 0;       // event kind whose icon is masked and painted, or 0
     int label = -1;      // owner code whose letter and count are written, or -1
     int ships = 0;
+    bool letterOnly = false;  // a kept picture with the label's letter but not its count
   };
   struct LabelText {
     QStaticText text;
@@ -71,7 +72,8 @@ class BoardPainter final : public BoardView {
   void MarkChanged(const QRect& area);
   bool PutOverlay(QPainter& painter, int ownerCode, QPoint corner);
   bool PutEventIcon(QPainter& painter, int kind, QPoint corner);
-  // The area the label drew on, empty when it drew nothing.
+  void PutText(QPainter& painter, int ownerCode, const QStaticText& text, QPoint at);
+  // The area the label drew on.
   QRect PutLabel(QPainter& painter, int ownerCode, int ships, QPoint corner);
   // Draws the cell's steps at its corner and marks what they changed.
   void PutCell(QPainter& painter, int cell, const CellLook& look);
@@ -79,6 +81,7 @@ class BoardPainter final : public BoardView {
   QRect PutSteps(QPainter& painter, QPoint corner, const CellLook& look);
   // The cell's whole picture, or null when the steps depend on what is already on the board.
   const QImage* KeptPicture(const CellLook& look);
+  const QImage& ComposedPicture(const CellLook& look);
   int EventKindAt(int cell) const;
   void Redraw(Side side, int cell, bool withEvent);
   const LabelText& Label(const QString& text);
