@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include "ui/WindowControls.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 namespace {
@@ -76,6 +79,41 @@ TEST(PicturePanelTest, TextStartsAtItsTopLeftCornerAndClearRemovesIt) {
   EXPECT_NEAR(ink.width(), panel.TextWidth("Корабли"), 3);
   panel.Clear();
   EXPECT_EQ(panel.Picture().pixelColor(ink.center()), QColor(Qt::black));
+}
+
+// Texts are drawn as a painter draws them straight onto the picture, pixel for pixel, in every font
+// a window uses, at whole and fractional corners, over a picture and over each other.
+TEST(PicturePanelTest, TextsMatchTextsDrawnStraightOntoThePicture) {
+  LoadWindowFonts(QUORVANE_PROGRAM_DIR);
+  const QPixmap background = QPixmap::fromImage(QImage(QUORVANE_PROGRAM_DIR "pictures/board/imgDesk.png"));
+  struct Line {
+    QPointF at;
+    QColor colour;
+    const char* text;
+  };
+  const Line lines[] = {{{1, 25}, QColor(0, 255, 0), "Оппонент 3: 1234"},
+                        {{1, 37}, QColor(255, 255, 0), "Вы: 0"},
+                        {{0, 0}, QColor(255, 255, 255), "Независимые: -32768"},
+                        {{12.5, 50}, QColor(128, 128, 255), "Корабли (всего)"},
+                        {{33.37, 61.5}, QColor(224, 214, 182), "Производство: 17 ходов"},
+                        {{3, 51}, QColor(255, 0, 0), "Оппонент 3: 1234"},
+                        {{40.25, 80}, QColor(10, 10, 10), "AaWw 0123456789 ,.;:!?()[]"}};
+  for (const QFont& font : {WindowFont(), BoldWindowFont(), SmallWindowFont()}) {
+    PicturePanel panel(nullptr, QRect(0, 0, 260, 120), background, QColor(136, 147, 164), font);
+    QImage expected = panel.Picture().copy();
+    for (int round = 0; round < 2; ++round) {  // the second round draws laid-out texts again
+      for (const Line& line : lines) {
+        panel.DrawText(line.at, line.colour, QString::fromUtf8(line.text));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font);
+        painter.setPen(line.colour);
+        painter.drawText(QPointF(line.at.x(), line.at.y() + QFontMetricsF(font).ascent()),
+                         QString::fromUtf8(line.text));
+      }
+      ASSERT_EQ(panel.Picture(), expected) << font.family().toStdString() << " round " << round;
+    }
+  }
 }
 
 TEST(WindowControlsTest, ButtonTakesItsPicturesPlaceAndToolTip) {
