@@ -33,6 +33,8 @@ QImage DrawPlain(const WindowPicture& picture, const Palette& palette) {
       return DrawPanel(picture.size, palette, SeedOf(picture.element));
     case Look::GameProgress:
       return DrawGameProgress(picture.size, palette);
+    case Look::ProgressCaption:
+      return DrawProgressCaption(caption, palette);
     case Look::EditorProgress:
       return DrawEditorProgress(picture.size, palette);
     case Look::Title:

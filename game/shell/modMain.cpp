@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   EndWhenNoWindowIsLeft();
   const QString folder = ProgramFolder();
 
-  SetProgressPicture(LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("picture")));
+  SetProgressPicture(LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("picture")),
+                     LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("caption")));
   mStatLoad(ProgressKind::StartUp);
   QCoreApplication::processEvents();
 

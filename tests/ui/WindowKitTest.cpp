@@ -247,5 +247,38 @@ TEST(ProgressScreenTest, EachShowingStartsFresh) {
   }
 }
 
+// The game's first screen shows its caption as a written strip; it must look exactly as the label
+// writing the caption, and the dots then follow as text.
+TEST(ProgressScreenTest, TheWrittenStartUpCaptionLooksAsTheLabelWritingIt) {
+  const QPixmap picture = LoadWindowPicture(QUORVANE_PROGRAM_DIR, "load", "picture");
+  const QPixmap written = LoadWindowPicture(QUORVANE_PROGRAM_DIR, "load", "caption");
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_EQ(written.size(), QSize(337, 11));
+  const auto shown = [&](const QPixmap& caption, int ticks) {
+    SetProgressPicture(picture, caption);
+    mStatLoad(ProgressKind::StartUp);
+    for (int tick = 0; tick < ticks; ++tick) OpenProgressScreen()->Tick();
+    const QString text = OpenProgressScreen()->Caption();
+    const QImage screen = OpenProgressScreen()->grab().toImage();
+    CloseProgressScreen();
+    return std::make_pair(text, screen);
+  };
+  for (int ticks : {0, 1}) {
+    const auto [writtenText, writtenScreen] = shown(written, ticks);
+    const auto [labelText, labelScreen] = shown({}, ticks);
+    EXPECT_EQ(writtenText, labelText);
+    EXPECT_EQ(writtenScreen, labelScreen) << ticks << " ticks";
+  }
+  // Other kinds never show the start-up strip.
+  SetProgressPicture(picture, written);
+  mStatLoad(ProgressKind::Saving);
+  const QImage saving = OpenProgressScreen()->grab().toImage();
+  CloseProgressScreen();
+  SetProgressPicture(picture);
+  mStatLoad(ProgressKind::Saving);
+  EXPECT_EQ(OpenProgressScreen()->grab().toImage(), saving);
+  CloseProgressScreen();
+}
+
 }  // namespace
 }  // namespace quorvane
