@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <vector>
 
 #include "WarmGame.h"
 #include "host/ControlRegistry.h"
@@ -107,6 +108,30 @@ void BM_HoverOverPlanet(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_HoverOverPlanet)->Unit(benchmark::kMicrosecond);
+
+// A click on a planet of the player, as the order panel with its buttons comes up; two of them
+// taken in turn so that every click changes the selection.
+void BM_ClickOwnPlanet(benchmark::State& run) {
+  ShownWindow shown(true);
+  // The warmed-up player holds few planets, if any: two planets with ships are made the player's.
+  std::vector<int> own;
+  for (int cell = 1; cell < kSlotCount && own.size() < 2; ++cell) {
+    Planet& p = shown.state->Planets[cell];
+    if (!p.Present || p.Ships <= 0) continue;
+    p.Owner = 0;
+    own.push_back(cell);
+  }
+  if (own.size() < 2) return run.SkipWithError("no two planets with ships");
+  shown.painter.DrawAllPlanets();
+  QCoreApplication::processEvents();
+  std::size_t next = 0;
+  for (auto _ : run) {
+    shown.window.PressAt(ShownWindow::PointOf(own[next]));
+    QCoreApplication::processEvents();
+    next = 1 - next;
+  }
+}
+BENCHMARK(BM_ClickOwnPlanet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvane::bench

@@ -1,9 +1,7 @@
 #include "BoardArtwork.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "MarkerArt.h"
+#include "PictureFile.h"
 #include "PlanetArt.h"
 #include "SpaceArt.h"
 
@@ -24,15 +22,11 @@ BoardPictures DrawBoardPictures() {
 
 namespace {
 
-bool Write(const QImage& picture, const QString& file) {
-  return QDir().mkpath(QFileInfo(file).path()) && picture.save(file, "PNG");
-}
-
 template <std::size_t N>
 bool WriteSet(const std::array<QImage, N>& pictures, const QString& folder, const char* set) {
   bool written = true;
   for (std::size_t i = 0; i < N; ++i)
-    written &= Write(pictures[i], folder + BoardPictureFile(set, static_cast<int>(i)));
+    written &= WritePictureFile(pictures[i], folder + BoardPictureFile(set, static_cast<int>(i)));
   return written;
 }
 
@@ -43,8 +37,8 @@ bool WriteBoardPictures(const BoardPictures& pictures, const QString& programFol
   written &= WriteSet(pictures.picCrL, programFolder, "picCrL");
   written &= WriteSet(pictures.picMesI, programFolder, "picMesI");
   written &= WriteSet(pictures.picPath, programFolder, "picPath");
-  written &= Write(pictures.picNull, programFolder + BoardPictureFile("picNull"));
-  written &= Write(pictures.imgDesk, programFolder + BoardPictureFile("imgDesk"));
+  written &= WritePictureFile(pictures.picNull, programFolder + BoardPictureFile("picNull"));
+  written &= WritePictureFile(pictures.imgDesk, programFolder + BoardPictureFile("imgDesk"));
   return written;
 }
 

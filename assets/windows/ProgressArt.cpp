@@ -7,6 +7,7 @@
 #include "FrameArt.h"
 #include "IllustrationArt.h"
 #include "SpaceScene.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane::art {
 
@@ -60,6 +61,16 @@ QImage DrawGameProgress(QSize size, const Palette& palette) {
   Title(image, QStringLiteral("Quorvane"), palette, 28);
   StripAndFrame(image, palette);
   return image;
+}
+
+QImage DrawProgressCaption(const QString& caption, const Palette& palette) {
+  QImage image = DrawGameProgress(QSize(350, 250), palette);
+  QPainter painter(&image);
+  painter.setFont(SmallWindowFont());
+  painter.setPen(kDetailColour);
+  painter.drawText(kProgressLabel, Qt::AlignCenter, caption);
+  painter.end();
+  return image.copy(kProgressLabel);
 }
 
 QImage DrawEditorProgress(QSize size, const Palette& palette) {

@@ -1,8 +1,5 @@
 #include "WindowArtwork.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "ButtonArt.h"
 #include "DialogArt.h"
 #include "IconArt.h"
@@ -12,6 +9,7 @@
 #include "ProgressArt.h"
 #include "ScrollBarArt.h"
 #include "SkinArt.h"
+#include "board/PictureFile.h"
 
 namespace quorvane::art {
 
@@ -35,6 +33,8 @@ QImage DrawPlain(const WindowPicture& picture, const Palette& palette) {
       return DrawPanel(picture.size, palette, SeedOf(picture.element));
     case Look::GameProgress:
       return DrawGameProgress(picture.size, palette);
+    case Look::ProgressCaption:
+      return DrawProgressCaption(caption, palette);
     case Look::EditorProgress:
       return DrawEditorProgress(picture.size, palette);
     case Look::Title:
@@ -89,8 +89,7 @@ bool WriteWindowPictures(const QString& programFolder) {
     const std::vector<QImage> images = DrawWindowPicture(picture);
     for (std::size_t i = 0; i < files.size(); ++i) {
       const QString path = programFolder + files[i].path;
-      written &= QDir().mkpath(QFileInfo(path).path());
-      written &= i < images.size() && images[i].size() == files[i].size && images[i].save(path, "PNG");
+      written &= i < images.size() && images[i].size() == files[i].size && WritePictureFile(images[i], path);
     }
   }
   return written;

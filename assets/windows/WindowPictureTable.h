@@ -21,6 +21,7 @@ enum class Look {
   ArrowLeft,
   ArrowRight,
   GameProgress,
+  ProgressCaption,
   EditorProgress,
   Title,
   Illustration,

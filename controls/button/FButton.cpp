@@ -160,7 +160,10 @@ void FButton::resizeEvent(QResizeEvent*) {
 }
 
 void FButton::showEvent(QShowEvent*) {
-  ShowButtonState(kFlat);
+  // A window coming into view paints its buttons anyway; painting each one now as well is a
+  // second, synchronous paint per button.
+  shown_ = slots_[kFlat].picture;
+  update();
   CreateTip();
 }
 

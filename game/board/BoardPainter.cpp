@@ -28,6 +28,9 @@ constexpr std::array<SideLook, kSideCount> kSideLooks = {{
 constexpr int kNumberLineOffset = 19;
 // More areas than this are copied as the one area around them.
 constexpr std::size_t kMostCopiedAreas = 32;
+// About 13 MB of composed cells; every turn brings new counts, so old ones are dropped now and then.
+constexpr std::size_t kMostKeptPictures = 4096;
+const QRect kCellArea(0, 0, kSpriteSize, kSpriteSize);
 
 // Raster operations work bit by bit only on pictures of the board's own format.
 void ToBoardFormat(QImage& picture) {
@@ -47,6 +50,18 @@ QImage EmptyBoard() {
   return board;
 }
 
+bool CountFits(const QStaticText& count) {
+  return count.size().width() <= kSpriteSize && count.size().height() <= kSpriteSize - kNumberLineOffset;
+}
+
+bool InsideCell(const QRect& ink) {
+  return ink.isNull() || kCellArea.contains(ink);
+}
+
+bool CoversCell(const QImage* picture) {
+  return picture && picture->width() >= kSpriteSize && picture->height() >= kSpriteSize;
+}
+
 template <std::size_t N>
 const QImage* PictureAt(const std::array<QImage, N>& pictures, int index) {
   if (index < 0 || index >= static_cast<int>(N)) return nullptr;
@@ -59,8 +74,8 @@ QColor SideColour(Side side) {
   return QColor(kSideLooks[OwnerCode(side)].colour);
 }
 
-BoardPainter::BoardPainter(const GameState& state, BoardPictures pictures)
-    : state_(state), pictures_(std::move(pictures)) {
+BoardPainter::BoardPainter(const GameState& state, BoardPictures pictures, CellPictures cellPictures)
+    : state_(state), pictures_(std::move(pictures)), cellPictures_(cellPictures) {
   BindBoardPictures();
 }
 
@@ -71,6 +86,7 @@ void BoardPainter::BindBoardPictures() {
   ToBoardFormat(pictures_.picPath);
   ToBoardFormat(pictures_.picNull);
   ToBoardFormat(pictures_.imgDesk);
+  keptPictures_.clear();
   if (picSourB_.isNull()) picSourB_ = EmptyBoard();
   if (picGameB_.isNull()) picGameB_ = EmptyBoard();
 }
@@ -88,9 +104,8 @@ void BoardPainter::ClearBoards() {
   if (onCopy_) onCopy_(QRegion(0, 0, kBoardWidth, kBoardHeight));
 }
 
-void BoardPainter::Put(QPainter& painter, int cell, const QImage& picture, Blend blend) {
-  if (!IsSlot(cell) || picture.isNull()) return;
-  const Planet& planet = state_.Planets[cell];
+bool BoardPainter::Put(QPainter& painter, QPoint corner, const QImage& picture, Blend blend) {
+  if (picture.isNull()) return false;
   switch (blend) {
     case Blend::Copy:
       painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -102,102 +117,212 @@ void BoardPainter::Put(QPainter& painter, int cell, const QImage& picture, Blend
       painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
       break;
   }
-  painter.drawImage(QPoint(planet.X, planet.Y), picture, QRect(0, 0, kSpriteSize, kSpriteSize));
-  MarkChanged(QRect(planet.X, planet.Y, kSpriteSize, kSpriteSize));
+  painter.drawImage(corner, picture, kCellArea);
+  return true;
 }
 
 void BoardPainter::MarkChanged(const QRect& area) {
+  if (area.isEmpty()) return;
   // A redraw paints its cell several times over; keep one area for it.
   if (!changed_.empty() && changed_.back().contains(area)) return;
   if (!changed_.empty() && area.contains(changed_.back())) changed_.pop_back();
   changed_.push_back(area);
 }
 
-void BoardPainter::PutSprite(QPainter& painter, int cell) {
-  if (!IsSlot(cell)) return;
-  if (const QImage* sprite = PictureAt(pictures_.picPl, state_.Planets[cell].Picture)) {
-    Put(painter, cell, *sprite, Blend::Copy);
-  }
+bool BoardPainter::PutOverlay(QPainter& painter, int ownerCode, QPoint corner) {
+  const bool masked = Put(painter, corner, pictures_.picCrL[kCommonMask], Blend::Mask);
+  return Put(painter, corner, pictures_.picCrL[kSideLooks[ownerCode].overlay], Blend::Paint) || masked;
 }
 
-void BoardPainter::PutOverlay(QPainter& painter, Side side, int cell) {
-  Put(painter, cell, pictures_.picCrL[kCommonMask], Blend::Mask);
-  Put(painter, cell, pictures_.picCrL[kSideLooks[OwnerCode(side)].overlay], Blend::Paint);
+bool BoardPainter::PutEventIcon(QPainter& painter, int kind, QPoint corner) {
+  if (kind < 1 || kind > 3) return false;
+  const bool masked = Put(painter, corner, pictures_.picMesI[kEventMask], Blend::Mask);
+  return Put(painter, corner, pictures_.picMesI[kind - 1], Blend::Paint) || masked;
 }
 
-void BoardPainter::PutEventIcon(QPainter& painter, int cell) {
-  if (!IsSlot(cell)) return;
+int BoardPainter::EventKindAt(int cell) const {
   const EventMark& mark = state_.EventMarks[cell];
-  if (!mark.Used || mark.Cell != cell || mark.Kind < 1 || mark.Kind > 3) return;
-  Put(painter, cell, pictures_.picMesI[kEventMask], Blend::Mask);
-  Put(painter, cell, pictures_.picMesI[mark.Kind - 1], Blend::Paint);
+  return mark.Used && mark.Cell == cell && mark.Kind >= 1 && mark.Kind <= 3 ? mark.Kind : 0;
 }
 
-const QStaticText& BoardPainter::LabelText(const QString& text) {
+const BoardPainter::LabelText& BoardPainter::Label(const QString& text) {
   auto found = labelTexts_.find(text);
   if (found == labelTexts_.end()) {
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), pictures_.labelFont);
-    found = labelTexts_.emplace(text, std::move(laidOut)).first;
+    LabelText label{QStaticText(text), QRect()};
+    label.text.setTextFormat(Qt::PlainText);
+    label.text.prepare(QTransform(), pictures_.labelFont);
+    // Where the glyphs really reach, found once by drawing the text on a clear picture with room
+    // around it; ink at that picture's edge counts as reaching anywhere.
+    constexpr int kRoom = 8;
+    QImage ink(label.text.size().toSize() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+      QPainter painter(&ink);
+      painter.setFont(pictures_.labelFont);
+      painter.setPen(Qt::white);
+      painter.drawStaticText(QPoint(kRoom, kRoom), label.text);
+    }
+    for (int y = 0; y < ink.height(); ++y)
+      for (int x = 0; x < ink.width(); ++x)
+        if (qAlpha(ink.pixel(x, y)) != 0) label.ink |= QRect(x - kRoom, y - kRoom, 1, 1);
+    if (label.ink.left() <= -kRoom || label.ink.top() <= -kRoom ||
+        label.ink.right() >= ink.width() - kRoom - 1 || label.ink.bottom() >= ink.height() - kRoom - 1)
+      label.ink = QRect(-kBoardWidth, -kBoardHeight, 3 * kBoardWidth, 3 * kBoardHeight);
+    found = labelTexts_.emplace(text, std::move(label)).first;
   }
   return found->second;
 }
 
-void BoardPainter::PutLabel(QPainter& painter, Side side, int cell) {
-  if (!IsSlot(cell)) return;
-  const Planet& planet = state_.Planets[cell];
-  const QRect area(planet.X, planet.Y, kSpriteSize, kSpriteSize);
-  const QStaticText& letter = LabelText(QString::fromUtf16(kSideLooks[OwnerCode(side)].letter));
-  const QStaticText& count = LabelText(QString::number(planet.Ships));
+void BoardPainter::PutText(QPainter& painter, int ownerCode, const QStaticText& text, QPoint at) {
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setPen(QColor(kSideLooks[OwnerCode(side)].colour));
+  painter.setPen(QColor(kSideLooks[ownerCode].colour));
+  painter.drawStaticText(at, text);
+}
+
+QRect BoardPainter::PutLabel(QPainter& painter, int ownerCode, int ships, QPoint corner) {
+  const QRect area(corner, kCellArea.size());
+  const QStaticText& letter = Label(QString::fromUtf16(kSideLooks[ownerCode].letter)).text;
+  const QStaticText& count = Label(QString::number(ships)).text;
   // A count from a file can be wider than the sprite; the label never leaves it.
-  const bool fits =
-      count.size().width() <= kSpriteSize && count.size().height() <= kSpriteSize - kNumberLineOffset;
+  const bool fits = CountFits(count);
   if (!fits) painter.setClipRect(area);
   const QPoint numberLine = area.topLeft() + QPoint(0, kNumberLineOffset);
-  painter.drawStaticText(area.topLeft(), letter);
-  painter.drawStaticText(numberLine, count);
+  PutText(painter, ownerCode, letter, area.topLeft());
+  PutText(painter, ownerCode, count, numberLine);
   if (!fits) painter.setClipping(false);
   // Glyphs may reach past their laid-out size by a pixel or two.
   const QMargins glyphSlack(2, 2, 2, 2);
-  MarkChanged(fits
-                  ? (QRect(area.topLeft(), letter.size().toSize()) | QRect(numberLine, count.size().toSize()))
-                        .marginsAdded(glyphSlack)
-                  : area);
+  return fits ? (QRect(area.topLeft(), letter.size().toSize()) | QRect(numberLine, count.size().toSize()))
+                    .marginsAdded(glyphSlack)
+              : area;
 }
 
-void BoardPainter::PutOwnerOverlay(QPainter& painter, Side side, int cell) {
-  PutOverlay(painter, side, cell);
-  PutLabel(painter, side, cell);
+QRect BoardPainter::PutSteps(QPainter& painter, QPoint corner, const CellLook& look) {
+  bool drew = look.empty && Put(painter, corner, pictures_.picNull, Blend::Copy);
+  if (const QImage* sprite = PictureAt(pictures_.picPl, look.sprite)) {
+    drew = Put(painter, corner, *sprite, Blend::Copy) || drew;
+  }
+  if (look.overlay >= 0) drew = PutOverlay(painter, look.overlay, corner) || drew;
+  drew = PutEventIcon(painter, look.event, corner) || drew;
+  QRect changed = drew ? QRect(corner, kCellArea.size()) : QRect();
+  if (look.label >= 0) changed |= PutLabel(painter, look.label, look.ships, corner);
+  return changed;
+}
+
+const QImage* BoardPainter::KeptPicture(const CellLook& look) {
+  if (cellPictures_ == CellPictures::Composed) return nullptr;
+  const QImage* first = PictureAt(pictures_.picPl, look.sprite);
+  CellLook kept = look;
+  // A sprite that covers the cell hides the empty cell under it.
+  if (CoversCell(first)) {
+    kept.empty = false;
+  } else if (look.empty && CoversCell(&pictures_.picNull)) {
+    first = &pictures_.picNull;
+  } else {
+    return nullptr;
+  }
+  if (!PictureAt(pictures_.picPl, kept.sprite)) kept.sprite = -1;
+  if (kept.label < 0) kept.ships = 0;
+  if (kept.sprite < 0 || first == &pictures_.picPl[kept.sprite]) {
+    // Nothing drawn over the first copy: it is the picture.
+    if (kept.overlay < 0 && kept.event == 0 && kept.label < 0) return first;
+  }
+  if (kept.label >= 0) {
+    const LabelText& letter = Label(QString::fromUtf16(kSideLooks[kept.label].letter));
+    const LabelText& count = Label(QString::number(kept.ships));
+    // A label with a count too wide for the cell is clipped to it; other glyphs off the cell would
+    // fall on the board around it, which a cell picture does not hold.
+    if (CountFits(count.text) &&
+        (!InsideCell(letter.ink) || !InsideCell(count.ink.translated(0, kNumberLineOffset))))
+      return nullptr;
+  }
+  return &ComposedPicture(kept);
+}
+
+const QImage& BoardPainter::ComposedPicture(const CellLook& look) {
+  const std::uint64_t key = std::uint64_t{look.empty} | std::uint64_t(look.sprite + 1) << 1 |
+                            std::uint64_t(look.overlay + 1) << 9 | std::uint64_t(look.event) << 13 |
+                            std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19 |
+                            std::uint64_t(std::uint16_t(look.ships)) << 20;
+  auto found = keptPictures_.find(key);
+  if (found != keptPictures_.end()) return found->second;
+  // Counts change every turn, the cell under them seldom: a count is written on a kept picture of
+  // the cell with its letter, that on one of the cell without label. Text is written on such a
+  // small picture much faster than on the board; the picture's edge clips as the label's clip
+  // to the cell does.
+  QImage picture;
+  if (look.label >= 0) {
+    CellLook under = look;
+    if (look.letterOnly) {
+      under.label = -1;
+      under.letterOnly = false;
+    } else {
+      under.letterOnly = true;
+      under.ships = 0;
+    }
+    picture = ComposedPicture(under).copy(kCellArea);
+    QPainter painter(&picture);
+    painter.setFont(pictures_.labelFont);
+    if (look.letterOnly) {
+      PutText(painter, look.label, Label(QString::fromUtf16(kSideLooks[look.label].letter)).text,
+              QPoint(0, 0));
+    } else {
+      PutText(painter, look.label, Label(QString::number(look.ships)).text, QPoint(0, kNumberLineOffset));
+    }
+  } else {
+    picture = QImage(kCellArea.size(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    PutSteps(painter, QPoint(0, 0), look);
+  }
+  if (keptPictures_.size() >= kMostKeptPictures) keptPictures_.clear();
+  return keptPictures_.emplace(key, std::move(picture)).first->second;
+}
+
+void BoardPainter::PutCell(QPainter& painter, int cell, const CellLook& look) {
+  if (!IsSlot(cell)) return;
+  const Planet& planet = state_.Planets[cell];
+  const QPoint corner(planet.X, planet.Y);
+  if (const QImage* picture = KeptPicture(look)) {
+    Put(painter, corner, *picture, Blend::Copy);
+    MarkChanged(QRect(corner, kCellArea.size()));
+  } else {
+    MarkChanged(PutSteps(painter, corner, look));
+  }
 }
 
 void BoardPainter::DrawPlanetLabel(Side side, int cell) {
   QPainter painter(&picSourB_);
   painter.setFont(pictures_.labelFont);
-  PutLabel(painter, side, cell);
+  PutCell(painter, cell,
+          CellLook{.label = OwnerCode(side), .ships = IsSlot(cell) ? state_.Planets[cell].Ships : 0});
 }
 
 void BoardPainter::DrawPlanetSprite(int cell) {
   QPainter painter(&picSourB_);
-  PutSprite(painter, cell);
+  if (IsSlot(cell)) PutCell(painter, cell, CellLook{.sprite = state_.Planets[cell].Picture});
 }
 
 void BoardPainter::DrawOwnerOverlay(Side side, int cell) {
+  if (!IsSlot(cell)) return;
   QPainter painter(&picSourB_);
   painter.setFont(pictures_.labelFont);
-  PutOwnerOverlay(painter, side, cell);
+  PutCell(
+      painter, cell,
+      CellLook{.overlay = OwnerCode(side), .label = OwnerCode(side), .ships = state_.Planets[cell].Ships});
 }
 
 void BoardPainter::Redraw(Side side, int cell, bool withEvent) {
+  if (!IsSlot(cell)) return;
+  const Planet& planet = state_.Planets[cell];
   QPainter painter(&picSourB_);
   painter.setFont(pictures_.labelFont);
-  Put(painter, cell, pictures_.picNull, Blend::Copy);
-  PutSprite(painter, cell);
-  PutOverlay(painter, side, cell);
-  if (withEvent) PutEventIcon(painter, cell);
-  PutLabel(painter, side, cell);
+  PutCell(painter, cell,
+          CellLook{.empty = true,
+                   .sprite = planet.Picture,
+                   .overlay = OwnerCode(side),
+                   .event = withEvent ? EventKindAt(cell) : 0,
+                   .label = OwnerCode(side),
+                   .ships = planet.Ships});
 }
 
 void BoardPainter::RedrawPlanet(Side side, int cell) {
@@ -209,38 +334,46 @@ void BoardPainter::RedrawPlanetKeepingEvent(Side side, int cell) {
 }
 
 void BoardPainter::DrawEventIcon(int cell) {
+  if (!IsSlot(cell)) return;
   QPainter painter(&picSourB_);
-  PutEventIcon(painter, cell);
+  PutCell(painter, cell, CellLook{.event = EventKindAt(cell)});
 }
 
 void BoardPainter::DrawPlayerPlanet(int cell, bool withOverlay) {
-  {
+  if (IsSlot(cell)) {
+    const Planet& planet = state_.Planets[cell];
     QPainter painter(&picSourB_);
     painter.setFont(pictures_.labelFont);
-    Put(painter, cell, pictures_.picNull, Blend::Copy);
-    PutSprite(painter, cell);
-    if (withOverlay) PutOverlay(painter, Side::Player, cell);
-    PutEventIcon(painter, cell);
-    PutLabel(painter, Side::Player, cell);
+    PutCell(painter, cell,
+            CellLook{.empty = true,
+                     .sprite = planet.Picture,
+                     .overlay = withOverlay ? OwnerCode(Side::Player) : -1,
+                     .event = EventKindAt(cell),
+                     .label = OwnerCode(Side::Player),
+                     .ships = planet.Ships});
   }
   CopyBoard();
 }
 
 void BoardPainter::DrawFleetIcon(int cell) {
   QPainter painter(&picSourB_);
-  Put(painter, cell, pictures_.picNull, Blend::Copy);
-  PutOverlay(painter, Side::Player, cell);
+  PutCell(painter, cell, CellLook{.empty = true, .overlay = OwnerCode(Side::Player)});
 }
 
 void BoardPainter::DrawRouteMark(int cell, int frame) {
+  if (!IsSlot(cell)) return;
+  const Planet& planet = state_.Planets[cell];
+  const QPoint corner(planet.X, planet.Y);
   QPainter painter(&picSourB_);
-  Put(painter, cell, pictures_.picNull, Blend::Copy);
-  if (const QImage* picture = PictureAt(pictures_.picPath, frame)) Put(painter, cell, *picture, Blend::Copy);
+  bool drew = Put(painter, corner, pictures_.picNull, Blend::Copy);
+  if (const QImage* picture = PictureAt(pictures_.picPath, frame))
+    drew = Put(painter, corner, *picture, Blend::Copy) || drew;
+  if (drew) MarkChanged(QRect(corner, kCellArea.size()));
 }
 
 void BoardPainter::EraseCell(int cell) {
   QPainter painter(&picSourB_);
-  Put(painter, cell, pictures_.picNull, Blend::Copy);
+  PutCell(painter, cell, CellLook{.empty = true});
 }
 
 void BoardPainter::DrawAllPlanets() {
@@ -250,8 +383,10 @@ void BoardPainter::DrawAllPlanets() {
     for (int cell = 0; cell < kSlotCount; ++cell) {
       const Planet& planet = state_.Planets[cell];
       if (!planet.Present) continue;
-      PutSprite(painter, cell);
-      if (const auto side = SideOfOwner(planet.Owner)) PutOwnerOverlay(painter, *side, cell);
+      const auto side = SideOfOwner(planet.Owner);
+      const int owner = side ? OwnerCode(*side) : -1;
+      PutCell(painter, cell,
+              CellLook{.sprite = planet.Picture, .overlay = owner, .label = owner, .ships = planet.Ships});
     }
   }
   CopyBoard();

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QRegion>
 #include <QStaticText>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "BoardPictures.h"
@@ -21,7 +23,11 @@ QColor SideColour(Side side);
 // picGameB, which a window repaints from as it is.
 class BoardPainter final : public BoardView {
  public:
-  BoardPainter(const GameState& state, BoardPictures pictures);
+  // Without kept cell pictures every cell is composed step by step on the board, as a reference
+  // for what the kept pictures must look like.
+  enum class CellPictures { Kept, Composed };
+  BoardPainter(const GameState& state, BoardPictures pictures,
+               CellPictures cellPictures = CellPictures::Kept);
 
   const QImage& SourceBoard() const { return picSourB_; }
   const QImage& VisibleBoard() const { return picGameB_; }
@@ -47,16 +53,41 @@ class BoardPainter final : public BoardView {
 
  private:
   enum class Blend { Copy, Mask, Paint };
+  // The steps that draw a cell, from its first copy on. When that first copy covers the whole cell
+  // the result depends on nothing else, so it is composed once and afterwards copied in one go.
+  struct CellLook {
+    bool empty = false;  // starts with picNull
+    int sprite = -1;     // picPl index copied next, or -1
+    int overlay = -1;    // owner code whose overlay is masked and painted, or -1
+    int event = 0;       // event kind whose icon is masked and painted, or 0
+    int label = -1;      // owner code whose letter and count are written, or -1
+    int ships = 0;
+    bool letterOnly = false;  // a kept picture with the label's letter but not its count
+  };
+  struct LabelText {
+    QStaticText text;
+    QRect ink;  // every pixel the text touches, from where it is drawn
+  };
+
   // Every operation paints through one painter on the off-screen board; opening one is costly.
-  void Put(QPainter& painter, int cell, const QImage& picture, Blend blend);
+  // Each returns whether it drew.
+  bool Put(QPainter& painter, QPoint corner, const QImage& picture, Blend blend);
   void MarkChanged(const QRect& area);
-  void PutSprite(QPainter& painter, int cell);
-  void PutOverlay(QPainter& painter, Side side, int cell);
-  void PutEventIcon(QPainter& painter, int cell);
-  void PutLabel(QPainter& painter, Side side, int cell);
-  void PutOwnerOverlay(QPainter& painter, Side side, int cell);
+  bool PutOverlay(QPainter& painter, int ownerCode, QPoint corner);
+  bool PutEventIcon(QPainter& painter, int kind, QPoint corner);
+  void PutText(QPainter& painter, int ownerCode, const QStaticText& text, QPoint at);
+  // The area the label drew on.
+  QRect PutLabel(QPainter& painter, int ownerCode, int ships, QPoint corner);
+  // Draws the cell's steps at its corner and marks what they changed.
+  void PutCell(QPainter& painter, int cell, const CellLook& look);
+  // Draws the steps at the corner; returns the area they changed, empty when none drew.
+  QRect PutSteps(QPainter& painter, QPoint corner, const CellLook& look);
+  // The cell's whole picture, or null when the steps depend on what is already on the board.
+  const QImage* KeptPicture(const CellLook& look);
+  const QImage& ComposedPicture(const CellLook& look);
+  int EventKindAt(int cell) const;
   void Redraw(Side side, int cell, bool withEvent);
-  const QStaticText& LabelText(const QString& text);
+  const LabelText& Label(const QString& text);
 
   const GameState& state_;
   BoardPictures pictures_;
@@ -65,8 +96,11 @@ class BoardPainter final : public BoardView {
   std::function<void(const QRegion&)> onCopy_;
   // Where picSourB_ was drawn on since the last CopyBoard.
   std::vector<QRect> changed_;
+  CellPictures cellPictures_;
   // Laid-out label texts by their string: a board shows few distinct letters and counts.
-  std::map<QString, QStaticText> labelTexts_;
+  std::map<QString, LabelText> labelTexts_;
+  // Composed cell pictures by their packed CellLook.
+  std::unordered_map<std::uint64_t, QImage> keptPictures_;
 };
 
 }  // namespace quorvane

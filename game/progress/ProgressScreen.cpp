@@ -52,6 +52,11 @@ QPixmap& ProgressPicture() {
   return picture;
 }
 
+QPixmap& StartUpCaption() {
+  static QPixmap caption;
+  return caption;
+}
+
 // Not owned by a static: a screen left open at exit must not outlive the application.
 QPointer<frmLoad>& Screen() {
   static QPointer<frmLoad> screen;
@@ -60,7 +65,7 @@ QPointer<frmLoad>& Screen() {
 
 }  // namespace
 
-frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
+frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& openedCaption)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), kind_(kind) {
   setWindowTitle(QStringLiteral("Quorvane"));
   setFixedSize(350, 250);
@@ -74,7 +79,13 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
   QPalette palette = label_->palette();
   palette.setColor(QPalette::WindowText, kDetailColour);
   label_->setPalette(palette);
-  label_->setText(QString::fromUtf8(CaptionsOf(kind_).opened));
+  caption_ = QString::fromUtf8(CaptionsOf(kind_).opened);
+  // Writing the first text sets up the whole font system; the written strip needs none of it.
+  if (openedCaption.size() == label_->size()) {
+    label_->setPixmap(openedCaption);
+  } else {
+    label_->setText(caption_);
+  }
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
   timer_.setInterval(250);
@@ -83,26 +94,29 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
 }
 
 QString frmLoad::Caption() const {
-  return label_->text();
+  return caption_;
 }
 
 void frmLoad::Tick() {
   if (ticks_ < 10) {
-    label_->setText(label_->text() + QStringLiteral(". "));
+    caption_ += QStringLiteral(". ");
     ++ticks_;
   } else {
-    label_->setText(QString::fromUtf8(CaptionsOf(kind_).plain));
+    caption_ = QString::fromUtf8(CaptionsOf(kind_).plain);
     ticks_ = 0;
   }
+  label_->setText(caption_);
 }
 
-void SetProgressPicture(const QPixmap& picture) {
+void SetProgressPicture(const QPixmap& picture, const QPixmap& startUpCaption) {
   ProgressPicture() = picture;
+  StartUpCaption() = startUpCaption;
 }
 
 void mStatLoad(ProgressKind kind) {
   CloseProgressScreen();
-  Screen() = new frmLoad(ProgressPicture(), kind);
+  Screen() =
+      new frmLoad(ProgressPicture(), kind, kind == ProgressKind::StartUp ? StartUpCaption() : QPixmap());
   Screen()->show();
 }
 

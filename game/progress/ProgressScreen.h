@@ -14,8 +14,9 @@ class frmLoad final : public QWidget {
   Q_OBJECT
 
  public:
-  // picture: the program's own progress picture (the game's and the editor's differ).
-  frmLoad(const QPixmap& picture, ProgressKind kind);
+  // picture: the program's own progress picture (the game's and the editor's differ). openedCaption:
+  // the label strip with the opening caption already written, shown until the first dots.
+  frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& openedCaption = {});
 
   QString Caption() const;
   // One step of the dots; the screen's timer calls it every 250 ms.
@@ -23,6 +24,7 @@ class frmLoad final : public QWidget {
 
  private:
   QLabel* label_;
+  QString caption_;
   QTimer timer_;
   ProgressKind kind_;
   int ticks_ = 0;
@@ -30,7 +32,9 @@ class frmLoad final : public QWidget {
 
 // The program's one progress screen: shown without being modal, centred, and discarded by the
 // close routine, so the next showing starts fresh.
-void SetProgressPicture(const QPixmap& picture);
+// startUpCaption: the label strip with the start-up caption written (as the label writes it), so
+// that the program's first screen draws no text.
+void SetProgressPicture(const QPixmap& picture, const QPixmap& startUpCaption = {});
 // mStatLoad: shows the screen for kind (a screen already open is replaced).
 void mStatLoad(ProgressKind kind);
 // Stops the timer and discards the screen; nothing when none is open.

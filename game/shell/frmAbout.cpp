@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtMath>
 #include <utility>
 #include <vector>
@@ -52,11 +54,23 @@ class frmAbout::Frame final : public QWidget {
   std::vector<QPixmap> pictures_;
 };
 
-// rtb1(i): one copy of the credits text, drawn from the screen's one document.
+namespace {
+
+void DrawCredits(QPainter& painter, const QTextDocument& document, const QRect& clip) {
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, kDetailColour);
+  context.clip = clip;
+  document.documentLayout()->draw(&painter, context);
+}
+
+}  // namespace
+
+// rtb1(i): one copy of the credits text, drawn from the screen's one document; where the screen
+// keeps the text written, copied from there.
 class frmAbout::TextBoxView final : public QWidget {
  public:
-  TextBoxView(QWidget* parent, const QTextDocument& document, int index)
-      : QWidget(parent), document_(document) {
+  TextBoxView(QWidget* parent, const QTextDocument& document, const QImage& written, int index)
+      : QWidget(parent), document_(document), written_(written) {
     setObjectName(QStringLiteral("rtb1(%1)").arg(index));
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -64,14 +78,18 @@ class frmAbout::TextBoxView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, kDetailColour);
-    context.clip = event->rect();
-    document_.documentLayout()->draw(&painter, context);
+    const QRect copied = event->rect() & written_.rect();
+    if (!copied.isEmpty()) painter.drawImage(copied.topLeft(), written_, copied);
+    // Columns over the frame's pictures are written here, over them.
+    const QRect rest = event->rect() & QRect(written_.width(), 0, width() - written_.width(), height());
+    if (rest.isEmpty()) return;
+    painter.setClipRect(rest);
+    DrawCredits(painter, document_, rest);
   }
 
  private:
   const QTextDocument& document_;
+  const QImage& written_;
 };
 
 frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMenu)
@@ -92,10 +110,14 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
   LoadRtfFile(programFolder + kCreditsFile, credits_);
   credits_.setDefaultFont(WindowFont());
   credits_.setTextWidth(kCreditsViewport.width());
+  // The boxes write part of the text at every step; its lines are shaped once.
+  for (QTextBlock block = credits_.begin(); block.isValid(); block = block.next())
+    block.layout()->setCacheEnabled(true);
   const int height = CreditsLoop::FittedHeight(kCreditsViewport.height(), qCeil(credits_.size().height()));
   loop_ = std::make_unique<CreditsLoop>(kCreditsViewport.height(), height, kScrollStep);
+  WriteCredits(height);
   for (int i = 0; i < 2; ++i) {
-    boxes_[i] = new TextBoxView(viewport_, credits_, i);
+    boxes_[i] = new TextBoxView(viewport_, credits_, written_, i);
     boxes_[i]->resize(kCreditsViewport.width(), height);
   }
   PlaceTextBoxes();
@@ -121,6 +143,23 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
 }
 
 frmAbout::~frmAbout() = default;
+
+// Writing the whole text every 50 ms was nearly all the screen's work. In the columns where the
+// frame under the viewport is one colour in every row, the text written once over that colour is,
+// pixel for pixel, what writing it over the frame gives at any height: those columns are copied.
+void frmAbout::WriteCredits(int boxHeight) {
+  QImage under(kCreditsViewport.size(), QImage::Format_RGB32);
+  frame_->render(&under, QPoint(), QRegion(kCreditsViewport), QWidget::DrawWindowBackground);
+  const QRgb plain = under.pixel(0, 0);
+  int plainColumns = 0;
+  for (bool same = true; same && plainColumns < under.width(); plainColumns += same) {
+    for (int y = 0; same && y < under.height(); ++y) same = under.pixel(plainColumns, y) == plain;
+  }
+  written_ = QImage(plainColumns, boxHeight, QImage::Format_RGB32);
+  written_.fill(plain);
+  QPainter painter(&written_);
+  DrawCredits(painter, credits_, written_.rect());
+}
 
 void frmAbout::ShowTimerTick() {
   showTimer_.stop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QTextDocument>
 #include <QTimer>
@@ -45,9 +46,12 @@ class frmAbout final : public QWidget {
   class TextBoxView;
 
   void PlaceTextBoxes();
+  void WriteCredits(int boxHeight);
 
   std::function<void()> backToMenu_;
   QTextDocument credits_;
+  // The credits' left columns written once over the frame's colour under them.
+  QImage written_;
   Frame* frame_;
   QWidget* viewport_;
   std::array<QWidget*, 2> boxes_{};

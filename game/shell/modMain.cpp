@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   EndWhenNoWindowIsLeft();
   const ProgramFolders folders = ProgramFolder();
 
-  SetProgressPicture(LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("picture")));
+  SetProgressPicture(LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("picture")),
+                     LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("caption")));
   mStatLoad(ProgressKind::StartUp);
   QCoreApplication::processEvents();
 

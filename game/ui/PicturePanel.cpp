@@ -33,9 +33,36 @@ void PicturePanel::DrawText(QPointF topLeft, const QColor& colour, const QString
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(font_);
   painter.setPen(colour);
-  const QFontMetricsF metrics(font_);
-  painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+  if (const QStaticText* laidOut = LaidOut(text)) {
+    painter.drawStaticText(topLeft, *laidOut);
+  } else {
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font_).ascent()), text);
+  }
   update();
+}
+
+void PicturePanel::SetPanelFont(const QFont& font) {
+  if (font == font_) return;
+  font_ = font;
+  laidOut_.clear();
+  seenOnce_.clear();
+}
+
+const QStaticText* PicturePanel::LaidOut(const QString& text) {
+  auto found = laidOut_.find(text);
+  if (found != laidOut_.end()) return &found->second;
+  // Laying a text out costs more than drawing it once, so only a text drawn again is kept: the
+  // captions and the figures that stay, not every count of every turn.
+  if (seenOnce_.insert(text).second) {
+    if (seenOnce_.size() > kMostKeptTexts) seenOnce_ = {text};
+    return nullptr;
+  }
+  if (laidOut_.size() >= kMostKeptTexts) laidOut_.clear();
+  QStaticText laidOut(text);
+  laidOut.setTextFormat(Qt::PlainText);
+  laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+  laidOut.prepare(QTransform(), font_);
+  return &laidOut_.emplace(text, std::move(laidOut)).first->second;
 }
 
 double PicturePanel::TextWidth(const QString& text) const {

@@ -5,8 +5,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
+#include <map>
+#include <set>
 
 #include "WindowStyle.h"
 
@@ -26,7 +29,7 @@ class PicturePanel final : public QWidget {
   void DrawText(QPointF topLeft, const QColor& colour, const QString& text);
   // Width in pixels of the text in the panel's font, for fitting checks.
   double TextWidth(const QString& text) const;
-  void SetPanelFont(const QFont& font) { font_ = font; }
+  void SetPanelFont(const QFont& font);
 
   const QImage& Picture() const { return picture_; }
 
@@ -39,10 +42,18 @@ class PicturePanel final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // A window draws the same captions and figures over and over: those are shaped once. Null for
+  // a text not yet drawn before.
+  const QStaticText* LaidOut(const QString& text);
+  static constexpr std::size_t kMostKeptTexts = 512;
+
   QImage picture_;
   QPixmap background_;
   QColor colour_;
   QFont font_;
+  // Texts in the panel's font.
+  std::map<QString, QStaticText> laidOut_;
+  std::set<QString> seenOnce_;
 };
 
 }  // namespace quorvane

@@ -1,5 +1,7 @@
 #include "WindowPictures.h"
 
+#include <QImageReader>
+
 namespace quorvane {
 
 QString WindowPictureFile(const QString& window, const QString& element) {
@@ -7,9 +9,10 @@ QString WindowPictureFile(const QString& window, const QString& element) {
 }
 
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element) {
-  QPixmap picture;
-  picture.load(programFolder + WindowPictureFile(window, element));
-  return picture;
+  QImageReader reader(programFolder + WindowPictureFile(window, element), "png");
+  // Told the format, the reader neither loads nor asks every image plug-in of the system.
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace quorvane

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include "shell/frmAbout.h"
 #include "ui/HighlightItem.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 namespace {
@@ -221,6 +225,43 @@ TEST(AboutScreen, ShippedCreditsAreDrawnInTheViewport) {
     for (int x = kCreditsViewport.left(); x <= kCreditsViewport.right(); ++x)
       if (shot.pixelColor(x, y) != kWindowFrameColour) ++lit;
   EXPECT_GT(lit, 200);
+}
+
+// The credits as the boxes once wrote them at every step: the frame under the viewport, then the
+// text written over it wherever the boxes stand.
+QImage WrittenStraight(frmAbout& about) {
+  QImage shot = about.grab().toImage();
+  QPainter painter(&shot);
+  painter.setClipRect(kCreditsViewport);
+  about.findChild<QWidget*>("fraGamesGL")
+      ->render(&painter, kCreditsViewport.topLeft(), QRegion(kCreditsViewport),
+               QWidget::DrawWindowBackground);
+  for (int i = 0; i < 2; ++i) {
+    const QWidget* box = about.TextBox(i);
+    if (box->isHidden()) continue;
+    painter.save();
+    painter.translate(kCreditsViewport.topLeft() + box->pos());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, kDetailColour);
+    context.clip = box->rect();
+    about.Credits().documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  return shot;
+}
+
+// The shipped credits over the shipped pictures, at the top, on the way, with the copy following
+// the end and after the jump back: every pixel as the text written straight over the frame.
+TEST(AboutScreen, ScrollingCreditsLookAsWrittenStraightOverTheFrame) {
+  frmAbout about(QStringLiteral(QUORVANE_PROGRAM_DIR), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  const int loop = about.TextBox(0)->height();
+  ASSERT_GT(loop, kCreditsViewport.height());
+  int step = 0;
+  for (int at : {0, 1, 37, loop - kCreditsViewport.height() + 5, loop - 3, loop + 11}) {
+    for (; step < at; ++step) about.ScrollStep();
+    ASSERT_EQ(about.grab().toImage(), WrittenStraight(about)) << "after " << step << " steps";
+  }
 }
 
 }  // namespace

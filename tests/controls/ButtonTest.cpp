@@ -103,6 +103,17 @@ TEST_F(ButtonTest, HoverPressMoveAndReleaseShowTheirPictures) {
   EXPECT_EQ(clicks.count(), 0);
 }
 
+TEST_F(ButtonTest, ShownAgainAfterBeingHiddenUnderThePointerItShowsTheFlatPicture) {
+  WithPictures();
+  Show();
+  QTest::mouseMove(button_, kInside);
+  ASSERT_EQ(Shown(), kUp);
+  button_->hide();
+  button_->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown(), kFlat);
+}
+
 TEST_F(ButtonTest, ClickIsRaisedOnceWhileTheUpPictureIsShownThenTheFlatOneReturns) {
   WithPictures();
   Show();

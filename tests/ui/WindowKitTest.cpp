@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "ui/WindowControls.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 namespace {
@@ -126,6 +129,41 @@ TEST(PicturePanelTest, TextStartsAtItsTopLeftCornerAndClearRemovesIt) {
   EXPECT_NEAR(ink.width(), panel.TextWidth("Корабли"), 3);
   panel.Clear();
   EXPECT_EQ(panel.Picture().pixelColor(ink.center()), QColor(Qt::black));
+}
+
+// Texts are drawn as a painter draws them straight onto the picture, pixel for pixel, in every font
+// a window uses, at whole and fractional corners, over a picture and over each other.
+TEST(PicturePanelTest, TextsMatchTextsDrawnStraightOntoThePicture) {
+  LoadWindowFonts(QUORVANE_PROGRAM_DIR);
+  const QPixmap background = QPixmap::fromImage(QImage(QUORVANE_PROGRAM_DIR "pictures/board/imgDesk.png"));
+  struct Line {
+    QPointF at;
+    QColor colour;
+    const char* text;
+  };
+  const Line lines[] = {{{1, 25}, QColor(0, 255, 0), "Оппонент 3: 1234"},
+                        {{1, 37}, QColor(255, 255, 0), "Вы: 0"},
+                        {{0, 0}, QColor(255, 255, 255), "Независимые: -32768"},
+                        {{12.5, 50}, QColor(128, 128, 255), "Корабли (всего)"},
+                        {{33.37, 61.5}, QColor(224, 214, 182), "Производство: 17 ходов"},
+                        {{3, 51}, QColor(255, 0, 0), "Оппонент 3: 1234"},
+                        {{40.25, 80}, QColor(10, 10, 10), "AaWw 0123456789 ,.;:!?()[]"}};
+  for (const QFont& font : {WindowFont(), BoldWindowFont(), SmallWindowFont()}) {
+    PicturePanel panel(nullptr, QRect(0, 0, 260, 120), background, QColor(136, 147, 164), font);
+    QImage expected = panel.Picture().copy();
+    for (int round = 0; round < 2; ++round) {  // the second round draws laid-out texts again
+      for (const Line& line : lines) {
+        panel.DrawText(line.at, line.colour, QString::fromUtf8(line.text));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font);
+        painter.setPen(line.colour);
+        painter.drawText(QPointF(line.at.x(), line.at.y() + QFontMetricsF(font).ascent()),
+                         QString::fromUtf8(line.text));
+      }
+      ASSERT_EQ(panel.Picture(), expected) << font.family().toStdString() << " round " << round;
+    }
+  }
 }
 
 TEST(WindowControlsTest, ButtonTakesItsPicturesPlaceAndToolTip) {
@@ -257,6 +295,39 @@ TEST(ProgressScreenTest, EachShowingStartsFresh) {
     EXPECT_EQ(OpenProgressScreen()->Caption(), caption);
     CloseProgressScreen();
   }
+}
+
+// The game's first screen shows its caption as a written strip; it must look exactly as the label
+// writing the caption, and the dots then follow as text.
+TEST(ProgressScreenTest, TheWrittenStartUpCaptionLooksAsTheLabelWritingIt) {
+  const QPixmap picture = LoadWindowPicture(QUORVANE_PROGRAM_DIR, "load", "picture");
+  const QPixmap written = LoadWindowPicture(QUORVANE_PROGRAM_DIR, "load", "caption");
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_EQ(written.size(), QSize(337, 11));
+  const auto shown = [&](const QPixmap& caption, int ticks) {
+    SetProgressPicture(picture, caption);
+    mStatLoad(ProgressKind::StartUp);
+    for (int tick = 0; tick < ticks; ++tick) OpenProgressScreen()->Tick();
+    const QString text = OpenProgressScreen()->Caption();
+    const QImage screen = OpenProgressScreen()->grab().toImage();
+    CloseProgressScreen();
+    return std::make_pair(text, screen);
+  };
+  for (int ticks : {0, 1}) {
+    const auto [writtenText, writtenScreen] = shown(written, ticks);
+    const auto [labelText, labelScreen] = shown({}, ticks);
+    EXPECT_EQ(writtenText, labelText);
+    EXPECT_EQ(writtenScreen, labelScreen) << ticks << " ticks";
+  }
+  // Other kinds never show the start-up strip.
+  SetProgressPicture(picture, written);
+  mStatLoad(ProgressKind::Saving);
+  const QImage saving = OpenProgressScreen()->grab().toImage();
+  CloseProgressScreen();
+  SetProgressPicture(picture);
+  mStatLoad(ProgressKind::Saving);
+  EXPECT_EQ(OpenProgressScreen()->grab().toImage(), saving);
+  CloseProgressScreen();
 }
 
 }  // namespace

@@ -320,5 +320,102 @@ TEST(BoardPainterGame, TheVisibleBoardShowsTheWholeOffScreenBoardAfterEveryTurn)
   }
 }
 
+// The same game drawn twice with the real pictures and font: once from kept cell pictures, once
+// step by step on the board. Every pixel must agree.
+struct TwinBoards {
+  struct Drawn {
+    explicit Drawn(BoardPainter::CellPictures cellPictures)
+        : painter(*state, BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR)), cellPictures) {}
+    std::unique_ptr<GameState> state = std::make_unique<GameState>();
+    BoardPainter painter;
+    SilentView view;
+    SeededRandom random{5};
+    Game game{*state, painter, view, random};
+  };
+
+  template <typename Step>
+  void Both(Step step) {
+    step(kept);
+    step(composed);
+  }
+  void ExpectSame(const char* when) const {
+    ASSERT_EQ(kept.painter.SourceBoard(), composed.painter.SourceBoard()) << when;
+    ASSERT_EQ(kept.painter.VisibleBoard(), composed.painter.VisibleBoard()) << when;
+  }
+
+  Drawn kept{BoardPainter::CellPictures::Kept};
+  Drawn composed{BoardPainter::CellPictures::Composed};
+};
+
+TEST(BoardPainterCellPictures, FullDrawTurnsBlinkAndRoutePreviewMatchTheStepByStepDrawing) {
+  TwinBoards twins;
+  twins.Both([](TwinBoards::Drawn& d) { StartNewGame(d.game, 3, 5, kCellCount); });
+  twins.ExpectSame("new game");
+  twins.Both([](TwinBoards::Drawn& d) { d.painter.DrawAllPlanets(); });
+  twins.ExpectSame("full draw");
+  int captures = 0;
+  for (int turn = 0; turn < 40; ++turn) {
+    const GameState before = *twins.kept.state;
+    twins.Both([](TwinBoards::Drawn& d) { RunTurn(d.game); });
+    twins.ExpectSame("turn");
+    for (int cell = 0; cell < kSlotCount; ++cell)
+      captures += before.Planets[cell].Owner != twins.kept.state->Planets[cell].Owner;
+  }
+  EXPECT_GT(captures, 0);
+
+  int own = 0;
+  while (own < kSlotCount &&
+         !(twins.kept.state->Planets[own].Present && twins.kept.state->Planets[own].Owner == 0))
+    ++own;
+  ASSERT_LT(own, kSlotCount);
+  for (bool withOverlay : {false, true, false}) {
+    twins.Both([&](TwinBoards::Drawn& d) { d.painter.DrawPlayerPlanet(own, withOverlay); });
+    twins.ExpectSame("blink");
+  }
+  for (int frame = 0; frame <= kRouteFrames; ++frame) {
+    twins.Both([&](TwinBoards::Drawn& d) {
+      for (int cell = 1; cell < kSlotCount; cell += 37) d.painter.DrawRouteMark(cell, frame);
+      d.painter.CopyBoard();
+    });
+    twins.ExpectSame("route preview");
+  }
+}
+
+// Cells a file can hold: counts too wide for the sprite, negative counts, corners across the edge,
+// pictures and owners without pictures, marks of other kinds.
+TEST(BoardPainterCellPictures, UnusualCellsMatchTheStepByStepDrawing) {
+  TwinBoards twins;
+  twins.Both([](TwinBoards::Drawn& d) {
+    d.painter.ClearBoards();
+    struct Odd {
+      int cell, x, y, picture, owner, ships, mark;
+    };
+    for (const Odd& odd :
+         {Odd{1, 740, -10, 3, 0, 5, 3}, Odd{2, -12, 300, 4, 2, 12345, 2}, Odd{3, 60, 60, 200, 3, 99, 7},
+          Odd{4, 90, 60, 5, 9, 7, 1}, Odd{5, 120, 60, 6, 4, -32768, 2}, Odd{6, 150, 60, 7, 6, 999, 3},
+          Odd{7, 735, 650, 8, 5, 42, 0}}) {
+      Planet& p = d.state->Planets[odd.cell];
+      p = Planet{};
+      p.Present = true;
+      p.X = static_cast<std::int16_t>(odd.x);
+      p.Y = static_cast<std::int16_t>(odd.y);
+      p.Picture = static_cast<std::uint8_t>(odd.picture);
+      p.Owner = static_cast<std::uint8_t>(odd.owner);
+      p.Ships = static_cast<std::int16_t>(odd.ships);
+      d.state->EventMarks[odd.cell] =
+          EventMark{odd.mark != 0, static_cast<std::int16_t>(odd.cell), static_cast<std::uint8_t>(odd.mark)};
+    }
+    d.painter.DrawAllPlanets();
+    for (int cell = 1; cell <= 7; ++cell) {
+      d.painter.RedrawPlanetKeepingEvent(Side::Opponent3, cell);
+      d.painter.DrawPlayerPlanet(cell, cell % 2 == 0);
+      d.painter.DrawEventIcon(cell);
+      d.painter.DrawFleetIcon(cell + 20);
+    }
+    d.painter.CopyBoard();
+  });
+  twins.ExpectSame("unusual cells");
+}
+
 }  // namespace
 }  // namespace quorvane
