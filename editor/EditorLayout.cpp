@@ -1,5 +1,7 @@
 #include "EditorLayout.h"
 
+#include "rules/GameState.h"
+
 namespace quorvane::editor {
 
 namespace {
@@ -29,7 +31,7 @@ const EditorLayout& Layout() {
       .propertyBars = {{
           Bar("scrPlSh", {897, 200, 120, 20}, 0, 19, 0, 5),
           Bar("scrPlSt", {897, 253, 120, 20}, 0, 6, 1, 1),
-          Bar("scrPlSp", {897, 307, 120, 20}, 0, 99, 10, 10),
+          Bar("scrPlSp", {897, 307, 120, 20}, 0, kMaxGarrison, 10, 10),
           Bar("scrPlUl", {897, 360, 120, 20}, 0, 10, 5, 5),
           Bar("scrPlUr", {897, 413, 120, 20}, 0, 10, 5, 5),
       }},

@@ -15,7 +15,6 @@ namespace quorvane {
 namespace {
 
 constexpr int kMaxOrders = 99;
-constexpr int kMaxGarrison = 99;
 
 void DrawProductionPanel(Game& game, int cell, int amount, int term) {
   const Planet& planet = game.state.Planets[cell];

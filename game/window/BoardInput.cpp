@@ -7,12 +7,6 @@
 
 namespace quorvane {
 
-namespace {
-
-constexpr int kFullGarrison = 99;
-
-}  // namespace
-
 BoardInput::BoardInput(Game& game, OrderControls& controls, QObject* parent)
     : QObject(parent), game_(game), controls_(controls) {
   blink_.setInterval(kBlinkMilliseconds);
@@ -59,7 +53,7 @@ void BoardInput::ClickCell(int cell) {
   }
   s.OwnSelected = false;
   s.LastClicked = cell;
-  if (planet.Ships >= kFullGarrison) {
+  if (planet.Ships >= kMaxGarrison) {
     ShowRefusal(game_, Refusal::GarrisonFull);
     EndOfClick();
     return;

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <array>
 
+#include "rules/GameState.h"
 #include "ui/WindowControls.h"
 
 namespace quorvane {
@@ -50,11 +51,12 @@ inline const std::array<ButtonElement, 11> kStarsButtons = {{
     {"butRight", {479, 714, 24, 12}, "Следующее", false},
 }};
 
-// The amount of an order; the panel sets its range when it opens.
+// The amount of an order; the panel sets its range when it opens, at most the room of an empty
+// planet.
 inline const ScrollBarElement kAmountBar{.name = "scrWrPl",
                                          .place = {897, 507, 120, 20},
                                          .min = 1,
-                                         .max = 99,
+                                         .max = kMaxGarrison,
                                          .value = 1,
                                          .smallChange = 1,
                                          .largeChange = 10,
