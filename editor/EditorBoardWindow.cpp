@@ -9,6 +9,7 @@
 #include "MapStatistics.h"
 #include "PlanetEditing.h"
 #include "PlanetName.h"
+#include "board/BoardPoint.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
@@ -209,7 +210,7 @@ bool EditorBoardWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != board_) return QWidget::eventFilter(watched, event);
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const auto cell = BoardCellAt(mouse->position());
+  const auto cell = CellUnderPointer(mouse->position());
   if (!cell) return false;
   if (event->type() == QEvent::MouseMove) {
     ShowEditorPlanetInfo(editor_, *cell);
