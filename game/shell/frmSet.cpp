@@ -31,8 +31,8 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
     const SettingElement& element = kSettingElements[row];
     captions_[row] = new PicturePanel(this, element.captionPlace, {}, kPanelColour);
     captions_[row]->setObjectName(element.captionBox);
-    values_[row] =
-        ReadPreference(preferences, element.preference, element.fallback, element.bar.min, element.bar.max);
+    values_[row] = PreferenceInRange(preferences, element.preference, element.fallback, element.bar.min,
+                                     element.bar.max);
     QWidget* bar = controls.ScrollBar(this, element.bar);
     bars_[row] = bar;
     if (bar) bar->setProperty("value", values_[row]);
