@@ -17,8 +17,12 @@ inline const QColor kAboutLineColour{204, 204, 204};
 inline const QColor kWindowFrameColour{16, 20, 38};
 inline const QColor kActiveCaptionTextColour{112, 128, 196};
 
-// Registers the shipped window fonts (fonts/ of the program folder); call once before any window.
-void LoadWindowFonts(const QString& programFolder);
+// Registers the fonts shipped in fonts/ of the program folder, for the windows, the board labels and
+// the picture generator alike. Only the first call registers; every call returns whether both fonts
+// were registered. Call it before any text is laid out.
+bool LoadWindowFonts(const QString& programFolder);
+// The family of the shipped fonts; "DejaVu Sans" until they are registered.
+QString WindowFontFamily();
 // Verdana 8.25 pt stand-in: DejaVu Sans at 11 px.
 QFont WindowFont();
 QFont BoldWindowFont();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "ui/WindowControls.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 namespace {
@@ -77,6 +79,16 @@ TEST(SingleInstanceTest, ALockFileThatCannotBeMadeStartsTheProgramAndSaysWhy) {
   EXPECT_NE(said.find("kit-test.lock"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_EQ(said.back(), '\n');
+}
+
+// The windows, the board labels and the picture generator all ask; only the first call registers.
+TEST(WindowFontsTest, AreRegisteredOnceForEveryTextOfTheProgram) {
+  const QTemporaryDir empty;
+  ASSERT_TRUE(LoadWindowFonts(QStringLiteral(QUORVANE_PROGRAM_DIR)));
+  EXPECT_TRUE(LoadWindowFonts(empty.path() + "/"));
+  EXPECT_EQ(WindowFontFamily(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(WindowFont()).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_TRUE(QFontInfo(BoldWindowFont()).bold());
 }
 
 TEST(PicturePanelTest, ClearPutsColourThenPicture) {
