@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "EditorBoard.h"
 #include "EditorLayout.h"
@@ -12,6 +11,7 @@
 #include "board/BoardPoint.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane::editor {
@@ -35,7 +35,6 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
       registry_(registry),
       folder_(std::move(programFolder)),
       openDialog_(std::move(openDialog)),
-      skin_(LoadWindowPicture(folder_, kEditorPictures, kSkinPicture)),
       painter_(map, BoardPictures::Load(folder_)),
       editor_{map, painter_, *this} {
   setObjectName(QStringLiteral("frmStars"));
@@ -43,6 +42,7 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
   setFont(WindowFont());
   setGeometry(Layout().window);
   setFixedSize(Layout().window.size());
+  new WindowSkin(this, LoadWindowPicture(folder_, kEditorPictures, kSkinPicture), kPanelColour);
   BuildControls();
   ShowPropertyPanel(false);
   mLoadForm();
@@ -218,12 +218,6 @@ bool EditorBoardWindow::eventFilter(QObject* watched, QEvent* event) {
     BoardPress(editor_, mouse->button() == Qt::LeftButton ? PressButton::Left : PressButton::Other, *cell);
   }
   return false;
-}
-
-void EditorBoardWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), kPanelColour);
-  painter.drawPixmap(0, 0, skin_);
 }
 
 void EditorBoardWindow::mousePressEvent(QMouseEvent* event) {

@@ -52,7 +52,6 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -67,7 +66,6 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   ControlRegistry& registry_;
   QString folder_;
   MapDialogOpener openDialog_;
-  QPixmap skin_;
   BoardPainter painter_;
   BoardWidget* board_ = nullptr;
   PicturePanel* statistics_ = nullptr;

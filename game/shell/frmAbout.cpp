@@ -1,12 +1,10 @@
 #include "frmAbout.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QtMath>
 #include <utility>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "shell/RtfReader.h"
 #include "ui/HighlightItem.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -157,8 +156,7 @@ void frmAbout::closeEvent(QCloseEvent* event) {
 
 frmAbout* ShowAbout(std::function<void()> backToMenu) {
   auto* about = new frmAbout(ProgramFolder(), std::move(backToMenu));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    about->move(screen->geometry().center() - about->rect().center());
+  CentreOnScreen(*about);
   about->show();
   about->activateWindow();
   return about;

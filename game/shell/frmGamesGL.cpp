@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -16,7 +16,7 @@ frmGamesGL::frmGamesGL(const QString& programFolder, Commands run)
   setWindowTitle(QStringLiteral("Quorvane"));
   setFont(WindowFont());
   setFixedSize(kMenuSize);
-  move(screen()->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
 
   frame_->setObjectName(kMenuFrame);
   frame_->setGeometry(rect());

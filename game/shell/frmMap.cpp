@@ -1,16 +1,15 @@
 #include "frmMap.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QScreen>
 
 #include "maps/MapPackage.h"
 #include "mapui/MapListView.h"
 #include "saves/SaveFileCheck.h"
 #include "ui/BusyPointer.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -24,10 +23,10 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
   setObjectName(QStringLiteral("frmMap"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setFont(WindowFont());
-  background_ = LoadWindowPicture(folder_, QStringLiteral("map"), QStringLiteral("picture"));
-  setFixedSize(background_.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background_.size());
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  const QPixmap background = LoadWindowPicture(folder_, QStringLiteral("map"), QStringLiteral("picture"));
+  setFixedSize(background.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background.size());
+  new WindowSkin(this, background, kUnpaintedColour);
+  CentreOnScreen(*this);
 
   WindowControls controls(registry, folder_, QStringLiteral("map"));
   for (const MapFormElement& element : kMapWindowLayout) BuildMapFormElement(this, element, controls);
@@ -46,12 +45,6 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
                   [this] { UnpackSelected(); });
   OnControlSignal(findChild<QWidget*>(QStringLiteral("butExit")), "Click", this, [this] { reject(); });
   FillMapList(*lstLoad_, folder_);
-}
-
-void frmMap::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), kUnpaintedColour);
-  painter.drawPixmap(0, 0, background_);
 }
 
 void frmMap::keyPressEvent(QKeyEvent* event) {

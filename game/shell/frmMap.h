@@ -38,7 +38,6 @@ class frmMap final : public QDialog {
   const QByteArray& MapFile() const { return mapFile_; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -47,7 +46,6 @@ class frmMap final : public QDialog {
 
   QString folder_;
   QByteArray mapFile_;
-  QPixmap background_;
   QListWidget* lstLoad_ = nullptr;
   QLineEdit* txtLMName_ = nullptr;
   QPlainTextEdit* txtLMOpis_ = nullptr;

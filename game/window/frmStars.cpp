@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTimer>
 
 #include "ReportViewer.h"
@@ -20,6 +19,7 @@
 #include "ui/PicturePanel.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -74,7 +74,7 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   setWindowTitle(QStringLiteral("Quorvane"));
   setGeometry(kStarsPlace);
   setFixedSize(kStarsPlace.size());
-  skin_ = LoadWindowPicture(folder_, kStarsWindow, QStringLiteral("imgSkin"));
+  new WindowSkin(this, LoadWindowPicture(folder_, kStarsWindow, QStringLiteral("imgSkin")), kSkinColour);
 
   board_ = new BoardWidget(painter, this);
   board_->setObjectName(QStringLiteral("picGameB"));
@@ -432,12 +432,6 @@ int frmStars::AmountValue() const {
 }
 
 // Events
-
-void frmStars::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), kSkinColour);
-  if (!skin_.isNull()) painter.drawPixmap(0, 0, skin_);
-}
 
 void frmStars::mousePressEvent(QMouseEvent* event) {
   FocusBoard();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -91,7 +90,6 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int AmountValue() const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -118,7 +116,6 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   Game game_;
   SettingsStore& preferences_;
   const QString folder_;
-  QPixmap skin_;
   BoardWidget* board_ = nullptr;
   QHash<QString, PicturePanel*> panels_;
   QHash<QString, QWidget*> controls_;

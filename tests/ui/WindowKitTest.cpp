@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "ui/WindowControls.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -89,6 +92,41 @@ TEST(WindowFontsTest, AreRegisteredOnceForEveryTextOfTheProgram) {
   EXPECT_EQ(WindowFontFamily(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(QFontInfo(WindowFont()).family(), QStringLiteral("DejaVu Sans"));
   EXPECT_TRUE(QFontInfo(BoldWindowFont()).bold());
+}
+
+TEST(WindowSkinTest, ShowsItsColourThenItsPictureUnderEveryControl) {
+  QWidget window;
+  window.resize(40, 30);
+  new WindowSkin(&window, Solid(Qt::red, {20, 10}), Qt::blue, {5, 5});
+  auto* control = new QWidget(&window);
+  control->setGeometry(30, 20, 10, 10);
+  control->setAutoFillBackground(true);
+  control->setPalette(QPalette(Qt::green));
+  const QImage shown = window.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(shown.pixelColor(24, 14), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(25, 15), QColor(Qt::blue));
+  EXPECT_EQ(shown.pixelColor(35, 25), QColor(Qt::green));
+}
+
+TEST(WindowSkinTest, LetsThePointerThroughAndFollowsTheWindowsSize) {
+  QWidget window;
+  window.resize(40, 30);
+  auto* skin = new WindowSkin(&window, QPixmap(), Qt::blue);
+  EXPECT_EQ(window.childAt(10, 10), nullptr);
+  window.show();
+  window.resize(60, 50);
+  EXPECT_EQ(skin->geometry(), QRect(0, 0, 60, 50));
+}
+
+TEST(WindowPlacementTest, CentresAWindowOnItsScreenOrOverAnArea) {
+  QWidget window;
+  window.resize(100, 60);
+  CentreOnScreen(window);
+  ASSERT_NE(window.screen(), nullptr);
+  EXPECT_EQ(window.geometry().center(), window.screen()->geometry().center());
+  CentreOver(window, {200, 100, 300, 200});
+  EXPECT_EQ(window.geometry(), QRect(300, 170, 100, 60));
 }
 
 TEST(PicturePanelTest, ClearPutsColourThenPicture) {
