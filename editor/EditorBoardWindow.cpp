@@ -1,6 +1,7 @@
 #include "EditorBoardWindow.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 
 #include "EditorBoard.h"
@@ -54,17 +55,17 @@ void EditorBoardWindow::BuildControls() {
   strip->setObjectName(QString::fromUtf8(layout.dragStrip.name));
   connect(strip, &WindowDragArea::Released, this, &EditorBoardWindow::FocusBoard);
 
-  const auto panel = [this](const PlacedElement& element, const QFont& font) {
-    auto* created = new PicturePanel(
-        this, element.place, LoadWindowPicture(folder_, kEditorPictures, element.name), kPanelColour, font);
-    created->setObjectName(QString::fromUtf8(element.name));
-    connect(created, &PicturePanel::Pressed, this, &EditorBoardWindow::FocusBoard);
-    return created;
-  };
-  statistics_ = panel(layout.statisticsPanel, WindowFont());
-  info_ = panel(layout.infoPanel, WindowFont());
-  PicturePanel* about = panel(layout.aboutStrip, SmallWindowFont());
-  about->DrawText({0, 0}, kAboutLineColour, QString::fromUtf8(kAboutLine));
+  WindowControls controls(registry_, folder_, kEditorPictures);
+  QHash<QString, PicturePanel*> panels;
+  for (const PanelElement& element : kEditorPanels) {
+    PicturePanel* panel = controls.Panel(this, element);
+    connect(panel, &PicturePanel::Pressed, this, &EditorBoardWindow::FocusBoard);
+    panels.insert(panel->objectName(), panel);
+  }
+  statistics_ = panels.value(QStringLiteral("picGameSP"));
+  info_ = panels.value(QStringLiteral("picGameS"));
+  panels.value(QStringLiteral("picGameCR"))
+      ->DrawText({0, 0}, kAboutLineColour, QString::fromUtf8(kAboutLine));
 
   board_ = new BoardWidget(painter_, this);
   board_->setObjectName(QString::fromUtf8(layout.board.name));
@@ -73,7 +74,6 @@ void EditorBoardWindow::BuildControls() {
   board_->setFocusPolicy(Qt::StrongFocus);
   board_->installEventFilter(this);
 
-  WindowControls controls(registry_, folder_, kEditorPictures);
   for (const ButtonElement* element :
        {&layout.butMin, &layout.butExt, &layout.butSave, &layout.butLoad, &layout.butNew}) {
     QWidget* button = controls.Button(this, *element);

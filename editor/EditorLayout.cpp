@@ -18,10 +18,7 @@ const EditorLayout& Layout() {
   static const EditorLayout layout{
       .window = {0, 0, 1024, 740},
       .dragStrip = {"lblMoveF", {0, 0, 1024, 16}},
-      .statisticsPanel = {"picGameSP", {6, 22, 125, 208}},
-      .infoPanel = {"picGameS", {6, 231, 125, 67}},
       .board = {"picGameB", {139, 22, 751, 661}},
-      .aboutStrip = {"picGameCR", {793, 719, 223, 15}},
       .nameBox = {"txtPlNm", {901, 467, 113, 19}},
       .butMin = {"butMin", {987, 2, 16, 16}, "Свернуть", false},
       .butExt = {"butExt", {1004, 2, 16, 16}, "Закрыть", false},

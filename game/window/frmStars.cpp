@@ -83,7 +83,7 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   connect(board_, &BoardWidget::Hovered, this, &frmStars::HoverAt);
   connect(board_, &BoardWidget::EnterPressed, this, &frmStars::NextTurn);
 
-  BuildPanels();
+  BuildPanels(registry);
   auto* strip = new WindowDragArea(this, kDragStripPlace);
   strip->setObjectName(QStringLiteral("lblMoveF"));
   connect(strip, &WindowDragArea::Released, this, &frmStars::FocusBoard);
@@ -98,14 +98,12 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
 
 frmStars::~frmStars() = default;
 
-void frmStars::BuildPanels() {
+void frmStars::BuildPanels(ControlRegistry& registry) {
+  WindowControls build(registry, folder_, kStarsWindow);
   for (const PanelElement& element : kStarsPanels) {
-    const QString name = QString::fromUtf8(element.name);
-    auto* panel = new PicturePanel(this, element.place, LoadWindowPicture(folder_, kStarsWindow, name),
-                                   kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
-    panel->setObjectName(name);
+    PicturePanel* panel = build.Panel(this, element);
     connect(panel, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
-    panels_.insert(name, panel);
+    panels_.insert(panel->objectName(), panel);
   }
 }
 

@@ -95,7 +95,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void changeEvent(QEvent* event) override;
 
  private:
-  void BuildPanels();
+  void BuildPanels(ControlRegistry& registry);
   void BuildControls(ControlRegistry& registry);
   PicturePanel& PanelOf(Panel panel) const;
   PicturePanel& PanelByName(const char* name) const;
