@@ -178,6 +178,26 @@ TEST(WindowControlsTest, ButtonTakesItsPicturesPlaceAndToolTip) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST(WindowControlsTest, PanelTakesItsPictureNamePlaceAndFont) {
+  PictureFolder folder;
+  folder.Put("test", "picGameS", Solid(Qt::red, QSize(10, 10)));
+  ControlRegistry registry(QUORVANE_PROGRAM_DIR);
+  WindowControls controls(registry, folder.Path(), "test");
+  QWidget window;
+  PicturePanel* panel = controls.Panel(&window, {"picGameS", QRect(6, 231, 125, 67)});
+  PicturePanel* strip = controls.Panel(&window, {"picGameCR", QRect(827, 719, 189, 15), true});
+  EXPECT_EQ(panel->parentWidget(), &window);
+  EXPECT_EQ(panel->objectName(), "picGameS");
+  EXPECT_EQ(panel->geometry(), QRect(6, 231, 125, 67));
+  EXPECT_EQ(panel->Picture().pixelColor(2, 2), QColor(Qt::red));
+  EXPECT_EQ(panel->Picture().pixelColor(50, 50), kPanelColour);
+  // Without a picture the panel shows its colour; the small font writes narrower.
+  EXPECT_EQ(strip->objectName(), "picGameCR");
+  EXPECT_EQ(strip->geometry(), QRect(827, 719, 189, 15));
+  EXPECT_EQ(strip->Picture().pixelColor(2, 2), kPanelColour);
+  EXPECT_LT(strip->TextWidth("Quorvane"), panel->TextWidth("Quorvane"));
+}
+
 TEST(WindowControlsTest, ButtonWithoutPicturesKeepsTheLayoutSize) {
   PictureFolder folder;
   ControlRegistry registry(QUORVANE_PROGRAM_DIR);
