@@ -7,7 +7,7 @@
 #include <QSize>
 #include <array>
 
-#include "ui/WindowStyle.h"
+#include "ui/MenuFrame.h"
 
 namespace quorvane {
 
@@ -16,11 +16,7 @@ inline constexpr QSize kMenuSize{599, 360};
 inline constexpr const char* kMenuPictures = "menu";
 inline constexpr const char* kMenuFrame = "fraGamesGL";
 
-struct MenuPicture {
-  const char* name;
-  QRect place;
-};
-inline constexpr std::array<MenuPicture, 2> kMenuArtwork = {{
+inline constexpr std::array<FramePicture, 2> kMenuArtwork = {{
     {"imgName", {96, 16, 400, 50}},
     {"imgFoto_1", {296, 64, 300, 300}},
 }};

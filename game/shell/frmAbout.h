@@ -13,6 +13,7 @@
 namespace quorvane {
 
 class HighlightItem;
+class MenuFrame;
 
 // The about screen: the credits scrolling endlessly in their viewport and the exit item back to
 // the main menu. Borderless, not in the task bar; it deletes itself when it closes.
@@ -41,14 +42,13 @@ class frmAbout final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class Frame;
   class TextBoxView;
 
   void PlaceTextBoxes();
 
   std::function<void()> backToMenu_;
   QTextDocument credits_;
-  Frame* frame_;
+  MenuFrame* frame_;
   QWidget* viewport_;
   std::array<QWidget*, 2> boxes_{};
   HighlightItem* exitItem_ = nullptr;

@@ -14,6 +14,7 @@
 #include "shell/frmAbout.h"
 #include "ui/HighlightItem.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 namespace {
@@ -79,9 +80,8 @@ TEST(AboutScreen, FrameLinesAndPicturesAreDrawnWhereTheTableSays) {
   EXPECT_EQ(shot.pixelColor(4, 4), kWindowFrameColour);
   EXPECT_EQ(shot.pixelColor(100, 30), QColor(Qt::red));
   EXPECT_EQ(shot.pixelColor(500, 200), QColor(Qt::green));
-  for (const AboutLine& line : kAboutLines) {
-    const QPoint middle = (line.from + line.to) / 2;
-    EXPECT_EQ(shot.pixelColor(middle), kActiveCaptionTextColour) << line.name;
+  for (const QLine& line : kAboutLines) {
+    EXPECT_EQ(shot.pixelColor(line.center()), kActiveCaptionTextColour) << line.x1() << "," << line.y1();
   }
   EXPECT_EQ(shot.pixelColor(80, 350), QColor(Qt::gray));
   about.show();

@@ -1,12 +1,13 @@
 #include "shell/frmGamesGL.h"
 
 #include <gtest/gtest.h>
-#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 
 #include <vector>
+
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 namespace {
