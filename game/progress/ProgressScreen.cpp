@@ -46,7 +46,7 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), kind_(kind) {
   setWindowTitle(QStringLiteral("Quorvane"));
   setFixedSize(350, 250);
-  new WindowSkin(this, picture, QColor(16, 20, 40));
+  new WindowSkin(this, picture, kUnpaintedColour);
   label_ = new QLabel(this);
   label_->setGeometry(8, 232, 337, 11);
   label_->setAlignment(Qt::AlignCenter);

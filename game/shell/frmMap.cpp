@@ -14,10 +14,6 @@
 
 namespace quorvane {
 
-namespace {
-const QColor kUnpaintedColour{16, 20, 40};
-}
-
 frmMap::frmMap(QWidget* owner, ControlRegistry& registry, QString programFolder)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folder_(std::move(programFolder)) {
   setObjectName(QStringLiteral("frmMap"));

@@ -12,6 +12,8 @@ inline const QColor kTitleColour{224, 214, 182};
 inline const QColor kDetailColour{238, 238, 221};
 inline const QColor kEndOfGameColour{234, 197, 164};
 inline const QColor kAboutLineColour{204, 204, 204};
+// Under the progress screen's and the map window's pictures, where a picture is missing.
+inline const QColor kUnpaintedColour{16, 20, 40};
 // Stand-ins for the system colours of the menu's and about screen's frame and lines (the
 // window-frame colour and the active caption's text colour), chosen to match their pictures.
 inline const QColor kWindowFrameColour{16, 20, 38};
