@@ -1,6 +1,7 @@
 #include "EditorLayout.h"
 
 #include "rules/GameState.h"
+#include "ui/BoardWindowChrome.h"
 
 namespace quorvane::editor {
 
@@ -16,12 +17,12 @@ ScrollBarElement Bar(const char* name, QRect place, int min, int max, int value,
 
 const EditorLayout& Layout() {
   static const EditorLayout layout{
-      .window = {0, 0, 1024, 740},
-      .dragStrip = {"lblMoveF", {0, 0, 1024, 16}},
-      .board = {"picGameB", {139, 22, 751, 661}},
+      .window = kBoardWindowPlace,
+      .dragStrip = {"lblMoveF", kDragStripPlace},
+      .board = {"picGameB", kBoardPlace},
       .nameBox = {"txtPlNm", {901, 467, 113, 19}},
-      .butMin = {"butMin", {987, 2, 16, 16}, "Свернуть", false},
-      .butExt = {"butExt", {1004, 2, 16, 16}, "Закрыть", false},
+      .butMin = kMinimiseButton,
+      .butExt = kCloseButton,
       .butSave = {"butSave", {19, 587, 100, 25}, "Сохранить карту", false},
       .butLoad = {"butLoad", {19, 620, 100, 25}, "Загрузить карту", false},
       .butNew = {"butNew", {19, 653, 100, 25}, "Новая карта", false},

@@ -4,22 +4,21 @@
 #include <array>
 
 #include "rules/GameState.h"
+#include "ui/BoardWindowChrome.h"
 #include "ui/BoardWindowPanels.h"
 #include "ui/WindowControls.h"
 
 namespace quorvane {
 
 // The game window's layout: every element with its place on the window, as a table; its picture
-// panels are kStarsPanels (ui/BoardWindowPanels.h), which the picture generator reads too.
+// panels are kStarsPanels (ui/BoardWindowPanels.h), which the picture generator reads too, and its
+// frame is the board windows' (ui/BoardWindowChrome.h).
 
 inline constexpr const char* kStarsWindow = "stars";  // its pictures: pictures/stars/
-inline constexpr QRect kStarsPlace{0, 0, 1024, 740};
-inline constexpr QRect kDragStripPlace{0, 0, 1024, 16};  // lblMoveF
-inline constexpr QRect kBoardPlace{139, 22, 751, 661};   // picGameB
 
 inline const std::array<ButtonElement, 11> kStarsButtons = {{
-    {"butMin", {987, 2, 16, 16}, "Свернуть", false},
-    {"butExt", {1004, 2, 16, 16}, "Закрыть", false},
+    kMinimiseButton,
+    kCloseButton,
     {"butSave", {907, 27, 100, 25}, "Сохранить игру", false},
     {"butLoad", {907, 60, 100, 25}, "Загрузить игру", false},
     {"butNew", {907, 93, 100, 25}, "Новая игра", false},

@@ -72,8 +72,8 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
       folder_(std::move(programFolder)) {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));
-  setGeometry(kStarsPlace);
-  setFixedSize(kStarsPlace.size());
+  setGeometry(kBoardWindowPlace);
+  setFixedSize(kBoardWindowPlace.size());
   new WindowSkin(this, LoadWindowPicture(folder_, kStarsWindow, QStringLiteral("imgSkin")), kSkinColour);
 
   board_ = new BoardWidget(painter, this);
@@ -212,7 +212,7 @@ void frmStars::RunCommand(Command command) {
 }
 
 void frmStars::ShowWindow() {
-  move(kStarsPlace.topLeft());
+  move(kBoardWindowPlace.topLeft());
   show();
   raise();
   activateWindow();
