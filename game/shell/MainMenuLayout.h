@@ -14,7 +14,6 @@ namespace quorvane {
 // The main menu frmGamesGL: 599 x 360, a frame fraGamesGL over the whole window.
 inline constexpr QSize kMenuSize{599, 360};
 inline constexpr const char* kMenuPictures = "menu";
-inline constexpr const char* kMenuFrame = "fraGamesGL";
 
 inline constexpr std::array<FramePicture, 2> kMenuArtwork = {{
     {"imgName", {96, 16, 400, 50}},

@@ -61,7 +61,7 @@ TEST_F(MainMenuTest, IsABorderlessWindowCentredOnTheScreenUnderOneFrame) {
   EXPECT_EQ(menu_->windowTitle(), "Quorvane");
   EXPECT_TRUE(menu_->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(menu_->geometry().center(), menu_->screen()->geometry().center());
-  EXPECT_EQ(menu_->findChild<QWidget*>(kMenuFrame)->geometry(), menu_->rect());
+  EXPECT_EQ(menu_->findChild<QWidget*>("fraGamesGL")->geometry(), menu_->rect());
 }
 
 TEST_F(MainMenuTest, TheFrameAndItsLinesHaveTheirColours) {
