@@ -1,8 +1,8 @@
 #include "EditorBoardWindow.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSignalBlocker>
 
 #include "EditorBoard.h"
@@ -10,9 +10,11 @@
 #include "MapStatistics.h"
 #include "PlanetEditing.h"
 #include "PlanetName.h"
+#include "board/BoardPoint.h"
 #include "texts/PanelTextPainting.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane::editor {
@@ -36,7 +38,6 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
       registry_(registry),
       folders_(std::move(folders)),
       openDialog_(std::move(openDialog)),
-      skin_(LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture)),
       painter_(map, BoardPictures::Load(folders_.shipped)),
       editor_{map, painter_, *this} {
   setObjectName(QStringLiteral("frmStars"));
@@ -44,6 +45,7 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
   setFont(WindowFont());
   setGeometry(Layout().window);
   setFixedSize(Layout().window.size());
+  new WindowSkin(this, LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture), kPanelColour);
   BuildControls();
   ShowPropertyPanel(false);
   mLoadForm();
@@ -55,18 +57,17 @@ void EditorBoardWindow::BuildControls() {
   strip->setObjectName(QString::fromUtf8(layout.dragStrip.name));
   connect(strip, &WindowDragArea::Released, this, &EditorBoardWindow::FocusBoard);
 
-  const auto panel = [this](const PlacedElement& element, const QFont& font) {
-    auto* created = new PicturePanel(this, element.place,
-                                     LoadWindowPicture(folders_.shipped, kEditorPictures, element.name),
-                                     kPanelColour, font);
-    created->setObjectName(QString::fromUtf8(element.name));
-    connect(created, &PicturePanel::Pressed, this, &EditorBoardWindow::FocusBoard);
-    return created;
-  };
-  statistics_ = panel(layout.statisticsPanel, WindowFont());
-  info_ = panel(layout.infoPanel, WindowFont());
-  PicturePanel* about = panel(layout.aboutStrip, SmallWindowFont());
-  about->DrawText({0, 0}, kAboutLineColour, QString::fromUtf8(kAboutLine));
+  WindowControls controls(registry_, folders_.shipped, kEditorPictures);
+  QHash<QString, PicturePanel*> panels;
+  for (const PanelElement& element : kEditorPanels) {
+    PicturePanel* panel = controls.Panel(this, element);
+    connect(panel, &PicturePanel::Pressed, this, &EditorBoardWindow::FocusBoard);
+    panels.insert(panel->objectName(), panel);
+  }
+  statistics_ = panels.value(QStringLiteral("picGameSP"));
+  info_ = panels.value(QStringLiteral("picGameS"));
+  panels.value(QStringLiteral("picGameCR"))
+      ->DrawText({0, 0}, kAboutLineColour, QString::fromUtf8(kAboutLine));
 
   board_ = new BoardWidget(painter_, this);
   board_->setObjectName(QString::fromUtf8(layout.board.name));
@@ -75,7 +76,6 @@ void EditorBoardWindow::BuildControls() {
   board_->setFocusPolicy(Qt::StrongFocus);
   board_->installEventFilter(this);
 
-  WindowControls controls(registry_, folders_.shipped, kEditorPictures);
   for (const ButtonElement* element :
        {&layout.butMin, &layout.butExt, &layout.butSave, &layout.butLoad, &layout.butNew}) {
     QWidget* button = controls.Button(this, *element);
@@ -221,7 +221,7 @@ bool EditorBoardWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != board_) return QWidget::eventFilter(watched, event);
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const auto cell = BoardCellAt(mouse->position());
+  const auto cell = CellUnderPointer(mouse->position());
   if (!cell) return false;
   if (event->type() == QEvent::MouseMove) {
     ShowEditorPlanetInfo(editor_, *cell);
@@ -229,12 +229,6 @@ bool EditorBoardWindow::eventFilter(QObject* watched, QEvent* event) {
     BoardPress(editor_, mouse->button() == Qt::LeftButton ? PressButton::Left : PressButton::Other, *cell);
   }
   return false;
-}
-
-void EditorBoardWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), kPanelColour);
-  painter.drawPixmap(0, 0, skin_);
 }
 
 void EditorBoardWindow::mousePressEvent(QMouseEvent* event) {

@@ -53,7 +53,6 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -68,7 +67,6 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   ControlRegistry& registry_;
   ProgramFolders folders_;
   MapDialogOpener openDialog_;
-  QPixmap skin_;
   BoardPainter painter_;
   BoardWidget* board_ = nullptr;
   PicturePanel* statistics_ = nullptr;

@@ -1,5 +1,8 @@
 #include "EditorLayout.h"
 
+#include "rules/GameState.h"
+#include "ui/BoardWindowChrome.h"
+
 namespace quorvane::editor {
 
 namespace {
@@ -14,22 +17,19 @@ ScrollBarElement Bar(const char* name, QRect place, int min, int max, int value,
 
 const EditorLayout& Layout() {
   static const EditorLayout layout{
-      .window = {0, 0, 1024, 740},
-      .dragStrip = {"lblMoveF", {0, 0, 1024, 16}},
-      .statisticsPanel = {"picGameSP", {6, 22, 125, 208}},
-      .infoPanel = {"picGameS", {6, 231, 125, 67}},
-      .board = {"picGameB", {139, 22, 751, 661}},
-      .aboutStrip = {"picGameCR", {793, 719, 223, 15}},
+      .window = kBoardWindowPlace,
+      .dragStrip = {"lblMoveF", kDragStripPlace},
+      .board = {"picGameB", kBoardPlace},
       .nameBox = {"txtPlNm", {901, 467, 113, 19}},
-      .butMin = {"butMin", {987, 2, 16, 16}, "Свернуть", false},
-      .butExt = {"butExt", {1004, 2, 16, 16}, "Закрыть", false},
+      .butMin = kMinimiseButton,
+      .butExt = kCloseButton,
       .butSave = {"butSave", {19, 587, 100, 25}, "Сохранить карту", false},
       .butLoad = {"butLoad", {19, 620, 100, 25}, "Загрузить карту", false},
       .butNew = {"butNew", {19, 653, 100, 25}, "Новая карта", false},
       .propertyBars = {{
           Bar("scrPlSh", {897, 200, 120, 20}, 0, 19, 0, 5),
           Bar("scrPlSt", {897, 253, 120, 20}, 0, 6, 1, 1),
-          Bar("scrPlSp", {897, 307, 120, 20}, 0, 99, 10, 10),
+          Bar("scrPlSp", {897, 307, 120, 20}, 0, kMaxGarrison, 10, 10),
           Bar("scrPlUl", {897, 360, 120, 20}, 0, 10, 5, 5),
           Bar("scrPlUr", {897, 413, 120, 20}, 0, 10, 5, 5),
       }},

@@ -12,7 +12,7 @@ namespace quorvane::editor {
 inline constexpr const char* kEditorPictures = "editor";
 inline constexpr const char* kSkinPicture = "imgSkin";
 
-// A panel, surface or box of the window: its name (also its picture's) and place.
+// A strip, surface or box of the window: its name and place.
 struct PlacedElement {
   const char* name;
   QRect place;
@@ -25,14 +25,12 @@ struct LabelElement {
   const char* caption;
 };
 
-// The editor board window (frmStars): every element and its place in window pixels.
+// The editor board window (frmStars): every element and its place in window pixels; its picture
+// panels are kEditorPanels (ui/BoardWindowPanels.h), which the picture generator reads too.
 struct EditorLayout {
   QRect window;
   PlacedElement dragStrip;  // lblMoveF
-  PlacedElement statisticsPanel;
-  PlacedElement infoPanel;
   PlacedElement board;
-  PlacedElement aboutStrip;
   PlacedElement nameBox;
   ButtonElement butMin;
   ButtonElement butExt;

@@ -1,7 +1,6 @@
 #include "PlanetEditing.h"
 
 #include <array>
-#include <cmath>
 
 #include "MapStatistics.h"
 #include "texts/InfoPanelTexts.h"
@@ -9,10 +8,6 @@
 namespace quorvane::editor {
 
 namespace {
-
-// The board's pointer area ends two thirds of a pixel into the last column's and row's gaps.
-constexpr double kPointerWidth = 2240.0 / 3.0;
-constexpr double kPointerHeight = 1970.0 / 3.0;
 
 // The status label's captions by owner code.
 constexpr std::array<const char*, kSideCount> kStatusCaptions = {
@@ -71,13 +66,6 @@ void CreatePlanet(MapEditor& editor, int cell) {
 }
 
 }  // namespace
-
-std::optional<int> BoardCellAt(QPointF position) {
-  const double x = position.x();
-  const double y = position.y();
-  if (!(x > 0 && x < kPointerWidth && y > 0 && y < kPointerHeight)) return std::nullopt;
-  return CellAt(static_cast<int>(std::floor(x / kCellPitch)), static_cast<int>(std::floor(y / kCellPitch)));
-}
 
 void BoardPress(MapEditor& editor, PressButton button, int cell) {
   if (!IsBoardCell(cell)) return;

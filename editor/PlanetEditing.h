@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointF>
 #include <QString>
 #include <optional>
 
@@ -9,10 +8,6 @@
 namespace quorvane::editor {
 
 enum class PressButton { Left, Other };
-
-// The cell under a pointer position on the visible board, or nothing at its outer edge: presses
-// and moves count only for 0 < x < 746 2/3 and 0 < y < 656 2/3.
-std::optional<int> BoardCellAt(QPointF position);
 
 // Left: choose the planet on the cell or create one there. Other buttons: remove the planet and
 // hide the property panel. Ends with CopyBoard.

@@ -1,9 +1,7 @@
 #include "frmFile.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 #include "frmQuest.h"
 #include "maps/MapDescription.h"
@@ -11,6 +9,7 @@
 #include "maps/MapSave.h"
 #include "mapui/MapListView.h"
 #include "ui/BusyPointer.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -42,8 +41,7 @@ frmFile::frmFile(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
   setFixedSize(kMapDialogSize);
   setFont(WindowFont());
   Paint(this);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  CentreOnScreen(*this);
 
   QWidget* fraSave = BuildPanel("fraSave", std::begin(kSavePanelLayout), std::end(kSavePanelLayout));
   QWidget* fraLoad = BuildPanel("fraLoad", std::begin(kLoadPanelLayout), std::end(kLoadPanelLayout));

@@ -1,12 +1,11 @@
 #include "frmQuest.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QScreen>
 
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -24,9 +23,9 @@ frmQuest::frmQuest(QWidget* owner, ControlRegistry& registry, const QString& pro
   setWindowTitle(QStringLiteral("Quorvane Editor..."));
   setFixedSize(kQuestSize);
   setFont(WindowFont());
-  picture_ = LoadWindowPicture(programFolder, QStringLiteral("quest"), QStringLiteral("imgQuest"));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  new WindowSkin(this, LoadWindowPicture(programFolder, QStringLiteral("quest"), QStringLiteral("imgQuest")),
+                 kQuestColour, kQuestPicturePlace.topLeft());
+  CentreOnScreen(*this);
 
   auto* ask = new QLabel(QStringLiteral("Карта с таким именем уже существует. Заменить ее?"), this);
   ask->setObjectName(QStringLiteral("lblAsk"));
@@ -44,12 +43,6 @@ frmQuest::frmQuest(QWidget* owner, ControlRegistry& registry, const QString& pro
       done(given ? QDialog::Accepted : QDialog::Rejected);
     });
   }
-}
-
-void frmQuest::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), kQuestColour);
-  painter.drawPixmap(kQuestPicturePlace.topLeft(), picture_);
 }
 
 void frmQuest::keyPressEvent(QKeyEvent* event) {

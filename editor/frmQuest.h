@@ -28,12 +28,10 @@ class frmQuest final : public QDialog {
   frmQuest(QWidget* owner, ControlRegistry& registry, const QString& programFolder, bool& answer);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool& answer_;
-  QPixmap picture_;
 };
 
 }  // namespace quorvane

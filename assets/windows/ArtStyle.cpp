@@ -1,20 +1,12 @@
 #include "ArtStyle.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/WindowStyle.h"
+
 namespace quorvane::art {
-
-namespace {
-
-QString& LoadedFamily() {
-  static QString family = QStringLiteral("DejaVu Sans");
-  return family;
-}
-
-}  // namespace
 
 const Palette& PaletteOf(Theme theme) {
   static const Palette game{
@@ -28,17 +20,8 @@ const Palette& PaletteOf(Theme theme) {
   return theme == Theme::Game ? game : editor;
 }
 
-bool LoadArtFonts(const QString& fontFolder) {
-  const int book = QFontDatabase::addApplicationFont(fontFolder + QStringLiteral("DejaVuSans.ttf"));
-  const int bold = QFontDatabase::addApplicationFont(fontFolder + QStringLiteral("DejaVuSans-Bold.ttf"));
-  if (book < 0 || bold < 0) return false;
-  const QStringList families = QFontDatabase::applicationFontFamilies(bold);
-  if (!families.isEmpty()) LoadedFamily() = families.first();
-  return true;
-}
-
 QFont ArtFont(int pixelSize, bool bold) {
-  QFont font(LoadedFamily());
+  QFont font(WindowFontFamily());
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);

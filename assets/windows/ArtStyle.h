@@ -25,9 +25,8 @@ struct Palette {
 
 const Palette& PaletteOf(Theme theme);
 
-// Registers the shipped DejaVu Sans and DejaVu Sans Bold from `fontFolder`; false if either is missing.
-bool LoadArtFonts(const QString& fontFolder);
-// DejaVu Sans (bold or book) at a pixel size, with hinting off so captions keep their drawn shapes.
+// DejaVu Sans, of the fonts the window kit registers (LoadWindowFonts), (bold or book) at a pixel size, with
+// hinting off so captions keep their drawn shapes.
 QFont ArtFont(int pixelSize, bool bold);
 
 // The largest size up to `pixelSize` at which `text` fits `box` (margins included by the caller).

@@ -12,7 +12,7 @@ namespace quorvane::art {
 std::vector<QImage> DrawWindowPicture(const WindowPicture& picture);
 
 // Draws every window picture into `programFolder` (with a trailing slash); false if a folder or a
-// file could not be written. The fonts must be loaded first (LoadArtFonts).
+// file could not be written. The fonts must be loaded first (LoadWindowFonts).
 bool WriteWindowPictures(const QString& programFolder);
 
 }  // namespace quorvane::art

@@ -1,8 +1,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ArtStyle.h"
 #include "WindowArtwork.h"
+#include "ui/WindowStyle.h"
 
 // Build step: quorvane-window-artwork PROGRAM_FOLDER draws the window pictures into the program
 // folder, with the fonts shipped in its fonts/ folder.
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QString folder = QString::fromLocal8Bit(argv[1]);
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  if (!quorvane::art::LoadArtFonts(folder + QStringLiteral("fonts/"))) {
+  if (!quorvane::LoadWindowFonts(folder)) {
     std::fprintf(stderr, "quorvane-window-artwork: the fonts are missing from %sfonts/\n", argv[1]);
     return 1;
   }

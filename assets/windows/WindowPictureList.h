@@ -1,26 +1,19 @@
 // Every window picture the generator draws. The build reads these lines to learn the files it makes
-// and the tests check the files against them, so this is the one place a picture is listed.
+// and the tests check the files against them, so this is the one place a picture is listed (a
+// panel's through its window's panel table, which the windows build their panels from).
 //
 // QV_PICTURE(window, element, kind, look, theme, width, height, caption)
 //   kind Plain: <element>.png; Button: <element>-flat/-up/-down.png; MenuItem: <element>-0/-1.png
 // QV_SCROLLBAR(window, element, theme, track width, track height, end width, thumb width, thumb height)
 //   <element>-background.png (track), -left.png and -right.png (end pieces, track high), -thumb.png
+// QV_PANELS(window, theme, table)
+//   <element>.png of the panel look for each entry of the window's panel table (ui/BoardWindowPanels.h),
+//   at the panel's size
 // Keep each entry on one line: the build parses them with a regular expression.
 // clang-format off
 
 QV_PICTURE("stars", "imgSkin", Plain, GameSkin, Game, 1024, 740, "")
-QV_PICTURE("stars", "picGameSP", Plain, Panel, Game, 125, 208, "")
-QV_PICTURE("stars", "picGameS", Plain, Panel, Game, 125, 67, "")
-QV_PICTURE("stars", "picGameN", Plain, Panel, Game, 125, 67, "")
-QV_PICTURE("stars", "picGameW", Plain, Panel, Game, 125, 55, "")
-QV_PICTURE("stars", "picGameAP", Plain, Panel, Game, 125, 67, "")
-QV_PICTURE("stars", "picGameA", Plain, Panel, Game, 120, 53, "")
-QV_PICTURE("stars", "picGameAI", Plain, Panel, Game, 120, 15, "")
-QV_PICTURE("stars", "picGameNP", Plain, Panel, Game, 120, 15, "")
-QV_PICTURE("stars", "picGameST", Plain, Panel, Game, 537, 15, "")
-QV_PICTURE("stars", "picMesID", Plain, Panel, Game, 67, 15, "")
-QV_PICTURE("stars", "picGameH", Plain, Panel, Game, 307, 29, "")
-QV_PICTURE("stars", "picGameCR", Plain, Panel, Game, 189, 15, "")
+QV_PANELS("stars", Game, kStarsPanels)
 QV_PICTURE("stars", "butSave", Button, Caption, Game, 100, 25, "Сохранить")
 QV_PICTURE("stars", "butLoad", Button, Caption, Game, 100, 25, "Загрузить")
 QV_PICTURE("stars", "butNew", Button, Caption, Game, 100, 25, "Новая игра")
@@ -62,9 +55,7 @@ QV_PICTURE("map", "butGame", Button, Caption, Game, 100, 25, "Играть")
 QV_PICTURE("map", "butExit", Button, Caption, Game, 100, 25, "Выход")
 
 QV_PICTURE("editor", "imgSkin", Plain, EditorSkin, Editor, 1024, 740, "")
-QV_PICTURE("editor", "picGameSP", Plain, Panel, Editor, 125, 208, "")
-QV_PICTURE("editor", "picGameS", Plain, Panel, Editor, 125, 67, "")
-QV_PICTURE("editor", "picGameCR", Plain, Panel, Editor, 223, 15, "")
+QV_PANELS("editor", Editor, kEditorPanels)
 QV_PICTURE("editor", "butSave", Button, Caption, Editor, 100, 25, "Сохранить")
 QV_PICTURE("editor", "butLoad", Button, Caption, Editor, 100, 25, "Загрузить")
 QV_PICTURE("editor", "butNew", Button, Caption, Editor, 100, 25, "Новая карта")

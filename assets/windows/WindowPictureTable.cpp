@@ -1,18 +1,41 @@
 #include "WindowPictureTable.h"
 
+#include "ui/BoardWindowPanels.h"
+
 namespace quorvane::art {
 
-const std::vector<WindowPicture>& WindowPictures() {
-  static const std::vector<WindowPicture> pictures = {
+namespace {
+
+std::vector<WindowPicture> ListedPictures() {
+  std::vector<WindowPicture> pictures;
 #define QV_PICTURE(window, element, kind, look, theme, width, height, caption) \
-  {window, element, PictureKind::kind, Look::look, Theme::theme, {width, height}, caption, 0, {}},
-#define QV_SCROLLBAR(window, element, theme, width, height, end, thumbWidth, thumbHeight)      \
-  {window, element, PictureKind::ScrollBar,   Look::ScrollSkin, Theme::theme, {width, height}, \
-   "",     end,     {thumbWidth, thumbHeight}},
+  pictures.push_back(                                                          \
+      {window, element, PictureKind::kind, Look::look, Theme::theme, {width, height}, caption, 0, {}});
+#define QV_SCROLLBAR(window, element, theme, width, height, end, thumbWidth, thumbHeight) \
+  pictures.push_back({window,                                                             \
+                      element,                                                            \
+                      PictureKind::ScrollBar,                                             \
+                      Look::ScrollSkin,                                                   \
+                      Theme::theme,                                                       \
+                      {width, height},                                                    \
+                      "",                                                                 \
+                      end,                                                                \
+                      {thumbWidth, thumbHeight}});
+#define QV_PANELS(window, theme, table)   \
+  for (const PanelElement& panel : table) \
+    pictures.push_back(                   \
+        {window, panel.name, PictureKind::Plain, Look::Panel, Theme::theme, panel.place.size(), "", 0, {}});
 #include "WindowPictureList.h"
 #undef QV_PICTURE
 #undef QV_SCROLLBAR
-  };
+#undef QV_PANELS
+  return pictures;
+}
+
+}  // namespace
+
+const std::vector<WindowPicture>& WindowPictures() {
+  static const std::vector<WindowPicture> pictures = ListedPictures();
   return pictures;
 }
 

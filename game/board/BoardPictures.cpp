@@ -1,7 +1,8 @@
 #include "BoardPictures.h"
 
-#include <QFontDatabase>
 #include <QImageReader>
+
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 
@@ -30,10 +31,8 @@ void LoadSet(std::array<QImage, N>& pictures, const QString& folder, const char*
 }  // namespace
 
 QFont LoadLabelFont(const QString& programFolder) {
-  QFont font;
-  const int id = QFontDatabase::addApplicationFont(programFolder + QLatin1String(kLabelFontFile));
-  const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  if (!families.isEmpty()) font.setFamily(families.front());
+  LoadWindowFonts(programFolder);
+  QFont font(WindowFontFamily());
   font.setPixelSize(8);
   font.setBold(true);
   return font;

@@ -34,9 +34,8 @@ struct BoardPictures {
 // them there).
 QString BoardPictureFile(const char* set, int index);
 QString BoardPictureFile(const char* name);
-inline constexpr const char* kLabelFontFile = "fonts/DejaVuSans-Bold.ttf";
 
-// The small font of the planet labels, from the program folder.
+// The small font of the planet labels, of the fonts shipped in the program folder.
 QFont LoadLabelFont(const QString& programFolder);
 
 }  // namespace quorvane

@@ -56,7 +56,8 @@ void PlaceComputerOrders(Game& game, Side side) {
   for (long draw = 0; draw < draws; ++draw) {
     const int cell = DrawInt(game.random, kCellCount, 1);
     const Planet& planet = state.Planets[cell];
-    if (!planet.Present || planet.Owner != code || planet.Ships >= 99 || orders[cell].Active) continue;
+    if (!planet.Present || planet.Owner != code || planet.Ships >= kMaxGarrison || orders[cell].Active)
+      continue;
     // The count is a byte: a side with more planets than that cannot run more orders.
     if (running > limit + rule.endSlack || running == std::numeric_limits<std::uint8_t>::max()) return;
     const int amount = DrawInt(game.random, rule.amountSpread, rule.amountPerLevel * (4 - l) + 1);
@@ -87,7 +88,7 @@ void AdvanceComputerOrders(Game& game, Side side) {
     // A loaded file can name any cell; an order on no cell completes without ships.
     if (IsSlot(order.Cell)) {
       Planet& planet = state.Planets[order.Cell];
-      planet.Ships = static_cast<std::int16_t>(std::min(planet.Ships + order.Amount, 99));
+      planet.Ships = static_cast<std::int16_t>(std::min(planet.Ships + order.Amount, kMaxGarrison));
       if (planet.Present) game.board.RedrawPlanet(side, order.Cell);
     }
     if (running > 0) --running;

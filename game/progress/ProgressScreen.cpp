@@ -1,11 +1,10 @@
 #include "ProgressScreen.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -30,23 +29,6 @@ const Captions& CaptionsOf(ProgressKind kind) {
   return kCaptions[index < std::size(kCaptions) ? index : 0];
 }
 
-class PictureBackground final : public QWidget {
- public:
-  PictureBackground(QWidget* parent, const QPixmap& picture) : QWidget(parent), picture_(picture) {
-    setGeometry(0, 0, 350, 250);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(16, 20, 40));
-    painter.drawPixmap(0, 0, picture_);
-  }
-
- private:
-  QPixmap picture_;
-};
-
 QPixmap& ProgressPicture() {
   static QPixmap picture;
   return picture;
@@ -69,7 +51,7 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& opene
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), kind_(kind) {
   setWindowTitle(QStringLiteral("Quorvane"));
   setFixedSize(350, 250);
-  new PictureBackground(this, picture);
+  new WindowSkin(this, picture, kUnpaintedColour);
   label_ = new QLabel(this);
   label_->setGeometry(8, 232, 337, 11);
   label_->setAlignment(Qt::AlignCenter);
@@ -86,8 +68,7 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& opene
   } else {
     label_->setText(caption_);
   }
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  CentreOnScreen(*this);
   timer_.setInterval(250);
   connect(&timer_, &QTimer::timeout, this, &frmLoad::Tick);
   timer_.start();

@@ -10,8 +10,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kMaxGarrison = 99;
-
 // floor(6 n / 5), the 1.2 times the table compares with, rounded toward minus infinity.
 int SixFifths(int n) {
   return static_cast<int>(std::floor(6.0 * n / 5.0));

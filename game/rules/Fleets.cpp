@@ -30,8 +30,6 @@ void ForEachPreviewCell(const GameState& state, const RoutePlan& plan, Visit vis
   for (int k = plan.PlanLastY - 1; k >= 1; --k) at(plan.PlanLastX, k);
 }
 
-constexpr int kFullGarrison = 99;
-
 }  // namespace
 
 bool CanSendFrom(const GameState& state, int source) {
@@ -39,7 +37,7 @@ bool CanSendFrom(const GameState& state, int source) {
 }
 
 std::optional<Refusal> MoveTargetRefusal(const GameState& state, int target) {
-  if (IsPlayersPlanet(state, target) && state.Planets[target].Ships >= kFullGarrison)
+  if (IsPlayersPlanet(state, target) && state.Planets[target].Ships >= kMaxGarrison)
     return Refusal::GarrisonFull;
   return std::nullopt;
 }

@@ -27,6 +27,10 @@ struct Planet {
   bool Producing = false;
 };
 
+// The most ships a garrison holds: every rule that adds ships to a planet caps it here, except the
+// completion of the player's production.
+inline constexpr int kMaxGarrison = 99;
+
 // A production order, stored at the index of its planet's cell.
 struct WorkOrder {
   std::uint8_t Amount = 0;

@@ -8,7 +8,6 @@
 
 #include "EndOfGame.h"
 #include "Fleets.h"
-#include "LeadingNumber.h"
 #include "ResetGame.h"
 #include "Statistics.h"
 
@@ -30,16 +29,6 @@ constexpr std::string_view kConsonants = "mnbvcxzlkjhgfdsptrwq";
 // Opponents take their starting planets before the player, opponent 2 first.
 constexpr std::array<Side, kOpponentCount> kOpponentPlacementOrder = {
     Side::Opponent2, Side::Opponent1, Side::Opponent3, Side::Opponent4, Side::Opponent5};
-
-// A stored preference as a number, writing the default back when it is missing.
-double ReadPreference(SettingsStore& settings, std::string_view name, std::string_view fallback) {
-  std::string text = settings.ReadSetting(name);
-  if (text.empty()) {
-    settings.WriteSetting(name, fallback);
-    text = std::string(fallback);
-  }
-  return std::floor(LeadingNumber(text));
-}
 
 std::string GeneratedName(RandomSource& random) {
   std::string word;
@@ -73,9 +62,10 @@ void ApplyStartTable(GameState& state, int difficulty, int opponents) {
 
 void StartNewGame(Game& game, SettingsStore& settings) {
   GameState& state = game.state;
-  const double difficulty = ReadPreference(settings, "GameLev", "1");
-  const double opponents = ReadPreference(settings, "GameOpn", "0");
-  const double planets = ReadPreference(settings, "GamePlan", "10");
+  // The whole parts of the stored numbers.
+  const double difficulty = std::floor(ReadPreference(settings, "GameLev", "1"));
+  const double opponents = std::floor(ReadPreference(settings, "GameOpn", "0"));
+  const double planets = std::floor(ReadPreference(settings, "GamePlan", "10"));
   // The defaults written back, all in one save.
   settings.SaveSettings();
   if (difficulty >= 1 && difficulty <= 3) {

@@ -13,7 +13,6 @@ namespace quorvane {
 namespace {
 
 constexpr int kMaxOrders = 99;
-constexpr int kMaxGarrison = 99;
 
 void DrawProductionPanel(Game& game, int cell, int amount, int term) {
   game.view.ShowOrderPanel({OrderKind::Production, cell, amount, term});

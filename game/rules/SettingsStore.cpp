@@ -1,6 +1,17 @@
 #include "SettingsStore.h"
 
+#include "LeadingNumber.h"
+
 namespace quorvane {
+
+double ReadPreference(SettingsStore& store, std::string_view name, std::string_view fallback) {
+  std::string text = store.ReadSetting(name);
+  if (text.empty()) {
+    store.WriteSetting(name, fallback);
+    text = std::string(fallback);
+  }
+  return LeadingNumber(text);
+}
 
 std::string MemorySettings::ReadSetting(std::string_view name) {
   const auto found = values_.find(name);

@@ -19,6 +19,10 @@ class SettingsStore {
   virtual void SaveSettings() = 0;
 };
 
+// A stored preference as the number its text begins with (LeadingNumber); a missing or empty value
+// gets fallback written back and used. The caller saves the store once it has read all it needs.
+double ReadPreference(SettingsStore& store, std::string_view name, std::string_view fallback);
+
 // Preferences held in memory: tests, and the simulator, which reads no stored preferences.
 class MemorySettings final : public SettingsStore {
  public:

@@ -1,37 +1,26 @@
 #pragma once
 
-#include <QColor>
-#include <QPoint>
+#include <QLine>
 #include <QRect>
 
-#include "ui/WindowStyle.h"
+#include "ui/MenuFrame.h"
 
 namespace quorvane {
 
 // The about screen frmAbout, in pixels from its top left.
 inline constexpr QRect kAboutWindow{0, 0, 584, 382};
 
-struct AboutPicture {
-  const char* name;  // pictures/about/<name>.png
-  QRect place;
-};
-
-inline constexpr AboutPicture kAboutPictures[] = {
+inline constexpr FramePicture kAboutPictures[] = {
     {"imgName", {96, 24, 400, 50}},
     {"imgFoto_1", {296, 96, 300, 300}},
 };
 
-struct AboutLine {
-  const char* name;
-  QPoint from;
-  QPoint to;
-};
-
-inline constexpr AboutLine kAboutLines[] = {
-    {"linMenu(0)", {8, 104}, {327, 104}},
-    {"linMenu(1)", {327, 328}, {327, 103}},
-    {"linMenu(2)", {8, 328}, {327, 328}},
-    {"linMenu(3)", {32, 328}, {32, 80}},
+// linMenu(0..3)
+inline constexpr QLine kAboutLines[] = {
+    {8, 104, 327, 104},
+    {327, 328, 327, 103},
+    {8, 328, 327, 328},
+    {32, 328, 32, 80},
 };
 
 // picAbout, moved onto the designed rectangle of the text box rtb1(0): the viewport that clips
@@ -39,7 +28,7 @@ inline constexpr AboutLine kAboutLines[] = {
 inline constexpr QRect kCreditsViewport{40, 112, 281, 209};
 
 // The exit item: pictures "imgExitG-0" (normal) and "imgExitG-1" (highlighted).
-inline constexpr AboutPicture kExitItem{"imgExitG", {72, 344, 200, 30}};
+inline constexpr FramePicture kExitItem{"imgExitG", {72, 344, 200, 30}};
 
 // tmrShow starts the scrolling this long after the screen opens; then the text moves up one
 // scroll step every kScrollIntervalMs.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "files/ProgramFolder.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -118,7 +119,7 @@ HelpWindow* ShowHelpFrom(QWidget* owner, const QString& programFolder) {
   QPointer<HelpWindow>& open = OpenHelp();
   if (!open) {
     open = new HelpWindow(owner, programFolder);
-    if (owner) open->move(owner->window()->geometry().center() - open->rect().center());
+    if (owner) CentreOver(*open, owner->window()->geometry());
   }
   open->show();
   open->raise();

@@ -7,20 +7,15 @@
 #include <QSize>
 #include <array>
 
-#include "ui/WindowStyle.h"
+#include "ui/MenuFrame.h"
 
 namespace quorvane {
 
 // The main menu frmGamesGL: 599 x 360, a frame fraGamesGL over the whole window.
 inline constexpr QSize kMenuSize{599, 360};
 inline constexpr const char* kMenuPictures = "menu";
-inline constexpr const char* kMenuFrame = "fraGamesGL";
 
-struct MenuPicture {
-  const char* name;
-  QRect place;
-};
-inline constexpr std::array<MenuPicture, 2> kMenuArtwork = {{
+inline constexpr std::array<FramePicture, 2> kMenuArtwork = {{
     {"imgName", {96, 16, 400, 50}},
     {"imgFoto_1", {296, 64, 300, 300}},
 }};

@@ -3,18 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "rules/LeadingNumber.h"
 #include "rules/NewGame.h"
 
 namespace quorvane {
 
-int ReadPreference(SettingsStore& store, std::string_view name, std::string_view fallback, int min, int max) {
-  std::string text = store.ReadSetting(name);
-  if (text.empty()) {
-    store.WriteSetting(name, fallback);
-    text = std::string(fallback);
-  }
-  const double value = LeadingNumber(text);
+int PreferenceInRange(SettingsStore& store, std::string_view name, std::string_view fallback, int min,
+                      int max) {
+  const double value = ReadPreference(store, name, fallback);
   // The whole part, as the game window's new-game command reads the same text.
   return value >= min && value <= max ? static_cast<int>(std::floor(value)) : min;
 }

@@ -15,10 +15,11 @@ struct NewGameChoice {
   int planets = 10;
 };
 
-// One stored preference as the settings window reads it: a missing or empty value gets fallback
-// written back and used; otherwise the leading number of the text counts (its whole part) when it
-// lies within min..max, and min when it does not. The caller saves the store once it has read all.
-int ReadPreference(SettingsStore& store, std::string_view name, std::string_view fallback, int min, int max);
+// One stored preference as the settings window's bar takes it (ReadPreference): the whole part of the
+// stored number when the number lies within min..max, and min when it does not. The caller saves
+// the store once it has read all.
+int PreferenceInRange(SettingsStore& store, std::string_view name, std::string_view fallback, int min,
+                      int max);
 
 // The start command once the settings window has closed: the choice is stored (one save of the
 // store), becomes the game's settings and start table with turn 0, and a new board is built

@@ -1,58 +1,24 @@
 #include "frmAbout.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtMath>
 #include <utility>
-#include <vector>
 
 #include "files/ProgramFolder.h"
 #include "shell/AboutLayout.h"
 #include "shell/RtfReader.h"
 #include "ui/HighlightItem.h"
+#include "ui/MenuFrame.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
-
-// fraGamesGL: the frame over the whole window with the pictures and the four lines. A pointer
-// moving over it puts the exit item back to its normal look.
-class frmAbout::Frame final : public QWidget {
- public:
-  Frame(QWidget* parent, const QString& programFolder, std::function<void()> pointerMoved)
-      : QWidget(parent), pointerMoved_(std::move(pointerMoved)) {
-    setObjectName("fraGamesGL");
-    setGeometry(kAboutWindow);
-    setMouseTracking(true);
-    for (const AboutPicture& picture : kAboutPictures)
-      pictures_.push_back(LoadWindowPicture(programFolder, kAboutWindowName, picture.name));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), kWindowFrameColour);
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-      const QRect& place = kAboutPictures[i].place;
-      painter.drawPixmap(place.topLeft(), pictures_[i], QRect(QPoint(0, 0), place.size()));
-    }
-    painter.setPen(QPen(kActiveCaptionTextColour, 1));
-    for (const AboutLine& line : kAboutLines) painter.drawLine(line.from, line.to);
-  }
-
-  void mouseMoveEvent(QMouseEvent*) override { pointerMoved_(); }
-
- private:
-  std::function<void()> pointerMoved_;
-  std::vector<QPixmap> pictures_;
-};
 
 namespace {
 
@@ -99,7 +65,8 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kAboutWindow.size());
 
-  frame_ = new Frame(this, programFolder, [this] { exitItem_->SetLit(false); });
+  frame_ = new MenuFrame(this, programFolder, kAboutWindowName, kAboutPictures, kAboutLines,
+                         [this] { exitItem_->SetLit(false); });
 
   viewport_ = new QWidget(frame_);
   viewport_->setObjectName("picAbout");
@@ -196,8 +163,7 @@ void frmAbout::closeEvent(QCloseEvent* event) {
 
 frmAbout* ShowAbout(std::function<void()> backToMenu) {
   auto* about = new frmAbout(ProgramFolder().shipped, std::move(backToMenu));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    about->move(screen->geometry().center() - about->rect().center());
+  CentreOnScreen(*about);
   about->show();
   about->activateWindow();
   return about;

@@ -14,6 +14,7 @@
 namespace quorvane {
 
 class HighlightItem;
+class MenuFrame;
 
 // The about screen: the credits scrolling endlessly in their viewport and the exit item back to
 // the main menu. Borderless, not in the task bar; it deletes itself when it closes.
@@ -42,7 +43,6 @@ class frmAbout final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class Frame;
   class TextBoxView;
 
   void PlaceTextBoxes();
@@ -52,7 +52,7 @@ class frmAbout final : public QWidget {
   QTextDocument credits_;
   // The credits' left columns written once over the frame's colour under them.
   QImage written_;
-  Frame* frame_;
+  MenuFrame* frame_;
   QWidget* viewport_;
   std::array<QWidget*, 2> boxes_{};
   HighlightItem* exitItem_ = nullptr;

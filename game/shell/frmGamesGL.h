@@ -21,16 +21,11 @@ class frmGamesGL final : public QWidget {
 
   frmGamesGL(const QString& programFolder, Commands run);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // Lights item (none for nullptr) and turns every other item to its normal look.
   void Highlight(const HighlightItem* item);
-  void PaintFrame();
 
   Commands run_;
-  QWidget* frame_;
   std::array<HighlightItem*, kMenuItems.size()> items_{};
 };
 

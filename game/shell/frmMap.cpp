@@ -1,33 +1,28 @@
 #include "frmMap.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QScreen>
 
 #include "maps/MapPackage.h"
 #include "mapui/MapListView.h"
 #include "saves/SaveFileCheck.h"
 #include "ui/BusyPointer.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
-
-namespace {
-const QColor kUnpaintedColour{16, 20, 40};
-}
 
 frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmMap"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setFont(WindowFont());
-  background_ = LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
-  setFixedSize(background_.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background_.size());
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  const QPixmap background = LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
+  setFixedSize(background.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background.size());
+  new WindowSkin(this, background, kUnpaintedColour);
+  CentreOnScreen(*this);
 
   WindowControls controls(registry, folders_.shipped, QStringLiteral("map"));
   for (const MapFormElement& element : kMapWindowLayout) BuildMapFormElement(this, element, controls);
@@ -46,12 +41,6 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders
                   [this] { UnpackSelected(); });
   OnControlSignal(findChild<QWidget*>(QStringLiteral("butExit")), "Click", this, [this] { reject(); });
   FillMapList(*lstLoad_, folders_);
-}
-
-void frmMap::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), kUnpaintedColour);
-  painter.drawPixmap(0, 0, background_);
 }
 
 void frmMap::keyPressEvent(QKeyEvent* event) {

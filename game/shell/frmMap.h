@@ -39,7 +39,6 @@ class frmMap final : public QDialog {
   const QByteArray& MapFile() const { return mapFile_; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -48,7 +47,6 @@ class frmMap final : public QDialog {
 
   ProgramFolders folders_;
   QByteArray mapFile_;
-  QPixmap background_;
   QListWidget* lstLoad_ = nullptr;
   QLineEdit* txtLMName_ = nullptr;
   QPlainTextEdit* txtLMOpis_ = nullptr;

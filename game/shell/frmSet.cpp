@@ -1,13 +1,13 @@
 #include "frmSet.h"
 
 #include <QKeyEvent>
-#include <QPainter>
-#include <QScreen>
 
 #include "ProgramLifetime.h"
 #include "SettingsLayout.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -19,8 +19,9 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
   setWindowTitle(QStringLiteral("Quorvane"));
   setFont(WindowFont());
   setFixedSize(kSettingsSize);
-  move(screen()->availableGeometry().center() - rect().center());
-  background_ = LoadWindowPicture(programFolder, kSettingsPictures, kSettingsBackground);
+  CentreOnScreen(*this);
+  new WindowSkin(this, LoadWindowPicture(programFolder, kSettingsPictures, kSettingsBackground),
+                 Qt::transparent);
 
   // Created first, so that every control lies above it.
   auto* drag = new WindowDragArea(this, rect());
@@ -31,8 +32,8 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
     const SettingElement& element = kSettingElements[row];
     captions_[row] = new PicturePanel(this, element.captionPlace, {}, kPanelColour);
     captions_[row]->setObjectName(element.captionBox);
-    values_[row] =
-        ReadPreference(preferences, element.preference, element.fallback, element.bar.min, element.bar.max);
+    values_[row] = PreferenceInRange(preferences, element.preference, element.fallback, element.bar.min,
+                                     element.bar.max);
     QWidget* bar = controls.ScrollBar(this, element.bar);
     bars_[row] = bar;
     if (bar) bar->setProperty("value", values_[row]);
@@ -61,12 +62,6 @@ void frmSet::Start() {
 
 NewGameChoice frmSet::Choice() const {
   return {values_[0], values_[1], values_[2]};
-}
-
-void frmSet::paintEvent(QPaintEvent*) {
-  if (background_.isNull()) return;
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, background_);
 }
 
 void frmSet::keyPressEvent(QKeyEvent* event) {

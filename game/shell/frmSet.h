@@ -32,7 +32,6 @@ class frmSet final : public QWidget {
   NewGameChoice Choice() const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -41,7 +40,6 @@ class frmSet final : public QWidget {
   void Leave(const std::function<void()>& next);
 
   Commands commands_;
-  QPixmap background_;
   std::array<PicturePanel*, 3> captions_{};
   std::array<QWidget*, 3> bars_{};
   // The bars' values; a bar whose library is missing keeps the value read from the preferences.

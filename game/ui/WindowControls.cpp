@@ -34,6 +34,15 @@ void StorePicture(MemoryPropertyBag& description, const QString& key, const QPix
 WindowControls::WindowControls(ControlRegistry& registry, QString programFolder, QString window)
     : registry_(registry), programFolder_(std::move(programFolder)), window_(std::move(window)) {}
 
+PicturePanel* WindowControls::Panel(QWidget* parent, const PanelElement& element) {
+  const QString name = QString::fromUtf8(element.name);
+  auto* panel = new PicturePanel(parent, element.place, LoadWindowPicture(programFolder_, window_, name),
+                                 kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
+  panel->setObjectName(name);
+  if (element.toolTip != nullptr) panel->setToolTip(QString::fromUtf8(element.toolTip));
+  return panel;
+}
+
 QWidget* WindowControls::Button(QWidget* parent, const ButtonElement& element) {
   const QString name = QString::fromUtf8(element.name);
   MemoryPropertyBag description = registry_.NewDescription(kButtonControl);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "BoardWindowPanels.h"
+#include "PicturePanel.h"
 #include "host/ControlRegistry.h"
 
 namespace quorvane {
@@ -40,7 +42,8 @@ struct ScrollBarElement {
 };
 
 // Builds a window's controls by registered name from each control's new description plus what
-// the element says, places them and names them (objectName = element name).
+// the element says, and its picture panels, places them and names them (objectName = element
+// name).
 class WindowControls {
  public:
   WindowControls(ControlRegistry& registry, QString programFolder, QString window);
@@ -48,6 +51,9 @@ class WindowControls {
   // Null when the control library cannot be loaded; the window then lacks that control.
   QWidget* Button(QWidget* parent, const ButtonElement& element);
   QWidget* ScrollBar(QWidget* parent, const ScrollBarElement& element);
+  // The panel colour under the window's picture of the panel's name, in the window font (or the
+  // small one where the element says).
+  PicturePanel* Panel(QWidget* parent, const PanelElement& element);
 
  private:
   ControlRegistry& registry_;

@@ -1,18 +1,25 @@
 #include "WindowStyle.h"
 
 #include <QFontDatabase>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
 
-QString& WindowFamily() {
-  static QString family = QStringLiteral("DejaVu Sans");
-  return family;
+struct ShippedFonts {
+  bool tried = false;
+  bool registered = false;
+  QString family = QStringLiteral("DejaVu Sans");
+};
+
+ShippedFonts& Fonts() {
+  static ShippedFonts fonts;
+  return fonts;
 }
 
 QFont FontOfSize(int pixels, bool bold) {
-  QFont font(WindowFamily());
+  QFont font(Fonts().family);
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferFullHinting);
@@ -21,12 +28,24 @@ QFont FontOfSize(int pixels, bool bold) {
 
 }  // namespace
 
-void LoadWindowFonts(const QString& programFolder) {
+bool LoadWindowFonts(const QString& programFolder) {
+  ShippedFonts& fonts = Fonts();
+  if (std::exchange(fonts.tried, true)) return fonts.registered;
+  fonts.registered = true;
   for (const char* file : {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"}) {
     const int id = QFontDatabase::addApplicationFont(programFolder + QLatin1String(file));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty()) WindowFamily() = families.front();
+    if (families.isEmpty()) {
+      fonts.registered = false;
+    } else {
+      fonts.family = families.front();
+    }
   }
+  return fonts.registered;
+}
+
+QString WindowFontFamily() {
+  return Fonts().family;
 }
 
 QFont WindowFont() {

@@ -12,13 +12,19 @@ inline const QColor kTitleColour{224, 214, 182};
 inline const QColor kDetailColour{238, 238, 221};
 inline const QColor kEndOfGameColour{234, 197, 164};
 inline const QColor kAboutLineColour{204, 204, 204};
+// Under the progress screen's and the map window's pictures, where a picture is missing.
+inline const QColor kUnpaintedColour{16, 20, 40};
 // Stand-ins for the system colours of the menu's and about screen's frame and lines (the
 // window-frame colour and the active caption's text colour), chosen to match their pictures.
 inline const QColor kWindowFrameColour{16, 20, 38};
 inline const QColor kActiveCaptionTextColour{112, 128, 196};
 
-// Registers the shipped window fonts (fonts/ of the program folder); call once before any window.
-void LoadWindowFonts(const QString& programFolder);
+// Registers the fonts shipped in fonts/ of the program folder, for the windows, the board labels and
+// the picture generator alike. Only the first call registers; every call returns whether both fonts
+// were registered. Call it before any text is laid out.
+bool LoadWindowFonts(const QString& programFolder);
+// The family of the shipped fonts; "DejaVu Sans" until they are registered.
+QString WindowFontFamily();
 // Verdana 8.25 pt stand-in: DejaVu Sans at 11 px.
 QFont WindowFont();
 QFont BoldWindowFont();

@@ -3,44 +3,22 @@
 #include <QRect>
 #include <array>
 
+#include "rules/GameState.h"
+#include "ui/BoardWindowChrome.h"
+#include "ui/BoardWindowPanels.h"
 #include "ui/WindowControls.h"
 
 namespace quorvane {
 
-// The game window's layout: every element with its place on the window, as a table.
+// The game window's layout: every element with its place on the window, as a table; its picture
+// panels are kStarsPanels (ui/BoardWindowPanels.h), which the picture generator reads too, and its
+// frame is the board windows' (ui/BoardWindowChrome.h).
 
 inline constexpr const char* kStarsWindow = "stars";  // its pictures: pictures/stars/
-inline constexpr QRect kStarsPlace{0, 0, 1024, 740};
-inline constexpr QRect kDragStripPlace{0, 0, 1024, 16};  // lblMoveF
-inline constexpr QRect kBoardPlace{139, 22, 751, 661};   // picGameB
-
-// A picture panel: kept picture, background colour and the picture named after the panel.
-struct PanelElement {
-  const char* name;
-  QRect place;
-  bool smallFont = false;
-  const char* toolTip = nullptr;
-};
-
-inline constexpr std::array<PanelElement, 12> kStarsPanels = {{
-    // statistics
-    {"picGameSP", {6, 22, 125, 208}, false, "Статистика: щелчок открывает историю партии"},
-    {"picGameS", {6, 231, 125, 67}},           // planet under the pointer
-    {"picGameN", {6, 299, 125, 67}},           // fleet under the pointer
-    {"picGameW", {6, 367, 125, 55}},           // production under the pointer, last completed one
-    {"picGameAP", {6, 423, 125, 67}},          // last battle of the turn
-    {"picGameA", {897, 452, 120, 53}},         // order panel
-    {"picGameAI", {897, 617, 120, 15}},        // status line
-    {"picGameNP", {897, 633, 120, 15}},        // turn number
-    {"picGameST", {172, 697, 537, 15}},        // the report line being viewed
-    {"picMesID", {411, 712, 67, 15}},          // report counter
-    {"picGameH", {711, 691, 307, 29}},         // message line
-    {"picGameCR", {827, 719, 189, 15}, true},  // about line
-}};
 
 inline const std::array<ButtonElement, 11> kStarsButtons = {{
-    {"butMin", {987, 2, 16, 16}, "Свернуть", false},
-    {"butExt", {1004, 2, 16, 16}, "Закрыть", false},
+    kMinimiseButton,
+    kCloseButton,
     {"butSave", {907, 27, 100, 25}, "Сохранить игру", false},
     {"butLoad", {907, 60, 100, 25}, "Загрузить игру", false},
     {"butNew", {907, 93, 100, 25}, "Новая игра", false},
@@ -52,11 +30,12 @@ inline const std::array<ButtonElement, 11> kStarsButtons = {{
     {"butRight", {479, 714, 24, 12}, "Следующее", false},
 }};
 
-// The amount of an order; the panel sets its range when it opens.
+// The amount of an order; the panel sets its range when it opens, at most the room of an empty
+// planet.
 inline const ScrollBarElement kAmountBar{.name = "scrWrPl",
                                          .place = {897, 507, 120, 20},
                                          .min = 1,
-                                         .max = 99,
+                                         .max = kMaxGarrison,
                                          .value = 1,
                                          .smallChange = 1,
                                          .largeChange = 10,

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -30,6 +29,7 @@
 #include "ui/PicturePanel.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -85,9 +85,9 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
       folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));
-  setGeometry(kStarsPlace);
-  setFixedSize(kStarsPlace.size());
-  skin_ = LoadWindowPicture(folders_.shipped, kStarsWindow, QStringLiteral("imgSkin"));
+  setGeometry(kBoardWindowPlace);
+  setFixedSize(kBoardWindowPlace.size());
+  new WindowSkin(this, LoadWindowPicture(folders_.shipped, kStarsWindow, QStringLiteral("imgSkin")), kSkinColour);
 
   board_ = new BoardWidget(painter, this);
   board_->setObjectName(QStringLiteral("picGameB"));
@@ -96,7 +96,7 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   connect(board_, &BoardWidget::Hovered, this, &frmStars::HoverAt);
   connect(board_, &BoardWidget::EnterPressed, this, &frmStars::NextTurn);
 
-  BuildPanels();
+  BuildPanels(registry);
   connect(&PanelOf(Panel::Statistics), &PicturePanel::Pressed, this, &frmStars::ShowHistory);
   auto* strip = new WindowDragArea(this, kDragStripPlace);
   strip->setObjectName(QStringLiteral("lblMoveF"));
@@ -112,16 +112,12 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
 
 frmStars::~frmStars() = default;
 
-void frmStars::BuildPanels() {
+void frmStars::BuildPanels(ControlRegistry& registry) {
+  WindowControls build(registry, folders_.shipped, kStarsWindow);
   for (const PanelElement& element : kStarsPanels) {
-    const QString name = QString::fromUtf8(element.name);
-    auto* panel =
-        new PicturePanel(this, element.place, LoadWindowPicture(folders_.shipped, kStarsWindow, name),
-                         kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
-    panel->setObjectName(name);
-    if (element.toolTip != nullptr) panel->setToolTip(QString::fromUtf8(element.toolTip));
+    PicturePanel* panel = build.Panel(this, element);
     connect(panel, &PicturePanel::Pressed, this, &frmStars::FocusBoard);
-    panels_.insert(name, panel);
+    panels_.insert(panel->objectName(), panel);
   }
 }
 
@@ -239,7 +235,7 @@ void frmStars::RunCommand(Command command) {
 }
 
 void frmStars::ShowWindow() {
-  move(kStarsPlace.topLeft());
+  move(kBoardWindowPlace.topLeft());
   show();
   raise();
   activateWindow();
@@ -516,12 +512,6 @@ int frmStars::AmountValue() const {
 }
 
 // Events
-
-void frmStars::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), kSkinColour);
-  if (!skin_.isNull()) painter.drawPixmap(0, 0, skin_);
-}
 
 void frmStars::mousePressEvent(QMouseEvent* event) {
   FocusBoard();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -104,13 +103,12 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int AmountValue() const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  void BuildPanels();
+  void BuildPanels(ControlRegistry& registry);
   void BuildControls(ControlRegistry& registry);
   PicturePanel& PanelOf(Panel panel) const;
   PicturePanel& PanelByName(const char* name) const;
@@ -138,7 +136,6 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   Game game_;
   SettingsStore& preferences_;
   const ProgramFolders folders_;
-  QPixmap skin_;
   BoardWidget* board_ = nullptr;
   QHash<QString, PicturePanel*> panels_;
   QHash<QString, QWidget*> controls_;

@@ -57,16 +57,17 @@ void DeletePending() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(AboutScreen, PlacesFollowTheLayoutTableEvenWithoutPictures) {
+TEST(AboutScreen, StandsAtItsPlacesEvenWithoutPictures) {
   AboutFolder folder;
   frmAbout about(folder.Path(), [] {});
   about.setAttribute(Qt::WA_DeleteOnClose, false);
-  EXPECT_EQ(about.size(), kAboutWindow.size());
+  EXPECT_EQ(about.size(), QSize(584, 382));
   EXPECT_TRUE(about.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(about.windowFlags().testFlag(Qt::Tool));  // not in the task bar
-  EXPECT_EQ(about.Viewport()->geometry(), kCreditsViewport);
-  EXPECT_EQ(about.ExitItem()->geometry(), kExitItem.place);
-  EXPECT_EQ(about.TextBox(0)->geometry(), QRect(0, 0, kCreditsViewport.width(), kCreditsViewport.height()));
+  EXPECT_EQ(about.Viewport()->geometry(), QRect(40, 112, 281, 209));
+  EXPECT_EQ(about.ExitItem()->geometry(), QRect(72, 344, 200, 30));
+  // A text that needs no scrolling keeps the designed height.
+  EXPECT_EQ(about.TextBox(0)->geometry(), QRect(0, 0, 281, 209));
   EXPECT_TRUE(about.TextBox(1)->isHidden());
 }
 
@@ -82,9 +83,8 @@ TEST(AboutScreen, FrameLinesAndPicturesAreDrawnWhereTheTableSays) {
   EXPECT_EQ(shot.pixelColor(4, 4), kWindowFrameColour);
   EXPECT_EQ(shot.pixelColor(100, 30), QColor(Qt::red));
   EXPECT_EQ(shot.pixelColor(500, 200), QColor(Qt::green));
-  for (const AboutLine& line : kAboutLines) {
-    const QPoint middle = (line.from + line.to) / 2;
-    EXPECT_EQ(shot.pixelColor(middle), kActiveCaptionTextColour) << line.name;
+  for (const QLine& line : kAboutLines) {
+    EXPECT_EQ(shot.pixelColor(line.center()), kActiveCaptionTextColour) << line.x1() << "," << line.y1();
   }
   EXPECT_EQ(shot.pixelColor(80, 350), QColor(Qt::gray));
   about.show();

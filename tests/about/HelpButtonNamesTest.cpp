@@ -20,11 +20,13 @@ struct ListedPicture {
 
 #define QV_PICTURE(window, element, kind, look, theme, width, height, caption) {#kind, caption},
 #define QV_SCROLLBAR(...)
+#define QV_PANELS(...)
 constexpr ListedPicture kListedPictures[] = {
 #include "WindowPictureList.h"
 };
 #undef QV_PICTURE
 #undef QV_SCROLLBAR
+#undef QV_PANELS
 
 QSet<QString> SeenNames() {
   QSet<QString> names;

@@ -9,6 +9,7 @@
 #include "MenuItemArt.h"
 #include "WindowArtwork.h"
 #include "WindowPictureTable.h"
+#include "ui/WindowStyle.h"
 
 namespace quorvane::art {
 namespace {
@@ -17,7 +18,7 @@ const QString kProgramFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
 
 class WindowArtworkTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(LoadArtFonts(kProgramFolder + QStringLiteral("fonts/"))); }
+  static void SetUpTestSuite() { ASSERT_TRUE(LoadWindowFonts(kProgramFolder)); }
 };
 
 QImage Built(const WindowPictureFile& file) {

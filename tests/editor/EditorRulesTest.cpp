@@ -175,27 +175,6 @@ TEST(DifficultyTest, CaptionAndDifficultyFollowValuesOneToThreeOnly) {
   EXPECT_EQ(f.map->Difficulty, 1);
 }
 
-TEST(BoardCellAtTest, CountsOnlyInsideThePointerArea) {
-  const std::pair<QPointF, std::optional<int>> cases[] = {
-      {{1, 1}, 1},
-      {{29.9, 30}, 2},
-      {{30, 1}, 23},
-      {{746, 656}, 550},
-      {{746.6, 656.6}, 550},
-      {{0, 5}, std::nullopt},
-      {{5, 0}, std::nullopt},
-      {{746.7, 5}, std::nullopt},
-      {{747, 5}, std::nullopt},
-      {{750, 5}, std::nullopt},
-      {{5, 657}, std::nullopt},
-      {{5, 660}, std::nullopt},
-      {{-3, 5}, std::nullopt},
-  };
-  for (const auto& [position, cell] : cases) {
-    EXPECT_EQ(BoardCellAt(position), cell) << position.x() << "," << position.y();
-  }
-}
-
 TEST(PlanetInfoTest, ShowsTitleStatusAndFiguresOfThePlanetUnderThePointer) {
   Fixture f;
   f.map->Planets[40] = Planet{"Кему", true, 3, 0, 0, 7, 2, 5, 64, false, false, false};

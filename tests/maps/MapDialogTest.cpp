@@ -12,6 +12,8 @@
 #include "editor/frmQuest.h"
 #include "maps/MapDescription.h"
 #include "maps/MapSave.h"
+#include "mapui/MapFormElements.h"
+#include "mapui/MapStatusStrip.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFolder.h"
 #include "support/RecordingViews.h"
@@ -84,19 +86,58 @@ void SaveEarlierDuel(const SaveFolder& folder) {
                   .done);
 }
 
-TEST(frmFile, PlacesBothPanelsAsTheLayoutSays) {
+// The map window and the map dialog build every element of their tables through this one builder.
+TEST(MapFormElements, EachKindIsBuiltUnderItsNameAtItsPlace) {
+  SaveFolder folder;
+  WindowControls controls(ProgramRegistry(), folder.Path(), "file");
+  QWidget window;
+  const auto built = [&](const MapFormElement& element) {
+    QWidget* widget = BuildMapFormElement(&window, element, controls);
+    EXPECT_NE(widget, nullptr) << element.name;
+    if (widget == nullptr) return widget;
+    EXPECT_EQ(widget->parentWidget(), &window) << element.name;
+    EXPECT_EQ(widget->objectName(), element.name);
+    EXPECT_EQ(widget->geometry(), element.place) << element.name;
+    return widget;
+  };
+  EXPECT_NE(qobject_cast<QListWidget*>(built({"lstLoad", MapElementKind::List, QRect(11, 8, 329, 171)})),
+            nullptr);
+  const auto* label = qobject_cast<QLabel*>(
+      built({"lblLMName", MapElementKind::Label, QRect(11, 192, 377, 17), "Имя карты:"}));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Имя карты:");
+  const auto* name =
+      qobject_cast<QLineEdit*>(built({"txtSFlName", MapElementKind::NameBox, QRect(8, 184, 377, 19)}));
+  const auto* shownName =
+      qobject_cast<QLineEdit*>(built({"txtLMName", MapElementKind::ShownNameBox, QRect(11, 208, 329, 19)}));
+  ASSERT_TRUE(name && shownName);
+  EXPECT_FALSE(name->isReadOnly());
+  EXPECT_TRUE(shownName->isReadOnly());
+  const auto* description = qobject_cast<QPlainTextEdit*>(
+      built({"txtSOpis", MapElementKind::DescriptionBox, QRect(8, 224, 377, 57)}));
+  const auto* shownDescription = qobject_cast<QPlainTextEdit*>(
+      built({"txtLMOpis", MapElementKind::ShownDescription, QRect(11, 248, 329, 57)}));
+  ASSERT_TRUE(description && shownDescription);
+  EXPECT_FALSE(description->isReadOnly());
+  EXPECT_TRUE(shownDescription->isReadOnly());
+  EXPECT_NE(
+      qobject_cast<MapStatusStrip*>(built({"dzsStat", MapElementKind::StatusStrip, QRect(8, 283, 377, 17)})),
+      nullptr);
+  const QWidget* button =
+      built({"butGame", MapElementKind::Button, QRect(8, 315, 100, 25), "Начать новую игру"});
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->property("ToolTipText").toString(), "Начать новую игру");
+}
+
+TEST(frmFile, HasTwoPanelsOverTheWholeDialogOneShown) {
   SaveFolder folder;
   Editor editor(folder);
   Dialog dialog(editor, FileDialogMode::Save);
   EXPECT_EQ(dialog.window.size(), QSize(394, 341));
-  for (const auto& layout : {std::begin(kSavePanelLayout), std::begin(kLoadPanelLayout)}) {
-    for (const MapFormElement* element = layout; element != layout + std::size(kSavePanelLayout); ++element) {
-      SCOPED_TRACE(element->name);
-      const QWidget* widget = dialog.window.findChild<QWidget*>(element->name);
-      ASSERT_NE(widget, nullptr);
-      EXPECT_EQ(widget->geometry(), element->place);
-    }
-  }
+  for (const char* panel : {"fraSave", "fraLoad"})
+    EXPECT_EQ(dialog.window.findChild<QWidget*>(panel)->geometry(), QRect(0, 0, 393, 337)) << panel;
+  EXPECT_FALSE(dialog.window.findChild<QWidget*>("fraSave")->isHidden());
+  EXPECT_TRUE(dialog.window.findChild<QWidget*>("fraLoad")->isHidden());
 }
 
 TEST(frmFile, SaveModeShowsTheSummaryAndListsTheMaps) {
@@ -456,8 +497,8 @@ TEST(frmQuest, AsksAboveTheOtherWindows) {
   EXPECT_TRUE(question.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(question.findChild<QLabel*>("lblAsk")->text(),
             "Карта с таким именем уже существует. Заменить ее?");
-  for (const ButtonElement& button : kQuestButtons)
-    EXPECT_EQ(question.findChild<QWidget*>(button.name)->geometry(), button.place) << button.name;
+  EXPECT_EQ(question.findChild<QWidget*>("btnYes")->pos(), QPoint(80, 48));
+  EXPECT_EQ(question.findChild<QWidget*>("btnNo")->pos(), QPoint(264, 48));
 }
 
 TEST(MapStatusStrip, ShowsTheLastNumberAndText) {

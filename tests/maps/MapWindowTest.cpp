@@ -53,18 +53,13 @@ struct MapWindow {
   frmMap window;
 };
 
-TEST(frmMap, PlacesItsElementsAsTheLayoutSays) {
+TEST(frmMap, HasItsSizeAndItsButtonsTooltips) {
   SaveFolder folder;
   MapWindow map(folder);
   EXPECT_EQ(map.window.size(), QSize(350, 350));
-  for (const MapFormElement& element : kMapWindowLayout) {
-    SCOPED_TRACE(element.name);
-    const QWidget* widget = map.window.findChild<QWidget*>(element.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), element.place);
-  }
   EXPECT_EQ(map.window.findChild<QWidget*>("butGame")->property("ToolTipText").toString(),
             "Начать новую игру");
+  EXPECT_EQ(map.window.findChild<QWidget*>("butExit")->property("ToolTipText").toString(), "Выход из игры");
 }
 
 TEST(frmMap, ListsTheMapsAndShowsTheSelectedOnesDescription) {

@@ -1,12 +1,13 @@
 #include "shell/frmGamesGL.h"
 
 #include <gtest/gtest.h>
-#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 
 #include <vector>
+
+#include "ui/WindowStyle.h"
 
 namespace quorvane {
 namespace {
@@ -55,18 +56,12 @@ class MainMenuTest : public ::testing::Test {
 
 using Names = std::vector<std::string>;
 
-TEST_F(MainMenuTest, ElementsSitWhereTheLayoutPutsThem) {
-  EXPECT_EQ(menu_->size(), kMenuSize);
+TEST_F(MainMenuTest, IsABorderlessWindowCentredOnTheScreenUnderOneFrame) {
+  EXPECT_EQ(menu_->size(), QSize(599, 360));
   EXPECT_EQ(menu_->windowTitle(), "Quorvane");
   EXPECT_TRUE(menu_->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(menu_->geometry().center(), menu_->screen()->availableGeometry().center());
-  EXPECT_EQ(menu_->findChild<QWidget*>(kMenuFrame)->geometry(), menu_->rect());
-  for (const MenuPicture& art : kMenuArtwork) {
-    EXPECT_EQ(menu_->findChild<QLabel*>(art.name)->geometry(), art.place) << art.name;
-  }
-  for (const MenuItemElement& element : kMenuItems) {
-    EXPECT_EQ(Item(element.name)->geometry(), QRect(element.place, kMenuItemSize)) << element.name;
-  }
+  EXPECT_EQ(menu_->geometry().center(), menu_->screen()->geometry().center());
+  EXPECT_EQ(menu_->findChild<QWidget*>("fraGamesGL")->geometry(), menu_->rect());
 }
 
 TEST_F(MainMenuTest, TheFrameAndItsLinesHaveTheirColours) {

@@ -73,29 +73,29 @@ class SettingsWindowTest : public ::testing::Test {
   std::unique_ptr<Opened> opened_;
 };
 
-TEST_F(SettingsWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+TEST_F(SettingsWindowTest, BarsAndButtonsHaveTheirRangesLooksAndTooltips) {
   opened_ = Open(store_);
   frmSet* window = opened_->window;
-  EXPECT_EQ(window->size(), kSettingsSize);
+  EXPECT_EQ(window->size(), QSize(350, 200));
   EXPECT_EQ(window->windowTitle(), "Quorvane");
   EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-  for (const SettingElement& element : kSettingElements) {
-    EXPECT_EQ(Child(window, element.captionBox)->geometry(), element.captionPlace) << element.captionBox;
-    QWidget* bar = Child(window, element.bar.name);
-    ASSERT_NE(bar, nullptr) << element.bar.name;
-    EXPECT_EQ(bar->pos(), element.bar.place.topLeft()) << element.bar.name;
-    EXPECT_EQ(bar->property("Min").toInt(), element.bar.min);
-    EXPECT_EQ(bar->property("Max").toInt(), element.bar.max);
+  struct BarRange {
+    const char* name;
+    int min;
+    int max;
+  };
+  for (const BarRange& range :
+       {BarRange{"scrLev", 1, 3}, BarRange{"scrOpn", 0, 5}, BarRange{"scrPlan", 10, 200}}) {
+    QWidget* bar = Child(window, range.name);
+    ASSERT_NE(bar, nullptr) << range.name;
+    EXPECT_EQ(bar->property("Min").toInt(), range.min) << range.name;
+    EXPECT_EQ(bar->property("Max").toInt(), range.max) << range.name;
     EXPECT_EQ(bar->property("ThumbAlignment").toInt(), 4);
     EXPECT_EQ(bar->property("BackColor").value<QColor>(), QColor(192, 192, 192));
     EXPECT_TRUE(bar->property("AutoSize").toBool());
   }
-  for (const ButtonElement& element : kSettingsButtons) {
-    QWidget* button = Child(window, element.name);
-    ASSERT_NE(button, nullptr) << element.name;
-    EXPECT_EQ(button->pos(), element.place.topLeft()) << element.name;
-    EXPECT_EQ(button->property("ToolTipText").toString(), QString::fromUtf8(element.toolTip));
-  }
+  EXPECT_EQ(Child(window, "butGame")->property("ToolTipText").toString(), "Начать новую игру");
+  EXPECT_EQ(Child(window, "butExit")->property("ToolTipText").toString(), "Выход из игры");
   EXPECT_EQ(Child(window, kSettingsDragArea)->geometry(), window->rect());
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include "ui/WindowControls.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -106,6 +110,51 @@ TEST(SingleInstanceTest, ALockFileThatCannotBeMadeStartsTheProgramAndSaysWhy) {
   EXPECT_EQ(said.back(), '\n');
 }
 
+// The windows, the board labels and the picture generator all ask; only the first call registers.
+TEST(WindowFontsTest, AreRegisteredOnceForEveryTextOfTheProgram) {
+  const QTemporaryDir empty;
+  ASSERT_TRUE(LoadWindowFonts(QStringLiteral(QUORVANE_PROGRAM_DIR)));
+  EXPECT_TRUE(LoadWindowFonts(empty.path() + "/"));
+  EXPECT_EQ(WindowFontFamily(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(QFontInfo(WindowFont()).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_TRUE(QFontInfo(BoldWindowFont()).bold());
+}
+
+TEST(WindowSkinTest, ShowsItsColourThenItsPictureUnderEveryControl) {
+  QWidget window;
+  window.resize(40, 30);
+  new WindowSkin(&window, Solid(Qt::red, {20, 10}), Qt::blue, {5, 5});
+  auto* control = new QWidget(&window);
+  control->setGeometry(30, 20, 10, 10);
+  control->setAutoFillBackground(true);
+  control->setPalette(QPalette(Qt::green));
+  const QImage shown = window.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(shown.pixelColor(24, 14), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(25, 15), QColor(Qt::blue));
+  EXPECT_EQ(shown.pixelColor(35, 25), QColor(Qt::green));
+}
+
+TEST(WindowSkinTest, LetsThePointerThroughAndFollowsTheWindowsSize) {
+  QWidget window;
+  window.resize(40, 30);
+  auto* skin = new WindowSkin(&window, QPixmap(), Qt::blue);
+  EXPECT_EQ(window.childAt(10, 10), nullptr);
+  window.show();
+  window.resize(60, 50);
+  EXPECT_EQ(skin->geometry(), QRect(0, 0, 60, 50));
+}
+
+TEST(WindowPlacementTest, CentresAWindowOnItsScreenOrOverAnArea) {
+  QWidget window;
+  window.resize(100, 60);
+  CentreOnScreen(window);
+  ASSERT_NE(window.screen(), nullptr);
+  EXPECT_EQ(window.geometry().center(), window.screen()->geometry().center());
+  CentreOver(window, {200, 100, 300, 200});
+  EXPECT_EQ(window.geometry(), QRect(300, 170, 100, 60));
+}
+
 TEST(PicturePanelTest, ClearPutsColourThenPicture) {
   const QColor colour(136, 147, 164);
   PicturePanel panel(nullptr, QRect(6, 22, 40, 20), Solid(Qt::darkBlue, QSize(10, 10)), colour);
@@ -188,6 +237,26 @@ TEST(WindowControlsTest, ButtonTakesItsPicturesPlaceAndToolTip) {
   QTest::mouseMove(button, QPoint(10, 10));
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(WindowControlsTest, PanelTakesItsPictureNamePlaceAndFont) {
+  PictureFolder folder;
+  folder.Put("test", "picGameS", Solid(Qt::red, QSize(10, 10)));
+  ControlRegistry registry(QUORVANE_PROGRAM_DIR);
+  WindowControls controls(registry, folder.Path(), "test");
+  QWidget window;
+  PicturePanel* panel = controls.Panel(&window, {"picGameS", QRect(6, 231, 125, 67)});
+  PicturePanel* strip = controls.Panel(&window, {"picGameCR", QRect(827, 719, 189, 15), true});
+  EXPECT_EQ(panel->parentWidget(), &window);
+  EXPECT_EQ(panel->objectName(), "picGameS");
+  EXPECT_EQ(panel->geometry(), QRect(6, 231, 125, 67));
+  EXPECT_EQ(panel->Picture().pixelColor(2, 2), QColor(Qt::red));
+  EXPECT_EQ(panel->Picture().pixelColor(50, 50), kPanelColour);
+  // Without a picture the panel shows its colour; the small font writes narrower.
+  EXPECT_EQ(strip->objectName(), "picGameCR");
+  EXPECT_EQ(strip->geometry(), QRect(827, 719, 189, 15));
+  EXPECT_EQ(strip->Picture().pixelColor(2, 2), kPanelColour);
+  EXPECT_LT(strip->TextWidth("Quorvane"), panel->TextWidth("Quorvane"));
 }
 
 TEST(WindowControlsTest, ButtonWithoutPicturesKeepsTheLayoutSize) {

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QStringList>
-#include <array>
 
 #include "editor/MapStatistics.h"
 #include "rules/NewGame.h"
@@ -11,8 +10,6 @@
 namespace quorvane::maps {
 
 namespace {
-
-constexpr std::array<const char*, kSideCount> kSideTags = {"PL", "NZ", "CA", "CB", "CC", "CD", "CE"};
 
 std::optional<int> Number(const QString& text, int low, int high) {
   bool ok = false;
@@ -23,7 +20,8 @@ std::optional<int> Number(const QString& text, int low, int high) {
 
 std::optional<int> OwnerOf(const QString& tag) {
   for (std::size_t i = 0; i < kSideTags.size(); ++i)
-    if (tag == QLatin1String(kSideTags[i])) return static_cast<int>(i);
+    if (tag == QLatin1String(kSideTags[i].data(), static_cast<qsizetype>(kSideTags[i].size())))
+      return static_cast<int>(i);
   return std::nullopt;
 }
 
@@ -32,7 +30,7 @@ bool ReadPlanet(const QStringList& words, GameState& map) {
   const auto column = Number(words[1], 0, kColumns - 1);
   const auto row = Number(words[2], 0, kRows - 1);
   const auto owner = OwnerOf(words[3]);
-  const auto ships = Number(words[4], 0, 99);
+  const auto ships = Number(words[4], 0, kMaxGarrison);
   const auto development = Number(words[5], 0, 10);
   const auto resources = Number(words[6], 0, 10);
   const auto picture = Number(words[7], 0, 19);
@@ -52,7 +50,7 @@ bool ReadPlanet(const QStringList& words, GameState& map) {
 bool ReadStart(const QStringList& words, GameState& map) {
   if (words.size() != 1 + kSideCount) return false;
   for (int i = 0; i < kSideCount; ++i) {
-    const auto ships = Number(words[i + 1], 0, 99);
+    const auto ships = Number(words[i + 1], 0, kMaxGarrison);
     if (!ships) return false;
     map.StartShips[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*ships);
   }
