@@ -508,7 +508,7 @@ TEST_F(EditorWindowTest, TheWidestTextsFitTheirLabelsAndPanels) {
 // The title with a long name (ten wide letters as the name box allows, or longer from a file) and
 // the rows below it stay inside the info panel: no text reaches its right edge.
 TEST_F(EditorWindowTest, LongNamesStayInsideTheInfoPanel) {
-  const PicturePanel cleared(nullptr, Layout().infoPanel.place,
+  const PicturePanel cleared(nullptr, Child<PicturePanel>("picGameS")->geometry(),
                              LoadWindowPicture(kFolder, kEditorPictures, "picGameS"));
   const PicturePanel* panel = Child<PicturePanel>("picGameS");
   for (const char* name : {"Жемчужница", "ШШШШШШШШШШ", "ЩМЩМЩМЩМЩМ", "ШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМШЖЩМ"}) {
