@@ -82,20 +82,24 @@ QImage ReadStored(const QByteArray& bytes) {
   }
   if (static_cast<std::uint64_t>(rows.size()) != rowsBytes) return {};
 
-  QImage image(static_cast<int>(width), static_cast<int>(height),
-               alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (image.isNull()) return {};
   const auto* in = reinterpret_cast<const unsigned char*>(rows.constData());
+  for (std::uint64_t row = 0; row < height; ++row)
+    if (in[row * rowBytes] != 0) return {};
+  if (!alpha) {
+    // The rows seen in place past their filter bytes, turned into the image by Qt's converter.
+    return QImage(in + 1, static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(rowBytes),
+                  QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  // Qt's converter from rows with transparency gives some pixels otherwise than its PNG reader:
+  // those rows are moved pixel by pixel.
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+  if (image.isNull()) return {};
   const int columns = image.width();
   for (int y = 0; y < image.height(); ++y, in += rowBytes) {
-    if (in[0] != 0) return {};
     const unsigned char* pixel = in + 1;
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    if (alpha) {
-      for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
-    } else {
-      for (int x = 0; x < columns; ++x, pixel += 3) line[x] = qRgb(pixel[0], pixel[1], pixel[2]);
-    }
+    for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
   }
   return image;
 }
