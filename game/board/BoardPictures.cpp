@@ -1,7 +1,6 @@
 #include "BoardPictures.h"
 
-#include <QImageReader>
-
+#include "files/PictureFileReading.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -16,16 +15,10 @@ QString BoardPictureFile(const char* name) {
 
 namespace {
 
-QImage Read(const QString& file) {
-  QImageReader reader(file, "png");
-  // Told the format, the reader neither loads nor asks every image plug-in of the system.
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
-
 template <std::size_t N>
 void LoadSet(std::array<QImage, N>& pictures, const QString& folder, const char* set) {
-  for (std::size_t i = 0; i < N; ++i) pictures[i] = Read(folder + BoardPictureFile(set, static_cast<int>(i)));
+  for (std::size_t i = 0; i < N; ++i)
+    pictures[i] = ReadPictureFile(folder + BoardPictureFile(set, static_cast<int>(i)));
 }
 
 }  // namespace
@@ -44,8 +37,8 @@ BoardPictures BoardPictures::Load(const QString& programFolder) {
   LoadSet(pictures.picCrL, programFolder, "picCrL");
   LoadSet(pictures.picMesI, programFolder, "picMesI");
   LoadSet(pictures.picPath, programFolder, "picPath");
-  pictures.picNull = Read(programFolder + BoardPictureFile("picNull"));
-  pictures.imgDesk = Read(programFolder + BoardPictureFile("imgDesk"));
+  pictures.picNull = ReadPictureFile(programFolder + BoardPictureFile("picNull"));
+  pictures.imgDesk = ReadPictureFile(programFolder + BoardPictureFile("imgDesk"));
   pictures.labelFont = LoadLabelFont(programFolder);
   return pictures;
 }

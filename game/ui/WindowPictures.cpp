@@ -1,6 +1,6 @@
 #include "WindowPictures.h"
 
-#include <QImageReader>
+#include "files/PictureFileReading.h"
 
 namespace quorvane {
 
@@ -9,10 +9,7 @@ QString WindowPictureFile(const QString& window, const QString& element) {
 }
 
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element) {
-  QImageReader reader(programFolder + WindowPictureFile(window, element), "png");
-  // Told the format, the reader neither loads nor asks every image plug-in of the system.
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
+  return QPixmap::fromImage(ReadPictureFile(programFolder + WindowPictureFile(window, element)));
 }
 
 }  // namespace quorvane
