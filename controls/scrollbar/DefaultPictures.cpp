@@ -36,9 +36,7 @@ QImage Canvas(QSize size) {
   return image;
 }
 
-}  // namespace
-
-QPixmap DefaultArrow(Qt::ArrowType direction) {
+QImage DrawArrow(Qt::ArrowType direction) {
   const QSize size(16, 21);
   QImage image = Canvas(size);
   QPainter painter(&image);
@@ -59,10 +57,10 @@ QPixmap DefaultArrow(Qt::ArrowType direction) {
   painter.setBrush(QColor(228, 238, 252));
   painter.drawPath(head);
   painter.end();
-  return QPixmap::fromImage(image);
+  return image;
 }
 
-QPixmap DefaultThumb() {
+QImage DrawThumb() {
   const QSize size(21, 21);
   QImage image = Canvas(size);
   QPainter painter(&image);
@@ -77,7 +75,22 @@ QPixmap DefaultThumb() {
     painter.drawLine(QPointF(x + 0.5, 6.5), QPointF(x + 0.5, 14.5));
   }
   painter.end();
-  return QPixmap::fromImage(image);
+  return image;
+}
+
+}  // namespace
+
+// Drawn once per program: every bar starts with the same pictures, and the antialiased drawing is
+// a noticeable part of a window's start.
+QPixmap DefaultArrow(Qt::ArrowType direction) {
+  static const QImage left = DrawArrow(Qt::LeftArrow);
+  static const QImage right = DrawArrow(Qt::RightArrow);
+  return QPixmap::fromImage(direction == Qt::LeftArrow ? left : right);
+}
+
+QPixmap DefaultThumb() {
+  static const QImage thumb = DrawThumb();
+  return QPixmap::fromImage(thumb);
 }
 
 }  // namespace quorvane
