@@ -4,6 +4,8 @@
 #include <functional>
 #include <numeric>
 
+#include "texts/SideColours.h"
+
 namespace quorvane {
 
 namespace {
@@ -11,18 +13,17 @@ namespace {
 struct SideLook {
   int overlay;  // index into picCrL
   const char16_t* letter;
-  QRgb colour;
 };
 
 // By owner code.
 constexpr std::array<SideLook, kSideCount> kSideLooks = {{
-    {1, u"B", qRgb(128, 128, 255)},
-    {0, u"Н", qRgb(224, 214, 182)},
-    {2, u"O1", qRgb(255, 0, 0)},
-    {3, u"O2", qRgb(255, 255, 192)},
-    {4, u"O3", qRgb(255, 192, 255)},
-    {5, u"O4", qRgb(0, 200, 255)},
-    {6, u"O5", qRgb(152, 196, 124)},
+    {1, u"B"},
+    {0, u"Н"},
+    {2, u"O1"},
+    {3, u"O2"},
+    {4, u"O3"},
+    {5, u"O4"},
+    {6, u"O5"},
 }};
 
 constexpr int kNumberLineOffset = 19;
@@ -71,7 +72,7 @@ const QImage* PictureAt(const std::array<QImage, N>& pictures, int index) {
 }  // namespace
 
 QColor SideColour(Side side) {
-  return QColor(kSideLooks[OwnerCode(side)].colour);
+  return QColor::fromRgba(kSideColours[OwnerCode(side)]);
 }
 
 BoardPainter::BoardPainter(const GameState& state, BoardPictures pictures, CellPictures cellPictures)
@@ -175,7 +176,7 @@ const BoardPainter::LabelText& BoardPainter::Label(const QString& text) {
 
 void BoardPainter::PutText(QPainter& painter, int ownerCode, const QStaticText& text, QPoint at) {
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setPen(QColor(kSideLooks[ownerCode].colour));
+  painter.setPen(QColor::fromRgba(kSideColours[ownerCode]));
   painter.drawStaticText(at, text);
 }
 

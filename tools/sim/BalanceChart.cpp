@@ -1,28 +1,23 @@
 #include "BalanceChart.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
 #include "BalanceTable.h"
+#include "files/FileReplacement.h"
+#include "files/ProgramFolder.h"
+#include "texts/SideColours.h"
 
 namespace quorvane::sim {
 
 namespace {
-
-// The sides' colours on the board, by owner code.
-constexpr std::array<QRgb, kSideCount> kSideColours = {
-    qRgb(128, 128, 255), qRgb(224, 214, 182), qRgb(255, 0, 0),    qRgb(255, 255, 192),
-    qRgb(255, 192, 255), qRgb(0, 200, 255),   qRgb(152, 196, 124)};
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
@@ -76,8 +71,8 @@ double GridStep(double top, int count) {
 
 // The labels' font: the one shipped beside the program, else any the system has.
 bool UseLabelFont(QPainter& painter) {
-  const int id = QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() +
-                                                   QStringLiteral("/fonts/DejaVuSans.ttf"));
+  const int id =
+      QFontDatabase::addApplicationFont(ProgramFolder().shipped + QStringLiteral("fonts/DejaVuSans.ttf"));
   const QStringList shipped = QFontDatabase::applicationFontFamilies(id);
   if (shipped.isEmpty() && QFontDatabase::families().isEmpty()) return false;
   QFont font = shipped.isEmpty() ? QFont() : QFont(shipped.front());
@@ -128,7 +123,7 @@ QImage Draw(const std::vector<GameRecord>& records) {
   }
   // Every band first, so that no band hides another side's mean.
   for (const Curve& curve : curves) {
-    QColor colour(kSideColours[OwnerCode(curve.side)]);
+    QColor colour = QColor::fromRgba(kSideColours[OwnerCode(curve.side)]);
     colour.setAlpha(40);
     QPainterPath band(at(0, curve.high[0]));
     for (std::size_t t = 1; t < turns; ++t) band.lineTo(at(static_cast<double>(t), curve.high[t]));
@@ -138,7 +133,7 @@ QImage Draw(const std::vector<GameRecord>& records) {
   }
   for (std::size_t c = 0; c < curves.size(); ++c) {
     const Curve& curve = curves[c];
-    const QColor colour(kSideColours[OwnerCode(curve.side)]);
+    const QColor colour = QColor::fromRgba(kSideColours[OwnerCode(curve.side)]);
     QPainterPath mean(at(0, curve.mean[0]));
     for (std::size_t t = 1; t < turns; ++t) mean.lineTo(at(static_cast<double>(t), curve.mean[t]));
     painter.strokePath(mean, QPen(colour, 2));
@@ -157,11 +152,9 @@ QImage Draw(const std::vector<GameRecord>& records) {
 bool WriteBalanceChart(const std::vector<GameRecord>& records, const QString& path) {
   if (records.empty()) return false;
   const QImage image = Draw(records);
-  // A link in the file's place would take the write elsewhere.
-  if (QFileInfo(path).isSymLink() && !QFile::remove(path)) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG")) return false;
-  return file.commit();
+  QByteArray png;
+  QBuffer buffer(&png);
+  return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") && ReplaceFile(path, png);
 }
 
 }  // namespace quorvane::sim
