@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <ctime>
 #include <limits>
@@ -128,12 +129,16 @@ PackageResult ReadMember(zip_t* archive, zip_uint64_t index, QByteArray& content
 PackageResult UnpackMap(const QString& packageFolder, const QString& name, QByteArray& mapFile,
                         const PackageProgress& progress) {
   if (!IsLoadableMapName(name)) return PackageResult::UnsafeName;
-  const QString text = QStringLiteral("Загрузка карты: ") + name + QStringLiteral(".qvm");
+  return UnpackMapFile(PackageFile(packageFolder, name), mapFile, progress);
+}
+
+PackageResult UnpackMapFile(const QString& packagePath, QByteArray& mapFile,
+                            const PackageProgress& progress) {
+  const QString text = QStringLiteral("Загрузка карты: ") + QFileInfo(packagePath).fileName();
   Report(progress, 0, text);
   // A folder, pipe or device is no package; the size is checked as the file is read.
   QFile file;
-  if (OpenRegularFile(file, PackageFile(packageFolder, name), std::numeric_limits<qint64>::max()) !=
-      RegularFileOpen::Opened)
+  if (OpenRegularFile(file, packagePath, std::numeric_limits<qint64>::max()) != RegularFileOpen::Opened)
     return PackageResult::NotFound;
   const QByteArray package = file.read(kPackageLimit + 1);
   file.close();

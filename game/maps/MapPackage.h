@@ -38,6 +38,9 @@ using PackageProgress = std::function<void(int percent, const QString& text)>;
 // Progress texts: "Загрузка карты: <name>.qvm".
 PackageResult UnpackMap(const QString& packageFolder, const QString& name, QByteArray& mapFile,
                         const PackageProgress& progress = {});
+// The same for the package file at packagePath, whatever its name (the simulator's --map).
+PackageResult UnpackMapFile(const QString& packagePath, QByteArray& mapFile,
+                            const PackageProgress& progress = {});
 
 // A ZIP archive (deflated) whose one member "maps.sav" holds mapFile; nothing when the archive
 // could not be built. Progress texts: "Упаковка карты: <packageName>".

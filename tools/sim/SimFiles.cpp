@@ -1,12 +1,8 @@
 #include "SimFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "SimArguments.h"
-#include "maps/MapNames.h"
 #include "maps/MapPackage.h"
 #include "rules/ResetGame.h"
 #include "rules/SilentViews.h"
@@ -16,26 +12,16 @@ namespace quorvane::sim {
 
 namespace {
 
-// The package's name inside the working folder: the file's own name may be none the game lists.
-constexpr const char* kWorkingName = "map";
-
 [[noreturn]] void CannotRead(const std::string& path) {
   throw BadArguments{"cannot read " + path};
 }
 
-// Unpacks the package through a working folder of its own, where it is linked under a name the
-// map code accepts, and returns the map file.
+// Unpacks the package as the map window does, whatever the file's name, and returns the map file.
 QByteArray UnpackPackage(const std::string& path) {
   const QFileInfo package(QString::fromStdString(path));
-  QTemporaryDir work;
-  const QString folder = work.path() + QLatin1Char('/');
-  const QString name = QString::fromLatin1(kWorkingName);
-  if (!work.isValid() || !QDir().mkpath(MapsFolder(folder)) ||
-      !QFile::link(package.absoluteFilePath(), PackageFile(folder, name))) {
-    CannotRead(path);
-  }
   QByteArray mapFile;
-  if (const PackageResult result = UnpackMap(folder, name, mapFile); result != PackageResult::Done) {
+  if (const PackageResult result = UnpackMapFile(package.absoluteFilePath(), mapFile);
+      result != PackageResult::Done) {
     throw BadArguments{"cannot read " + path + ": " +
                        PackageProblem(result, package.completeBaseName()).toStdString()};
   }
