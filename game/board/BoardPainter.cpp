@@ -312,7 +312,7 @@ void BoardPainter::DrawOwnerOverlay(Side side, int cell) {
       CellLook{.overlay = OwnerCode(side), .label = OwnerCode(side), .ships = state_.Planets[cell].Ships});
 }
 
-void BoardPainter::Redraw(Side side, int cell, bool withEvent) {
+void BoardPainter::Redraw(int cell, int overlay, int label, bool withEvent) {
   if (!IsSlot(cell)) return;
   const Planet& planet = state_.Planets[cell];
   QPainter painter(&picSourB_);
@@ -320,18 +320,18 @@ void BoardPainter::Redraw(Side side, int cell, bool withEvent) {
   PutCell(painter, cell,
           CellLook{.empty = true,
                    .sprite = planet.Picture,
-                   .overlay = OwnerCode(side),
+                   .overlay = overlay,
                    .event = withEvent ? EventKindAt(cell) : 0,
-                   .label = OwnerCode(side),
+                   .label = label,
                    .ships = planet.Ships});
 }
 
 void BoardPainter::RedrawPlanet(Side side, int cell) {
-  Redraw(side, cell, side == Side::Player);
+  Redraw(cell, OwnerCode(side), OwnerCode(side), side == Side::Player);
 }
 
 void BoardPainter::RedrawPlanetKeepingEvent(Side side, int cell) {
-  Redraw(side, cell, true);
+  Redraw(cell, OwnerCode(side), OwnerCode(side), true);
 }
 
 void BoardPainter::DrawEventIcon(int cell) {
@@ -341,18 +341,8 @@ void BoardPainter::DrawEventIcon(int cell) {
 }
 
 void BoardPainter::DrawPlayerPlanet(int cell, bool withOverlay) {
-  if (IsSlot(cell)) {
-    const Planet& planet = state_.Planets[cell];
-    QPainter painter(&picSourB_);
-    painter.setFont(pictures_.labelFont);
-    PutCell(painter, cell,
-            CellLook{.empty = true,
-                     .sprite = planet.Picture,
-                     .overlay = withOverlay ? OwnerCode(Side::Player) : -1,
-                     .event = EventKindAt(cell),
-                     .label = OwnerCode(Side::Player),
-                     .ships = planet.Ships});
-  }
+  const int player = OwnerCode(Side::Player);
+  Redraw(cell, withOverlay ? player : -1, player, true);
   CopyBoard();
 }
 

@@ -86,7 +86,8 @@ class BoardPainter final : public BoardView {
   const QImage* KeptPicture(const CellLook& look);
   const QImage& ComposedPicture(const CellLook& look);
   int EventKindAt(int cell) const;
-  void Redraw(Side side, int cell, bool withEvent);
+  // Empty cell, sprite, the overlay (none for -1), the event icon if asked, the label of the side.
+  void Redraw(int cell, int overlay, int label, bool withEvent);
   const LabelText& Label(const QString& text);
 
   const GameState& state_;
