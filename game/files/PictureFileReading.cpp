@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "RegularFile.h"
+
 namespace quorvane {
 
 namespace {
@@ -107,8 +109,8 @@ QImage ReadStored(const QByteArray& bytes) {
 }  // namespace
 
 QImage ReadPictureFile(const QString& file) {
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly) || in.size() > kMostStoredBytes) return {};
+  QFile in;
+  if (OpenRegularFile(in, file, kMostStoredBytes) != RegularFileOpen::Opened) return {};
   // Mapped rather than read into memory: a copy fewer.
   const uchar* mapped = in.size() > 0 ? in.map(0, in.size()) : nullptr;
   QByteArray bytes =

@@ -1,12 +1,15 @@
 #include "files/PictureFileReading.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+
+#include "support/Within.h"
 
 namespace quorvane {
 namespace {
@@ -85,6 +88,19 @@ TEST(PictureFileReading, OtherOrDamagedFilesReadAsQtReadsThem) {
     EXPECT_EQ(read, expected) << c.what;
   }
   EXPECT_TRUE(ReadPictureFile(dir.path() + "/missing.png").isNull());
+}
+
+// A pipe or a device in a picture's place would be read for ever: it is no picture.
+TEST(PictureFileReading, APipeOrDeviceInAPicturesPlaceIsNoPicture) {
+  QTemporaryDir dir;
+  const QString fifo = dir.path() + "/pipe.png";
+  const QString zero = dir.path() + "/zero.png";
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  for (const QString& file : {fifo, zero}) {
+    EXPECT_TRUE(testing::Within<bool>("reading a picture", [&] { return ReadPictureFile(file).isNull(); }))
+        << file.toStdString();
+  }
 }
 
 }  // namespace
