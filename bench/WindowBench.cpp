@@ -55,6 +55,7 @@ void BM_TurnLargestBoardWindow(benchmark::State& run) {
   for (auto _ : run) {
     run.PauseTiming();
     *shown.state = WarmStart();
+    shown.random = SeededRandom(kWarmSeed);
     shown.painter.DrawAllPlanets();
     QCoreApplication::processEvents();
     run.ResumeTiming();
