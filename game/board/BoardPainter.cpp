@@ -4,6 +4,7 @@
 #include <functional>
 #include <numeric>
 
+#include "PixelCopy.h"
 #include "texts/SideColours.h"
 
 namespace quorvane {
@@ -228,6 +229,8 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
     // Nothing drawn over the first copy: it is the picture.
     if (kept.overlay < 0 && kept.event == 0 && kept.label < 0) return first;
   }
+  // A picture kept before passed the checks below.
+  if (auto found = keptPictures_.find(KeyOf(kept)); found != keptPictures_.end()) return &found->second;
   if (kept.label >= 0) {
     const LabelText& letter = Label(QString::fromUtf16(kSideLooks[kept.label].letter));
     const LabelText& count = Label(QString::number(kept.ships));
@@ -240,11 +243,15 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
   return &ComposedPicture(kept);
 }
 
+std::uint64_t BoardPainter::KeyOf(const CellLook& look) {
+  return std::uint64_t{look.empty} | std::uint64_t(look.sprite + 1) << 1 |
+         std::uint64_t(look.overlay + 1) << 9 | std::uint64_t(look.event) << 13 |
+         std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19 |
+         std::uint64_t(std::uint16_t(look.ships)) << 20;
+}
+
 const QImage& BoardPainter::ComposedPicture(const CellLook& look) {
-  const std::uint64_t key = std::uint64_t{look.empty} | std::uint64_t(look.sprite + 1) << 1 |
-                            std::uint64_t(look.overlay + 1) << 9 | std::uint64_t(look.event) << 13 |
-                            std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19 |
-                            std::uint64_t(std::uint16_t(look.ships)) << 20;
+  const std::uint64_t key = KeyOf(look);
   auto found = keptPictures_.find(key);
   if (found != keptPictures_.end()) return found->second;
   // Counts change every turn, the cell under them seldom: a count is written on a kept picture of
@@ -279,45 +286,50 @@ const QImage& BoardPainter::ComposedPicture(const CellLook& look) {
   return keptPictures_.emplace(key, std::move(picture)).first->second;
 }
 
-void BoardPainter::PutCell(QPainter& painter, int cell, const CellLook& look) {
+QPainter& BoardPainter::Canvas::Painter() {
+  if (!painter_) {
+    painter_.emplace(&board_);
+    painter_->setFont(font_);
+  }
+  return *painter_;
+}
+
+void BoardPainter::PutCell(Canvas& canvas, int cell, const CellLook& look) {
   if (!IsSlot(cell)) return;
   const Planet& planet = state_.Planets[cell];
   const QPoint corner(planet.X, planet.Y);
   if (const QImage* picture = KeptPicture(look)) {
-    Put(painter, corner, *picture, Blend::Copy);
+    CopyPixels(canvas.Board(), corner, *picture, kCellArea);
     MarkChanged(QRect(corner, kCellArea.size()));
   } else {
-    MarkChanged(PutSteps(painter, corner, look));
+    MarkChanged(PutSteps(canvas.Painter(), corner, look));
   }
 }
 
 void BoardPainter::DrawPlanetLabel(Side side, int cell) {
-  QPainter painter(&picSourB_);
-  painter.setFont(pictures_.labelFont);
-  PutCell(painter, cell,
+  Canvas canvas = SourceCanvas();
+  PutCell(canvas, cell,
           CellLook{.label = OwnerCode(side), .ships = IsSlot(cell) ? state_.Planets[cell].Ships : 0});
 }
 
 void BoardPainter::DrawPlanetSprite(int cell) {
-  QPainter painter(&picSourB_);
-  if (IsSlot(cell)) PutCell(painter, cell, CellLook{.sprite = state_.Planets[cell].Picture});
+  Canvas canvas = SourceCanvas();
+  if (IsSlot(cell)) PutCell(canvas, cell, CellLook{.sprite = state_.Planets[cell].Picture});
 }
 
 void BoardPainter::DrawOwnerOverlay(Side side, int cell) {
   if (!IsSlot(cell)) return;
-  QPainter painter(&picSourB_);
-  painter.setFont(pictures_.labelFont);
+  Canvas canvas = SourceCanvas();
   PutCell(
-      painter, cell,
+      canvas, cell,
       CellLook{.overlay = OwnerCode(side), .label = OwnerCode(side), .ships = state_.Planets[cell].Ships});
 }
 
 void BoardPainter::Redraw(int cell, int overlay, int label, bool withEvent) {
   if (!IsSlot(cell)) return;
   const Planet& planet = state_.Planets[cell];
-  QPainter painter(&picSourB_);
-  painter.setFont(pictures_.labelFont);
-  PutCell(painter, cell,
+  Canvas canvas = SourceCanvas();
+  PutCell(canvas, cell,
           CellLook{.empty = true,
                    .sprite = planet.Picture,
                    .overlay = overlay,
@@ -336,8 +348,8 @@ void BoardPainter::RedrawPlanetKeepingEvent(Side side, int cell) {
 
 void BoardPainter::DrawEventIcon(int cell) {
   if (!IsSlot(cell)) return;
-  QPainter painter(&picSourB_);
-  PutCell(painter, cell, CellLook{.event = EventKindAt(cell)});
+  Canvas canvas = SourceCanvas();
+  PutCell(canvas, cell, CellLook{.event = EventKindAt(cell)});
 }
 
 void BoardPainter::DrawPlayerPlanet(int cell, bool withOverlay) {
@@ -347,8 +359,8 @@ void BoardPainter::DrawPlayerPlanet(int cell, bool withOverlay) {
 }
 
 void BoardPainter::DrawFleetIcon(int cell) {
-  QPainter painter(&picSourB_);
-  PutCell(painter, cell, CellLook{.empty = true, .overlay = OwnerCode(Side::Player)});
+  Canvas canvas = SourceCanvas();
+  PutCell(canvas, cell, CellLook{.empty = true, .overlay = OwnerCode(Side::Player)});
 }
 
 void BoardPainter::DrawRouteMark(int cell, int frame) {
@@ -363,20 +375,19 @@ void BoardPainter::DrawRouteMark(int cell, int frame) {
 }
 
 void BoardPainter::EraseCell(int cell) {
-  QPainter painter(&picSourB_);
-  PutCell(painter, cell, CellLook{.empty = true});
+  Canvas canvas = SourceCanvas();
+  PutCell(canvas, cell, CellLook{.empty = true});
 }
 
 void BoardPainter::DrawAllPlanets() {
   {
-    QPainter painter(&picSourB_);
-    painter.setFont(pictures_.labelFont);
+    Canvas canvas = SourceCanvas();
     for (int cell = 0; cell < kSlotCount; ++cell) {
       const Planet& planet = state_.Planets[cell];
       if (!planet.Present) continue;
       const auto side = SideOfOwner(planet.Owner);
       const int owner = side ? OwnerCode(*side) : -1;
-      PutCell(painter, cell,
+      PutCell(canvas, cell,
               CellLook{.sprite = planet.Picture, .overlay = owner, .label = owner, .ships = planet.Ships});
     }
   }
@@ -394,17 +405,13 @@ void BoardPainter::CopyBoard() {
     changed_.assign(1, around);
   }
   QRegion copied;
-  if (!changed_.empty()) {
-    QPainter painter(&picGameB_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& changed : changed_) {
-      const QRect area = changed & board;
-      if (area.isEmpty()) continue;
-      painter.drawImage(area.topLeft(), picSourB_, area);
-      copied += area;
-    }
-    changed_.clear();
+  for (const QRect& changed : changed_) {
+    const QRect area = changed & board;
+    if (area.isEmpty()) continue;
+    CopyPixels(picGameB_, area.topLeft(), picSourB_, area);
+    copied += area;
   }
+  changed_.clear();
   if (onCopy_) onCopy_(copied);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QStaticText>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -68,9 +70,22 @@ class BoardPainter final : public BoardView {
     QStaticText text;
     QRect ink;  // every pixel the text touches, from where it is drawn
   };
+  // The off-screen board with a painter opened only when a step needs one: most cells are copied
+  // in whole, and opening a painter costs more than copying a cell.
+  class Canvas {
+   public:
+    Canvas(QImage& board, const QFont& font) : board_(board), font_(font) {}
+    QImage& Board() { return board_; }
+    QPainter& Painter();
 
-  // Every operation paints through one painter on the off-screen board; opening one is costly.
-  // Each returns whether it drew.
+   private:
+    QImage& board_;
+    const QFont& font_;
+    std::optional<QPainter> painter_;
+  };
+
+  // Every operation paints through one painter on the off-screen board. Each returns whether it
+  // drew.
   bool Put(QPainter& painter, QPoint corner, const QImage& picture, Blend blend);
   void MarkChanged(const QRect& area);
   bool PutOverlay(QPainter& painter, int ownerCode, QPoint corner);
@@ -79,16 +94,19 @@ class BoardPainter final : public BoardView {
   // The area the label drew on.
   QRect PutLabel(QPainter& painter, int ownerCode, int ships, QPoint corner);
   // Draws the cell's steps at its corner and marks what they changed.
-  void PutCell(QPainter& painter, int cell, const CellLook& look);
+  void PutCell(Canvas& canvas, int cell, const CellLook& look);
   // Draws the steps at the corner; returns the area they changed, empty when none drew.
   QRect PutSteps(QPainter& painter, QPoint corner, const CellLook& look);
   // The cell's whole picture, or null when the steps depend on what is already on the board.
   const QImage* KeptPicture(const CellLook& look);
   const QImage& ComposedPicture(const CellLook& look);
+  // The key of a kept picture.
+  static std::uint64_t KeyOf(const CellLook& look);
   int EventKindAt(int cell) const;
   // Empty cell, sprite, the overlay (none for -1), the event icon if asked, the label of the side.
   void Redraw(int cell, int overlay, int label, bool withEvent);
   const LabelText& Label(const QString& text);
+  Canvas SourceCanvas() { return Canvas(picSourB_, pictures_.labelFont); }
 
   const GameState& state_;
   BoardPictures pictures_;

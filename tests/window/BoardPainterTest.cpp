@@ -393,7 +393,7 @@ TEST(BoardPainterCellPictures, UnusualCellsMatchTheStepByStepDrawing) {
     for (const Odd& odd :
          {Odd{1, 740, -10, 3, 0, 5, 3}, Odd{2, -12, 300, 4, 2, 12345, 2}, Odd{3, 60, 60, 200, 3, 99, 7},
           Odd{4, 90, 60, 5, 9, 7, 1}, Odd{5, 120, 60, 6, 4, -32768, 2}, Odd{6, 150, 60, 7, 6, 999, 3},
-          Odd{7, 735, 650, 8, 5, 42, 0}}) {
+          Odd{7, 735, 650, 8, 5, 42, 0}, Odd{8, -32768, 32767, 9, 1, 3, 1}}) {
       Planet& p = d.state->Planets[odd.cell];
       p = Planet{};
       p.Present = true;
@@ -406,7 +406,7 @@ TEST(BoardPainterCellPictures, UnusualCellsMatchTheStepByStepDrawing) {
           EventMark{odd.mark != 0, static_cast<std::int16_t>(odd.cell), static_cast<std::uint8_t>(odd.mark)};
     }
     d.painter.DrawAllPlanets();
-    for (int cell = 1; cell <= 7; ++cell) {
+    for (int cell = 1; cell <= 8; ++cell) {
       d.painter.RedrawPlanetKeepingEvent(Side::Opponent3, cell);
       d.painter.DrawPlayerPlanet(cell, cell % 2 == 0);
       d.painter.DrawEventIcon(cell);
