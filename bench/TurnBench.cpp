@@ -43,6 +43,45 @@ void BM_TurnLargestBoardPainted(benchmark::State& run) {
 }
 BENCHMARK(BM_TurnLargestBoardPainted)->Unit(benchmark::kMillisecond);
 
+// Twenty turns in a row from the warmed-up state, as a game goes on: every turn brings counts and
+// cells the turns before did not draw. The painter is new for every run, its first full draw not
+// timed, so nothing is kept from an earlier run of the same turns.
+constexpr int kTurnsInARow = 20;
+
+template <typename Board>
+void TimeTurnsInARow(benchmark::State& run, Board makeBoard) {
+  auto state = std::make_unique<GameState>();
+  SilentView view;
+  decltype(makeBoard(*state)) board;
+  for (auto _ : run) {
+    run.PauseTiming();
+    *state = WarmStart();
+    board.reset();
+    board = makeBoard(*state);
+    SeededRandom random(kWarmSeed);
+    Game game{*state, *board, view, random};
+    run.ResumeTiming();
+    for (int turn = 0; turn < kTurnsInARow; ++turn) RunTurn(game);
+    benchmark::DoNotOptimize(state->TurnNumber);
+  }
+  run.counters["turns"] = kTurnsInARow;
+}
+
+void BM_TurnsInARowSilent(benchmark::State& run) {
+  TimeTurnsInARow(run, [](GameState&) { return std::make_unique<SilentBoard>(); });
+}
+BENCHMARK(BM_TurnsInARowSilent)->Unit(benchmark::kMillisecond);
+
+void BM_TurnsInARowPainted(benchmark::State& run) {
+  TimeTurnsInARow(run, [](GameState& state) {
+    auto painter =
+        std::make_unique<BoardPainter>(state, BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR)));
+    painter->DrawAllPlanets();
+    return painter;
+  });
+}
+BENCHMARK(BM_TurnsInARowPainted)->Unit(benchmark::kMillisecond);
+
 // The built simulator playing 1000 turns of a generated largest game, its output discarded.
 void BM_SimPlay1000Turns(benchmark::State& run) {
   const QString sim = QStringLiteral(QUORVANE_PROGRAM_DIR "quorvane-sim");

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <functional>
-#include <numeric>
 
 #include "PixelCopy.h"
 #include "texts/SideColours.h"
@@ -28,9 +27,9 @@ constexpr std::array<SideLook, kSideCount> kSideLooks = {{
 }};
 
 constexpr int kNumberLineOffset = 19;
-// More areas than this are copied as the one area around them.
+// Of more copied areas than this the window is told as of the one area around them.
 constexpr std::size_t kMostCopiedAreas = 32;
-// About 13 MB of composed cells; every turn brings new counts, so old ones are dropped now and then.
+// Cells without their counts are few on any board; a bound all the same, for pictures from files.
 constexpr std::size_t kMostKeptPictures = 4096;
 const QRect kCellArea(0, 0, kSpriteSize, kSpriteSize);
 
@@ -77,7 +76,11 @@ QColor SideColour(Side side) {
 }
 
 BoardPainter::BoardPainter(const GameState& state, BoardPictures pictures, CellPictures cellPictures)
-    : state_(state), pictures_(std::move(pictures)), cellPictures_(cellPictures) {
+    : state_(state),
+      pictures_(std::move(pictures)),
+      cellPictures_(cellPictures),
+      scratch_(kCellArea.size(), QImage::Format_RGB32),
+      scratchCanvas_(scratch_, pictures_.labelFont) {
   BindBoardPictures();
 }
 
@@ -147,31 +150,39 @@ int BoardPainter::EventKindAt(int cell) const {
   return mark.Used && mark.Cell == cell && mark.Kind >= 1 && mark.Kind <= 3 ? mark.Kind : 0;
 }
 
-const BoardPainter::LabelText& BoardPainter::Label(const QString& text) {
-  auto found = labelTexts_.find(text);
-  if (found == labelTexts_.end()) {
-    LabelText label{QStaticText(text), QRect()};
-    label.text.setTextFormat(Qt::PlainText);
-    label.text.prepare(QTransform(), pictures_.labelFont);
-    // Where the glyphs really reach, found once by drawing the text on a clear picture with room
-    // around it; ink at that picture's edge counts as reaching anywhere.
-    constexpr int kRoom = 8;
-    QImage ink(label.text.size().toSize() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::transparent);
-    {
-      QPainter painter(&ink);
-      painter.setFont(pictures_.labelFont);
-      painter.setPen(Qt::white);
-      painter.drawStaticText(QPoint(kRoom, kRoom), label.text);
-    }
-    for (int y = 0; y < ink.height(); ++y)
-      for (int x = 0; x < ink.width(); ++x)
-        if (qAlpha(ink.pixel(x, y)) != 0) label.ink |= QRect(x - kRoom, y - kRoom, 1, 1);
-    if (label.ink.left() <= -kRoom || label.ink.top() <= -kRoom ||
-        label.ink.right() >= ink.width() - kRoom - 1 || label.ink.bottom() >= ink.height() - kRoom - 1)
-      label.ink = QRect(-kBoardWidth, -kBoardHeight, 3 * kBoardWidth, 3 * kBoardHeight);
-    found = labelTexts_.emplace(text, std::move(label)).first;
+BoardPainter::LabelText BoardPainter::LaidOutLabel(const QString& text) const {
+  LabelText label{QStaticText(text), QRect()};
+  label.text.setTextFormat(Qt::PlainText);
+  label.text.prepare(QTransform(), pictures_.labelFont);
+  // Where the glyphs really reach, found once by drawing the text on a clear picture with room
+  // around it; ink at that picture's edge counts as reaching anywhere.
+  constexpr int kRoom = 8;
+  QImage ink(label.text.size().toSize() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  {
+    QPainter painter(&ink);
+    painter.setFont(pictures_.labelFont);
+    painter.setPen(Qt::white);
+    painter.drawStaticText(QPoint(kRoom, kRoom), label.text);
   }
+  for (int y = 0; y < ink.height(); ++y)
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(ink.pixel(x, y)) != 0) label.ink |= QRect(x - kRoom, y - kRoom, 1, 1);
+  if (label.ink.left() <= -kRoom || label.ink.top() <= -kRoom ||
+      label.ink.right() >= ink.width() - kRoom - 1 || label.ink.bottom() >= ink.height() - kRoom - 1)
+    label.ink = QRect(-kBoardWidth, -kBoardHeight, 3 * kBoardWidth, 3 * kBoardHeight);
+  return label;
+}
+
+const BoardPainter::LabelText& BoardPainter::LetterOf(int ownerCode) {
+  std::optional<LabelText>& letter = letters_[ownerCode];
+  if (!letter) letter = LaidOutLabel(QString::fromUtf16(kSideLooks[ownerCode].letter));
+  return *letter;
+}
+
+const BoardPainter::LabelText& BoardPainter::CountOf(int ships) {
+  auto found = counts_.find(ships);
+  if (found == counts_.end()) found = counts_.emplace(ships, LaidOutLabel(QString::number(ships))).first;
   return found->second;
 }
 
@@ -183,8 +194,8 @@ void BoardPainter::PutText(QPainter& painter, int ownerCode, const QStaticText& 
 
 QRect BoardPainter::PutLabel(QPainter& painter, int ownerCode, int ships, QPoint corner) {
   const QRect area(corner, kCellArea.size());
-  const QStaticText& letter = Label(QString::fromUtf16(kSideLooks[ownerCode].letter)).text;
-  const QStaticText& count = Label(QString::number(ships)).text;
+  const QStaticText& letter = LetterOf(ownerCode).text;
+  const QStaticText& count = CountOf(ships).text;
   // A count from a file can be wider than the sprite; the label never leaves it.
   const bool fits = CountFits(count);
   if (!fits) painter.setClipRect(area);
@@ -229,61 +240,52 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
     // Nothing drawn over the first copy: it is the picture.
     if (kept.overlay < 0 && kept.event == 0 && kept.label < 0) return first;
   }
-  // A picture kept before passed the checks below.
-  if (auto found = keptPictures_.find(KeyOf(kept)); found != keptPictures_.end()) return &found->second;
   if (kept.label >= 0) {
-    const LabelText& letter = Label(QString::fromUtf16(kSideLooks[kept.label].letter));
-    const LabelText& count = Label(QString::number(kept.ships));
+    const LabelText& letter = LetterOf(kept.label);
+    const LabelText& count = CountOf(kept.ships);
     // A label with a count too wide for the cell is clipped to it; other glyphs off the cell would
     // fall on the board around it, which a cell picture does not hold.
     if (CountFits(count.text) &&
         (!InsideCell(letter.ink) || !InsideCell(count.ink.translated(0, kNumberLineOffset))))
       return nullptr;
   }
-  return &ComposedPicture(kept);
+  return &CellPicture(kept);
 }
 
 std::uint64_t BoardPainter::KeyOf(const CellLook& look) {
   return std::uint64_t{look.empty} | std::uint64_t(look.sprite + 1) << 1 |
          std::uint64_t(look.overlay + 1) << 9 | std::uint64_t(look.event) << 13 |
-         std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19 |
-         std::uint64_t(std::uint16_t(look.ships)) << 20;
+         std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19;
 }
 
-const QImage& BoardPainter::ComposedPicture(const CellLook& look) {
+// Counts change every turn, the cell under them seldom: a count is written afresh on a kept
+// picture of the cell with its letter, that one kept on one of the cell without label. Text is
+// written on such a small picture much faster than on the board; the picture's edge clips as the
+// label's clip to the cell does.
+const QImage& BoardPainter::CellPicture(const CellLook& look) {
+  if (look.label < 0) return KeptCellPicture(look);
+  CellLook under = look;
+  under.letterOnly = true;
+  CopyPixels(scratch_, QPoint(0, 0), KeptCellPicture(under), kCellArea);
+  PutText(scratchCanvas_.Painter(), look.label, CountOf(look.ships).text, QPoint(0, kNumberLineOffset));
+  return scratch_;
+}
+
+const QImage& BoardPainter::KeptCellPicture(const CellLook& look) {
   const std::uint64_t key = KeyOf(look);
   auto found = keptPictures_.find(key);
   if (found != keptPictures_.end()) return found->second;
-  // Counts change every turn, the cell under them seldom: a count is written on a kept picture of
-  // the cell with its letter, that on one of the cell without label. Text is written on such a
-  // small picture much faster than on the board; the picture's edge clips as the label's clip
-  // to the cell does.
-  QImage picture;
-  if (look.label >= 0) {
+  if (look.letterOnly) {
     CellLook under = look;
-    if (look.letterOnly) {
-      under.label = -1;
-      under.letterOnly = false;
-    } else {
-      under.letterOnly = true;
-      under.ships = 0;
-    }
-    picture = ComposedPicture(under).copy(kCellArea);
-    QPainter painter(&picture);
-    painter.setFont(pictures_.labelFont);
-    if (look.letterOnly) {
-      PutText(painter, look.label, Label(QString::fromUtf16(kSideLooks[look.label].letter)).text,
-              QPoint(0, 0));
-    } else {
-      PutText(painter, look.label, Label(QString::number(look.ships)).text, QPoint(0, kNumberLineOffset));
-    }
+    under.label = -1;
+    under.letterOnly = false;
+    CopyPixels(scratch_, QPoint(0, 0), KeptCellPicture(under), kCellArea);
+    PutText(scratchCanvas_.Painter(), look.label, LetterOf(look.label).text, QPoint(0, 0));
   } else {
-    picture = QImage(kCellArea.size(), QImage::Format_RGB32);
-    QPainter painter(&picture);
-    PutSteps(painter, QPoint(0, 0), look);
+    PutSteps(scratchCanvas_.Painter(), QPoint(0, 0), look);
   }
   if (keptPictures_.size() >= kMostKeptPictures) keptPictures_.clear();
-  return keptPictures_.emplace(key, std::move(picture)).first->second;
+  return keptPictures_.emplace(key, scratch_.copy()).first->second;
 }
 
 QPainter& BoardPainter::Canvas::Painter() {
@@ -399,20 +401,25 @@ void BoardPainter::CopyBoard() {
   // since the last copy, so only the areas drawn since then need copying: a turn copies the board
   // dozens of times but changes a few cells each time.
   const QRect board(1, 1, kBoardWidth, kBoardHeight);
-  // After a redraw of many cells one copy of the area around them all is cheaper.
-  if (changed_.size() > kMostCopiedAreas) {
-    const QRect around = std::accumulate(changed_.begin(), changed_.end(), QRect(), std::bit_or<>());
-    changed_.assign(1, around);
-  }
+  // Each area is copied on its own; after a redraw of many cells the window is told of the area
+  // around them all, which it repaints faster than it takes in a region of many.
+  const bool tellAround = changed_.size() > kMostCopiedAreas;
   QRegion copied;
+  QRect around;
   for (const QRect& changed : changed_) {
     const QRect area = changed & board;
     if (area.isEmpty()) continue;
     CopyPixels(picGameB_, area.topLeft(), picSourB_, area);
-    copied += area;
+    if (!onCopy_) continue;
+    if (tellAround) {
+      around |= area;
+    } else {
+      copied += area;
+    }
   }
   changed_.clear();
-  if (onCopy_) onCopy_(copied);
+  if (!onCopy_) return;
+  onCopy_(tellAround ? QRegion(around) : copied);
 }
 
 }  // namespace quorvane

@@ -6,7 +6,6 @@
 #include <QStaticText>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -58,13 +57,13 @@ class BoardPainter final : public BoardView {
   // The steps that draw a cell, from its first copy on. When that first copy covers the whole cell
   // the result depends on nothing else, so it is composed once and afterwards copied in one go.
   struct CellLook {
-    bool empty = false;  // starts with picNull
-    int sprite = -1;     // picPl index copied next, or -1
-    int overlay = -1;    // owner code whose overlay is masked and painted, or -1
-    int event = 0;       // event kind whose icon is masked and painted, or 0
-    int label = -1;      // owner code whose letter and count are written, or -1
-    int ships = 0;
-    bool letterOnly = false;  // a kept picture with the label's letter but not its count
+    bool empty = false;       // starts with picNull
+    int sprite = -1;          // picPl index copied next, or -1
+    int overlay = -1;         // owner code whose overlay is masked and painted, or -1
+    int event = 0;            // event kind whose icon is masked and painted, or 0
+    int label = -1;           // owner code whose letter and count are written, or -1
+    int ships = 0;            // the count under the letter, unless letterOnly
+    bool letterOnly = false;  // the label's letter without its count
   };
   struct LabelText {
     QStaticText text;
@@ -99,13 +98,18 @@ class BoardPainter final : public BoardView {
   QRect PutSteps(QPainter& painter, QPoint corner, const CellLook& look);
   // The cell's whole picture, or null when the steps depend on what is already on the board.
   const QImage* KeptPicture(const CellLook& look);
-  const QImage& ComposedPicture(const CellLook& look);
+  // The cell's picture, valid until the next one is composed.
+  const QImage& CellPicture(const CellLook& look);
+  // The picture of a cell without its count, kept.
+  const QImage& KeptCellPicture(const CellLook& look);
   // The key of a kept picture.
   static std::uint64_t KeyOf(const CellLook& look);
   int EventKindAt(int cell) const;
   // Empty cell, sprite, the overlay (none for -1), the event icon if asked, the label of the side.
   void Redraw(int cell, int overlay, int label, bool withEvent);
-  const LabelText& Label(const QString& text);
+  LabelText LaidOutLabel(const QString& text) const;
+  const LabelText& LetterOf(int ownerCode);
+  const LabelText& CountOf(int ships);
   Canvas SourceCanvas() { return Canvas(picSourB_, pictures_.labelFont); }
 
   const GameState& state_;
@@ -116,10 +120,15 @@ class BoardPainter final : public BoardView {
   // Where picSourB_ was drawn on since the last CopyBoard.
   std::vector<QRect> changed_;
   CellPictures cellPictures_;
-  // Laid-out label texts by their string: a board shows few distinct letters and counts.
-  std::map<QString, LabelText> labelTexts_;
-  // Composed cell pictures by their packed CellLook.
+  // Laid-out label texts: a board shows few distinct letters and counts.
+  std::array<std::optional<LabelText>, kSideCount> letters_;
+  std::unordered_map<int, LabelText> counts_;
+  // Composed pictures of cells without counts, by their packed CellLook.
   std::unordered_map<std::uint64_t, QImage> keptPictures_;
+  // Where cell pictures are composed, through a painter kept open: the picture is never shared,
+  // each composed one leaves as a copy.
+  QImage scratch_;
+  Canvas scratchCanvas_;
 };
 
 }  // namespace quorvane
