@@ -65,8 +65,8 @@ void BM_TurnLargestBoardWindow(benchmark::State& run) {
 }
 BENCHMARK(BM_TurnLargestBoardWindow)->Unit(benchmark::kMillisecond);
 
-// Turns one after another, as in play: the figures of the panels change from turn to turn. A game
-// that ends starts again from the warmed-up state.
+// Turns one after another from the warmed-up state, as in play: the figures of the panels change
+// from turn to turn. A game that ends starts again.
 void BM_TurnLargestBoardWindowPlayed(benchmark::State& run) {
   ShownWindow shown(true);
   for (auto _ : run) {
@@ -81,7 +81,8 @@ void BM_TurnLargestBoardWindowPlayed(benchmark::State& run) {
     QCoreApplication::processEvents();
   }
 }
-BENCHMARK(BM_TurnLargestBoardWindowPlayed)->Unit(benchmark::kMillisecond);
+// The same twenty turns in every run, so that runs compare.
+BENCHMARK(BM_TurnLargestBoardWindowPlayed)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // One change of the selection blink: a one-cell redraw, the copy and the repaint.
 void BM_BlinkStep(benchmark::State& run) {
