@@ -122,8 +122,11 @@ void PicturePanel::KeepPatches(bool kept) {
 }
 
 bool PicturePanel::Untouched(const QRect& place) const {
+  // A pixel further out, where the faint edge of a text that left the cleared picture as it was
+  // may still tint a pixel drawn over.
+  const QRect edged = place.adjusted(-1, -1, 1, 1);
   return std::none_of(drawn_.begin(), drawn_.end(),
-                      [&](const QRect& drawn) { return drawn.intersects(place); });
+                      [&](const QRect& drawn) { return drawn.intersects(edged); });
 }
 
 const PicturePanel::Patch* PicturePanel::KeptPatch(const PatchKey& key) {

@@ -198,7 +198,9 @@ TEST(PicturePanelTest, TextsMatchTextsDrawnStraightOntoThePicture) {
                                         {{41.25, 83}, QColor(250, 250, 250), "AaWw 0123456789 ,.;:!?()[]"},
                                         {{200, 10}, QColor(0, 255, 0), "Производство: 17 ходов"},
                                         {{-4, 112}, QColor(255, 255, 0), "Ход оппонента 5"},
-                                        {{30, 30}, QColor(255, 255, 0), ""}};
+                                        {{30, 30}, QColor(255, 255, 0), ""},
+                                        {{5, 95}, QColor(0, 255, 0), "руру Щуку ДЦ"},
+                                        {{5, 105}, QColor(0, 255, 0), "ЙЁйё ЙЁйё fj"}};
   for (const QFont& font : {WindowFont(), BoldWindowFont(), SmallWindowFont()}) {
     PicturePanel panel(nullptr, QRect(0, 0, 260, 120), background, QColor(136, 147, 164), font);
     const QImage cleared = panel.Picture().copy();
@@ -210,18 +212,21 @@ TEST(PicturePanelTest, TextsMatchTextsDrawnStraightOntoThePicture) {
       painter.setPen(line.colour);
       painter.drawText(QPointF(line.topLeft.x(), line.topLeft.y() + QFontMetricsF(font).ascent()), line.text);
     };
-    // Seen first, drawn over themselves, after a clear where they were before, then in one go.
-    for (int round = 0; round < 5; ++round) {
-      if (round == 2 || round == 4) {
+    // Seen first, drawn over themselves, after a clear where they were before, then in one go, in
+    // their order and the other way round.
+    std::vector<PanelLine> reversed(lines.rbegin(), lines.rend());
+    for (int round = 0; round < 6; ++round) {
+      if (round == 2 || round >= 4) {
         panel.Clear();
         expected = cleared.copy();
       }
-      if (round == 4) {
-        panel.DrawTexts(lines);
+      const std::vector<PanelLine>& drawn = round == 5 ? reversed : lines;
+      if (round >= 4) {
+        panel.DrawTexts(drawn);
       } else {
-        for (const PanelLine& line : lines) panel.DrawText(line.topLeft, line.colour, line.text);
+        for (const PanelLine& line : drawn) panel.DrawText(line.topLeft, line.colour, line.text);
       }
-      for (const PanelLine& line : lines) drawStraight(line);
+      for (const PanelLine& line : drawn) drawStraight(line);
       ASSERT_EQ(panel.Picture(), expected) << font.family().toStdString() << " round " << round;
     }
     panel.Clear();
