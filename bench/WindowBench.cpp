@@ -65,6 +65,25 @@ void BM_TurnLargestBoardWindow(benchmark::State& run) {
 }
 BENCHMARK(BM_TurnLargestBoardWindow)->Unit(benchmark::kMillisecond);
 
+// Turns one after another from the warmed-up state, as in play: the figures of the panels change
+// from turn to turn. A game that ends starts again.
+void BM_TurnLargestBoardWindowPlayed(benchmark::State& run) {
+  ShownWindow shown(true);
+  for (auto _ : run) {
+    if (shown.state->GameOver()) {
+      run.PauseTiming();
+      *shown.state = WarmStart();
+      shown.painter.DrawAllPlanets();
+      QCoreApplication::processEvents();
+      run.ResumeTiming();
+    }
+    shown.window.NextTurn();
+    QCoreApplication::processEvents();
+  }
+}
+// The same twenty turns in every run, so that runs compare.
+BENCHMARK(BM_TurnLargestBoardWindowPlayed)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // One change of the selection blink: a one-cell redraw, the copy and the repaint.
 void BM_BlinkStep(benchmark::State& run) {
   ShownWindow shown(false);

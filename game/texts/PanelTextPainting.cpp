@@ -38,8 +38,18 @@ QString FittedText(const PicturePanel& panel, const PanelText& text) {
 }
 
 QString DrawPanelText(PicturePanel& panel, const PanelText& text) {
-  const QString shown = FittedText(panel, text);
-  panel.DrawText(text.at, RoleColour(text.role), shown);
+  return DrawPanelTexts(panel, {text}).front();
+}
+
+QStringList DrawPanelTexts(PicturePanel& panel, const PanelTexts& texts) {
+  std::vector<PanelLine> lines;
+  lines.reserve(texts.size());
+  QStringList shown;
+  for (const PanelText& text : texts) {
+    shown.append(FittedText(panel, text));
+    lines.push_back({text.at, RoleColour(text.role), shown.back()});
+  }
+  panel.DrawTexts(lines);
   return shown;
 }
 

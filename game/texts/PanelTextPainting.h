@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "PanelText.h"
 
@@ -17,5 +18,7 @@ QString FittedText(const PicturePanel& panel, const PanelText& text);
 
 // Draws the fitted text in its role's colour and gives what was drawn.
 QString DrawPanelText(PicturePanel& panel, const PanelText& text);
+// The same for the texts in order, drawn in one go.
+QStringList DrawPanelTexts(PicturePanel& panel, const PanelTexts& texts);
 
 }  // namespace quorvane

@@ -4,65 +4,162 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace quorvane {
 
+size_t qHash(const PicturePanel::PatchKey& key, size_t seed) {
+  return qHashMulti(seed, key.text, key.topLeft.x(), key.topLeft.y(), quint64(key.colour));
+}
+
+namespace {
+
+// The smallest rectangle of the place holding every pixel where the picture differs from what it
+// was there before.
+QRect Changed(const QImage& before, const QImage& picture, const QRect& place) {
+  QRect changed;
+  const int width = place.width();
+  for (int y = 0; y < place.height(); ++y) {
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    const auto* is = reinterpret_cast<const QRgb*>(picture.constScanLine(place.y() + y)) + place.x();
+    if (std::memcmp(was, is, std::size_t(width) * sizeof(QRgb)) == 0) continue;
+    int left = 0;
+    while (was[left] == is[left]) ++left;
+    int right = width - 1;
+    while (was[right] == is[right]) --right;
+    changed |= QRect(place.x() + left, place.y() + y, right - left + 1, 1);
+  }
+  return changed;
+}
+
+}  // namespace
+
 PicturePanel::PicturePanel(QWidget* parent, const QRect& place, const QPixmap& background,
                            const QColor& colour, const QFont& font)
-    : QWidget(parent),
-      picture_(place.size(), QImage::Format_RGB32),
-      background_(background),
-      colour_(colour),
-      font_(font) {
+    : QWidget(parent), cleared_(place.size(), QImage::Format_RGB32) {
   setGeometry(place);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  Clear();
+  cleared_.fill(colour);
+  if (!background.isNull()) {
+    QPainter painter(&cleared_);
+    painter.drawPixmap(0, 0, background);
+  }
+  picture_ = cleared_.copy();
+  SetPanelFont(font);
 }
 
 void PicturePanel::Clear() {
-  picture_.fill(colour_);
-  if (!background_.isNull()) {
-    QPainter painter(&picture_);
-    painter.drawPixmap(0, 0, background_);
+  // Only what was drawn over differs from the cleared picture.
+  QRect changed;
+  for (const QRect& place : drawn_) {
+    CopyIn(cleared_, place.topLeft(), place);
+    changed |= place;
   }
-  update();
+  drawn_.clear();
+  update(changed);
 }
 
 void PicturePanel::DrawText(QPointF topLeft, const QColor& colour, const QString& text) {
-  QPainter painter(&picture_);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setFont(font_);
-  painter.setPen(colour);
-  if (const QStaticText* laidOut = LaidOut(text)) {
-    painter.drawStaticText(topLeft, *laidOut);
-  } else {
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(font_).ascent()), text);
+  DrawTexts({{topLeft, colour, text}});
+}
+
+void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
+  std::optional<QPainter> painter;
+  // One repaint of all the texts: each update of a widget costs more than copying a text in.
+  QRect changed;
+  for (const PanelLine& line : lines) {
+    PatchKey key{line.text, line.topLeft, line.colour.rgba64()};
+    if (const Patch* patch = KeptPatch(key); patch != nullptr && Untouched(patch->place)) {
+      CopyIn(patch->pixels, {0, 0}, patch->place);
+      drawn_.push_back(patch->place);
+      changed |= patch->place;
+      continue;
+    }
+    if (!painter) {
+      painter.emplace(&picture_);
+      painter->setRenderHint(QPainter::TextAntialiasing);
+      painter->setFont(font_);
+    }
+    const QPointF baseline(line.topLeft.x(), line.topLeft.y() + ascent_);
+    painter->setPen(line.colour);
+    if (!keepPatches_) {
+      painter->drawText(baseline, line.text);
+      drawn_.push_back(picture_.rect());
+      changed = picture_.rect();
+      continue;
+    }
+    // The text is kept to its reach so that every pixel it changed is found there.
+    const QRect reach = Reach(line.topLeft);
+    const QImage before = picture_.copy(reach);
+    painter->setClipRect(reach);
+    painter->drawText(baseline, line.text);
+    const QRect ink = Changed(before, picture_, reach);
+    if (ink.isEmpty()) continue;
+    if (Untouched(ink)) Keep(std::move(key), {ink, picture_.copy(ink)});
+    drawn_.push_back(ink);
+    changed |= ink;
   }
-  update();
+  update(changed);
 }
 
 void PicturePanel::SetPanelFont(const QFont& font) {
-  if (font == font_) return;
+  if (font == font_ && lineHeight_ > 0) return;
   font_ = font;
-  laidOut_.clear();
-  seenOnce_.clear();
+  const QFontMetricsF metrics(font_);
+  ascent_ = metrics.ascent();
+  lineHeight_ = int(std::ceil(metrics.height()));
+  patches_.clear();
+  olderPatches_.clear();
 }
 
-const QStaticText* PicturePanel::LaidOut(const QString& text) {
-  auto found = laidOut_.find(text);
-  if (found != laidOut_.end()) return &found->second;
-  // Laying a text out costs more than drawing it once, so only a text drawn again is kept: the
-  // captions and the figures that stay, not every count of every turn.
-  if (seenOnce_.insert(text).second) {
-    if (seenOnce_.size() > kMostKeptTexts) seenOnce_ = {text};
-    return nullptr;
-  }
-  if (laidOut_.size() >= kMostKeptTexts) laidOut_.clear();
-  QStaticText laidOut(text);
-  laidOut.setTextFormat(Qt::PlainText);
-  laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-  laidOut.prepare(QTransform(), font_);
-  return &laidOut_.emplace(text, std::move(laidOut)).first->second;
+void PicturePanel::KeepPatches(bool kept) {
+  keepPatches_ = kept;
+  patches_.clear();
+  olderPatches_.clear();
+}
+
+bool PicturePanel::Untouched(const QRect& place) const {
+  // A pixel further out, where the faint edge of a text that left the cleared picture as it was
+  // may still tint a pixel drawn over.
+  const QRect edged = place.adjusted(-1, -1, 1, 1);
+  return std::none_of(drawn_.begin(), drawn_.end(),
+                      [&](const QRect& drawn) { return drawn.intersects(edged); });
+}
+
+const PicturePanel::Patch* PicturePanel::KeptPatch(const PatchKey& key) {
+  if (auto found = patches_.constFind(key); found != patches_.constEnd()) return &found.value();
+  auto older = olderPatches_.find(key);
+  if (older == olderPatches_.end()) return nullptr;
+  // Used again: it moves to the generation in use.
+  Patch patch = std::move(older.value());
+  olderPatches_.erase(older);
+  Keep(key, std::move(patch));
+  return &patches_.constFind(key).value();
+}
+
+void PicturePanel::Keep(PatchKey key, Patch patch) {
+  // Bounded: a full generation becomes the older one, and patches not used again through a whole
+  // generation go.
+  if (patches_.size() >= kMostKeptPatches) olderPatches_ = std::exchange(patches_, {});
+  patches_.insert(std::move(key), std::move(patch));
+}
+
+void PicturePanel::CopyIn(const QImage& from, QPoint corner, const QRect& place) {
+  const std::size_t rowBytes = std::size_t(place.width()) * sizeof(QRgb);
+  for (int y = 0; y < place.height(); ++y)
+    std::memcpy(picture_.scanLine(place.y() + y) + std::size_t(place.x()) * sizeof(QRgb),
+                from.constScanLine(corner.y() + y) + std::size_t(corner.x()) * sizeof(QRgb), rowBytes);
+}
+
+QRect PicturePanel::Reach(QPointF topLeft) const {
+  // A line's height above and below its own, and a line's height to its left: far more than any
+  // glyph's overhang and smoothing.
+  const int left = int(std::floor(topLeft.x())) - lineHeight_;
+  const int top = int(std::floor(topLeft.y())) - lineHeight_;
+  return QRect(left, top, picture_.width() - left, 3 * lineHeight_ + 1) & picture_.rect();
 }
 
 double PicturePanel::TextWidth(const QString& text) const {

@@ -2,18 +2,25 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
-#include <QStaticText>
+#include <QRgba64>
 #include <QString>
 #include <QWidget>
-#include <map>
-#include <set>
+#include <vector>
 
 #include "WindowStyle.h"
 
 namespace quorvane {
+
+// One text of a panel: its top-left corner in pixels, its colour and the text.
+struct PanelLine {
+  QPointF topLeft;
+  QColor colour;
+  QString text;
+};
 
 // A picture panel that keeps its contents: a background colour and picture, and texts drawn at
 // pixel positions (the top-left corner of the text) in a colour and font.
@@ -27,9 +34,14 @@ class PicturePanel final : public QWidget {
   // Background colour, then the background picture at (0, 0).
   void Clear();
   void DrawText(QPointF topLeft, const QColor& colour, const QString& text);
+  // The texts in order, as DrawText draws them one by one.
+  void DrawTexts(const std::vector<PanelLine>& lines);
   // Width in pixels of the text in the panel's font, for fitting checks.
   double TextWidth(const QString& text) const;
   void SetPanelFont(const QFont& font);
+  // Without patches every text is drawn straight onto the picture, as a reference for what the
+  // patches must look like.
+  void KeepPatches(bool kept);
 
   const QImage& Picture() const { return picture_; }
 
@@ -42,18 +54,42 @@ class PicturePanel final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  // A window draws the same captions and figures over and over: those are shaped once. Null for
-  // a text not yet drawn before.
-  const QStaticText* LaidOut(const QString& text);
-  static constexpr std::size_t kMostKeptTexts = 512;
+  // The pixels a text left on the cleared picture: the same text at the same corner in the same
+  // colour and font leaves them again wherever that part of the picture is still clear.
+  struct Patch {
+    QRect place;
+    QImage pixels;
+  };
+  struct PatchKey {
+    QString text;
+    QPointF topLeft;
+    QRgba64 colour;
+    bool operator==(const PatchKey&) const = default;
+  };
+  friend size_t qHash(const PatchKey& key, size_t seed);
+  using Patches = QHash<PatchKey, Patch>;
+  static constexpr qsizetype kMostKeptPatches = 128;
+
+  bool Untouched(const QRect& place) const;
+  const Patch* KeptPatch(const PatchKey& key);
+  void Keep(PatchKey key, Patch patch);
+  // The pixels of the place, taken from the picture from with its corner at corner.
+  void CopyIn(const QImage& from, QPoint corner, const QRect& place);
+  // The part of the picture a text drawn at that corner may touch.
+  QRect Reach(QPointF topLeft) const;
 
   QImage picture_;
-  QPixmap background_;
-  QColor colour_;
+  // The picture as Clear leaves it.
+  QImage cleared_;
+  // What was drawn over since the last Clear: everywhere else the picture is as cleared.
+  std::vector<QRect> drawn_;
   QFont font_;
-  // Texts in the panel's font.
-  std::map<QString, QStaticText> laidOut_;
-  std::set<QString> seenOnce_;
+  bool keepPatches_ = true;
+  double ascent_ = 0;
+  int lineHeight_ = 0;
+  // The patches in use, and those of the previous generation that were not used again since.
+  Patches patches_;
+  Patches olderPatches_;
 };
 
 }  // namespace quorvane

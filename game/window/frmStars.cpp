@@ -87,7 +87,8 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   setWindowTitle(QStringLiteral("Quorvane"));
   setGeometry(kBoardWindowPlace);
   setFixedSize(kBoardWindowPlace.size());
-  new WindowSkin(this, LoadWindowPicture(folders_.shipped, kStarsWindow, QStringLiteral("imgSkin")), kSkinColour);
+  new WindowSkin(this, LoadWindowPicture(folders_.shipped, kStarsWindow, QStringLiteral("imgSkin")),
+                 kSkinColour);
 
   board_ = new BoardWidget(painter, this);
   board_->setObjectName(QStringLiteral("picGameB"));
@@ -173,7 +174,7 @@ PicturePanel& frmStars::PanelOf(Panel panel) const {
 }
 
 void frmStars::Draw(PicturePanel& panel, const PanelTexts& texts) {
-  for (const PanelText& text : texts) Put(panel, text);
+  shownTexts_[&panel].append(DrawPanelTexts(panel, texts));
 }
 
 void frmStars::Wipe(PicturePanel& panel) {
@@ -184,10 +185,6 @@ void frmStars::Wipe(PicturePanel& panel) {
 void frmStars::Put(PicturePanel& panel, QPointF topLeft, const QColor& colour, const QString& text) {
   panel.DrawText(topLeft, colour, text);
   shownTexts_[&panel].append(text);
-}
-
-void frmStars::Put(PicturePanel& panel, const PanelText& text) {
-  shownTexts_[&panel].append(DrawPanelText(panel, text));
 }
 
 void frmStars::Redraw(Panel panel, const PanelTexts& texts) {
@@ -361,7 +358,7 @@ void frmStars::ShowReportLine(int position) {
   Wipe(counter);
   Wipe(line);
   Draw(counter, {ReportCounterText(position + 1, game_.state.ReportCount)});
-  Put(line, ReportLine(game_.state, game_.state.Reports[position]));
+  Draw(line, {ReportLine(game_.state, game_.state.Reports[position])});
 }
 
 void frmStars::HoverAt(QPointF point) {

@@ -115,8 +115,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   // Every panel is cleared and written through these, so the window knows what each shows.
   void Wipe(PicturePanel& panel);
   void Put(PicturePanel& panel, QPointF topLeft, const QColor& colour, const QString& text);
-  // A text of the rules' panels, its name shortened where the panel is too narrow for it.
-  void Put(PicturePanel& panel, const PanelText& text);
+  // Texts of the rules' panels, their names shortened where the panel is too narrow for them.
   void Draw(PicturePanel& panel, const PanelTexts& texts);
   // Wipes the panel, then draws the texts.
   void Redraw(Panel panel, const PanelTexts& texts);

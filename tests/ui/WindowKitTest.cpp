@@ -181,37 +181,56 @@ TEST(PicturePanelTest, TextStartsAtItsTopLeftCornerAndClearRemovesIt) {
 }
 
 // Texts are drawn as a painter draws them straight onto the picture, pixel for pixel, in every font
-// a window uses, at whole and fractional corners, over a picture and over each other.
+// a window uses, at whole and fractional corners, over a picture, over each other, past the edges,
+// and drawn again where they were drawn before a clear, one by one and in one go.
 TEST(PicturePanelTest, TextsMatchTextsDrawnStraightOntoThePicture) {
   LoadWindowFonts(QUORVANE_PROGRAM_DIR);
   const QPixmap background = QPixmap::fromImage(QImage(QUORVANE_PROGRAM_DIR "pictures/board/imgDesk.png"));
-  struct Line {
-    QPointF at;
-    QColor colour;
-    const char* text;
-  };
-  const Line lines[] = {{{1, 25}, QColor(0, 255, 0), "Оппонент 3: 1234"},
-                        {{1, 37}, QColor(255, 255, 0), "Вы: 0"},
-                        {{0, 0}, QColor(255, 255, 255), "Независимые: -32768"},
-                        {{12.5, 50}, QColor(128, 128, 255), "Корабли (всего)"},
-                        {{33.37, 61.5}, QColor(224, 214, 182), "Производство: 17 ходов"},
-                        {{3, 51}, QColor(255, 0, 0), "Оппонент 3: 1234"},
-                        {{40.25, 80}, QColor(10, 10, 10), "AaWw 0123456789 ,.;:!?()[]"}};
+  const std::vector<PanelLine> lines = {{{1, 25}, QColor(0, 255, 0), "Оппонент 3: 1234"},
+                                        {{1, 37}, QColor(255, 255, 0), "Вы: 0"},
+                                        {{0, 0}, QColor(255, 255, 255), "Независимые: -32768"},
+                                        {{12.5, 50}, QColor(128, 128, 255), "Корабли (всего)"},
+                                        {{33.37, 61.5}, QColor(224, 214, 182), "Производство: 17 ходов"},
+                                        {{3, 51}, QColor(255, 0, 0), "Оппонент 3: 1234"},
+                                        {{3, 51}, QColor(0, 0, 255), "Оппонент 3: 1234"},
+                                        {{1, 25}, QColor(0, 255, 0), "Оппонент 3: 1234"},
+                                        {{40.25, 80}, QColor(10, 10, 10), "AaWw 0123456789 ,.;:!?()[]"},
+                                        {{41.25, 83}, QColor(250, 250, 250), "AaWw 0123456789 ,.;:!?()[]"},
+                                        {{200, 10}, QColor(0, 255, 0), "Производство: 17 ходов"},
+                                        {{-4, 112}, QColor(255, 255, 0), "Ход оппонента 5"},
+                                        {{30, 30}, QColor(255, 255, 0), ""},
+                                        {{5, 95}, QColor(0, 255, 0), "руру Щуку ДЦ"},
+                                        {{5, 105}, QColor(0, 255, 0), "ЙЁйё ЙЁйё fj"}};
   for (const QFont& font : {WindowFont(), BoldWindowFont(), SmallWindowFont()}) {
     PicturePanel panel(nullptr, QRect(0, 0, 260, 120), background, QColor(136, 147, 164), font);
-    QImage expected = panel.Picture().copy();
-    for (int round = 0; round < 2; ++round) {  // the second round draws laid-out texts again
-      for (const Line& line : lines) {
-        panel.DrawText(line.at, line.colour, QString::fromUtf8(line.text));
-        QPainter painter(&expected);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font);
-        painter.setPen(line.colour);
-        painter.drawText(QPointF(line.at.x(), line.at.y() + QFontMetricsF(font).ascent()),
-                         QString::fromUtf8(line.text));
+    const QImage cleared = panel.Picture().copy();
+    QImage expected = cleared.copy();
+    auto drawStraight = [&](const PanelLine& line) {
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      painter.setFont(font);
+      painter.setPen(line.colour);
+      painter.drawText(QPointF(line.topLeft.x(), line.topLeft.y() + QFontMetricsF(font).ascent()), line.text);
+    };
+    // Seen first, drawn over themselves, after a clear where they were before, then in one go, in
+    // their order and the other way round.
+    std::vector<PanelLine> reversed(lines.rbegin(), lines.rend());
+    for (int round = 0; round < 6; ++round) {
+      if (round == 2 || round >= 4) {
+        panel.Clear();
+        expected = cleared.copy();
       }
+      const std::vector<PanelLine>& drawn = round == 5 ? reversed : lines;
+      if (round >= 4) {
+        panel.DrawTexts(drawn);
+      } else {
+        for (const PanelLine& line : drawn) panel.DrawText(line.topLeft, line.colour, line.text);
+      }
+      for (const PanelLine& line : drawn) drawStraight(line);
       ASSERT_EQ(panel.Picture(), expected) << font.family().toStdString() << " round " << round;
     }
+    panel.Clear();
+    ASSERT_EQ(panel.Picture(), cleared) << font.family().toStdString();
   }
 }
 
