@@ -284,17 +284,15 @@ QImage ViewportOnScreen(const frmAbout& about) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-// Every step of a whole loop as the screen shows it, through the copy taking over and the jump
-// back: every pixel as the text written straight over the frame's picture.
-TEST(AboutScreen, EveryStepOfALoopOnTheScreenLooksAsWrittenStraight) {
-  frmAbout about(QStringLiteral(QUORVANE_PROGRAM_DIR), [] {});
-  about.setAttribute(Qt::WA_DeleteOnClose, false);
+// Steps the shown screen through a whole loop and a little more, through the copy taking over
+// and the jump back: at every step the viewport on the screen is, pixel for pixel, the frame's
+// picture with the text written straight over it.
+void ExpectEveryStepOfALoopAsWrittenStraight(frmAbout& about) {
   about.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
   QImage under(kCreditsViewport.size(), QImage::Format_RGB32);
   Frame(about)->render(&under, QPoint(), QRegion(kCreditsViewport), QWidget::DrawWindowBackground);
   const int loop = about.TextBox(0)->height();
-  ASSERT_GT(loop, kCreditsViewport.height());
   for (int step = 0; step <= loop + 2; ++step) {
     if (step > 0) about.ScrollStep();
     // The paint this step asks for, and no more: the screen's own timers must not step it on.
@@ -304,6 +302,43 @@ TEST(AboutScreen, EveryStepOfALoopOnTheScreenLooksAsWrittenStraight) {
     WriteBoxesStraight(painter, about);
     painter.end();
     ASSERT_EQ(ViewportOnScreen(about), straight) << "after " << step << " steps";
+  }
+}
+
+TEST(AboutScreen, EveryStepOfALoopOfTheShippedCreditsOnTheScreenLooksAsWrittenStraight) {
+  frmAbout about(QStringLiteral(QUORVANE_PROGRAM_DIR), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  ASSERT_GT(about.TextBox(0)->height(), kCreditsViewport.height());
+  ExpectEveryStepOfALoopAsWrittenStraight(about);
+}
+
+// Text that reaches over the photo in the ways our credits files can write it.
+TEST(AboutScreen, TextOverThePhotoInEveryFormLooksAsWrittenStraight) {
+  const QByteArray texts[] = {
+      // Underlined: the line is drawn under the spaces between the glyphs too.
+      "{\\rtf1\\qr\\fs20 \\ul u n d e r l i n e d\\par\\ql Underlined words that run on past the picture "
+      "at the right\\ulnone  and on\\par}",
+      // Large, bold, coloured and italic words of the paragraph's own colours.
+      "{\\rtf1{\\colortbl;\\red224\\green214\\blue182;\\red30\\green40\\blue200;}\\fs40\\b\\cf1 "
+      "Large bold words\\b0\\i\\cf2  in colour, leaning\\par}",
+      // Right-aligned and justified lines end over the picture.
+      "{\\rtf1\\qr\\fs16 right\\par\\qj\\fs18 Justified words spread over the whole width of the box, "
+      "line after line after line\\par}",
+  };
+  for (const QByteArray& rtf : texts) {
+    SCOPED_TRACE(rtf.toStdString());
+    AboutFolder folder;
+    folder.PutCredits(rtf);
+    // A photo of two colours, so that the picture under the moving text is not one colour.
+    const QString file = folder.Path() + WindowPictureFile(kAboutWindowName, "imgFoto_1");
+    QDir().mkpath(QFileInfo(file).path());
+    QImage photo(300, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QPainter(&photo).fillRect(0, 0, 300, 150, Qt::darkRed);
+    ASSERT_TRUE(photo.save(file));
+    frmAbout about(folder.Path(), [] {});
+    about.setAttribute(Qt::WA_DeleteOnClose, false);
+    ExpectEveryStepOfALoopAsWrittenStraight(about);
   }
 }
 
