@@ -11,6 +11,7 @@
 
 #include "files/ProgramFolder.h"
 #include "shell/AboutLayout.h"
+#include "shell/CreditsBand.h"
 #include "shell/RtfReader.h"
 #include "ui/HighlightItem.h"
 #include "ui/MenuFrame.h"

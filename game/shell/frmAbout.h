@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "shell/CreditsBand.h"
 #include "shell/CreditsLoop.h"
 
 namespace quorvane {
 
+class CreditsBand;
 class HighlightItem;
 class MenuFrame;
 
