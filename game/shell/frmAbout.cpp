@@ -11,6 +11,7 @@
 
 #include "files/ProgramFolder.h"
 #include "shell/AboutLayout.h"
+#include "shell/CreditsBand.h"
 #include "shell/RtfReader.h"
 #include "ui/HighlightItem.h"
 #include "ui/MenuFrame.h"
@@ -31,31 +32,48 @@ void DrawCredits(QPainter& painter, const QTextDocument& document, const QRect& 
 
 }  // namespace
 
-// rtb1(i): one copy of the credits text, drawn from the screen's one document; where the screen
-// keeps the text written, copied from there.
+// rtb1(i): one copy of the credits text, drawn from the screen's one document. It paints every
+// pixel it covers itself, so that Qt may move its pixels as they are when it moves: the columns
+// over one colour are copied from the text kept written, the ones over the frame's picture are
+// the picture with the glyphs that fall there.
 class frmAbout::TextBoxView final : public QWidget {
  public:
-  TextBoxView(QWidget* parent, const QTextDocument& document, const QImage& written, int index)
-      : QWidget(parent), document_(document), written_(written) {
+  TextBoxView(QWidget* parent, const frmAbout& screen, int index) : QWidget(parent), screen_(screen) {
     setObjectName(QStringLiteral("rtb1(%1)").arg(index));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  // The columns over the frame's picture, in the box's pixels, where the viewport shows them.
+  QRect Band() const {
+    const int left = screen_.written_.width();
+    return QRect(left, -y(), width() - left, parentWidget()->height());
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    const QRect copied = event->rect() & written_.rect();
-    if (!copied.isEmpty()) painter.drawImage(copied.topLeft(), written_, copied);
-    // Columns over the frame's pictures are written here, over them.
-    const QRect rest = event->rect() & QRect(written_.width(), 0, width() - written_.width(), height());
-    if (rest.isEmpty()) return;
-    painter.setClipRect(rest);
-    DrawCredits(painter, document_, rest);
+    const QImage& written = screen_.written_;
+    // Rectangle by rectangle: a plain rectangular clip keeps Qt's image copies on its fast path,
+    // without a hand-over to its thread pool for a few hundred short rows.
+    for (const QRect& rect : event->region()) {
+      const QRect copied = rect & written.rect();
+      if (!copied.isEmpty()) {
+        painter.setClipRect(copied);
+        painter.drawImage(copied.topLeft(), written, copied);
+      }
+      const QRect band = rect & Band();
+      if (band.isEmpty()) continue;
+      // The picture stands still under the moving box; the glyphs picked for the band reach
+      // past it, into the columns written already.
+      painter.setClipRect(band);
+      painter.drawImage(band.topLeft(), screen_.underBand_, band.translated(-written.width(), y()));
+      screen_.band_->Draw(painter, kDetailColour, band);
+    }
   }
 
  private:
-  const QTextDocument& document_;
-  const QImage& written_;
+  const frmAbout& screen_;
 };
 
 frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMenu)
@@ -77,14 +95,15 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
   LoadRtfFile(programFolder + kCreditsFile, credits_);
   credits_.setDefaultFont(WindowFont());
   credits_.setTextWidth(kCreditsViewport.width());
-  // The boxes write part of the text at every step; its lines are shaped once.
+  // Its lines are shaped once, for the text kept written, the glyphs picked and any line the boxes
+  // write whole at every step.
   for (QTextBlock block = credits_.begin(); block.isValid(); block = block.next())
     block.layout()->setCacheEnabled(true);
   const int height = CreditsLoop::FittedHeight(kCreditsViewport.height(), qCeil(credits_.size().height()));
   loop_ = std::make_unique<CreditsLoop>(kCreditsViewport.height(), height, kScrollStep);
   WriteCredits(height);
   for (int i = 0; i < 2; ++i) {
-    boxes_[i] = new TextBoxView(viewport_, credits_, written_, i);
+    boxes_[i] = new TextBoxView(viewport_, *this, i);
     boxes_[i]->resize(kCreditsViewport.width(), height);
   }
   PlaceTextBoxes();
@@ -111,6 +130,10 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
 
 frmAbout::~frmAbout() = default;
 
+QWidget* frmAbout::TextBox(int index) const {
+  return boxes_[index];
+}
+
 // Writing the whole text every 50 ms was nearly all the screen's work. In the columns where the
 // frame under the viewport is one colour in every row, the text written once over that colour is,
 // pixel for pixel, what writing it over the frame gives at any height: those columns are copied.
@@ -126,6 +149,8 @@ void frmAbout::WriteCredits(int boxHeight) {
   written_.fill(plain);
   QPainter painter(&written_);
   DrawCredits(painter, credits_, written_.rect());
+  underBand_ = under.copy(plainColumns, 0, under.width() - plainColumns, under.height());
+  band_ = std::make_unique<CreditsBand>(credits_, plainColumns, under.width());
 }
 
 void frmAbout::ShowTimerTick() {
@@ -142,6 +167,8 @@ void frmAbout::PlaceTextBoxes() {
   boxes_[0]->move(0, loop_->FirstTop());
   boxes_[1]->move(0, loop_->SecondTop());
   boxes_[1]->setVisible(loop_->SecondShown());
+  // Qt may have moved the boxes' pixels, the picture's under the band with them.
+  for (TextBoxView* box : boxes_) box->update(box->Band());
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {

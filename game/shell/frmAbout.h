@@ -13,6 +13,7 @@
 
 namespace quorvane {
 
+class CreditsBand;
 class HighlightItem;
 class MenuFrame;
 
@@ -34,7 +35,7 @@ class frmAbout final : public QWidget {
 
   QWidget* Viewport() const { return viewport_; }
   // rtb1(0) and rtb1(1).
-  QWidget* TextBox(int index) const { return boxes_[index]; }
+  QWidget* TextBox(int index) const;
   HighlightItem* ExitItem() const { return exitItem_; }
   const QTextDocument& Credits() const { return credits_; }
 
@@ -52,9 +53,13 @@ class frmAbout final : public QWidget {
   QTextDocument credits_;
   // The credits' left columns written once over the frame's colour under them.
   QImage written_;
+  // The columns right of those: the frame's picture under the viewport, and the credits' glyphs
+  // that fall there, written over it anew at every step.
+  QImage underBand_;
+  std::unique_ptr<CreditsBand> band_;
   MenuFrame* frame_;
   QWidget* viewport_;
-  std::array<QWidget*, 2> boxes_{};
+  std::array<TextBoxView*, 2> boxes_{};
   HighlightItem* exitItem_ = nullptr;
   std::unique_ptr<CreditsLoop> loop_;
   QTimer showTimer_{this};

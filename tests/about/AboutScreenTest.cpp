@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -227,26 +228,36 @@ TEST(AboutScreen, ShippedCreditsAreDrawnInTheViewport) {
   EXPECT_GT(lit, 200);
 }
 
-// The credits as the boxes once wrote them at every step: the frame under the viewport, then the
-// text written over it wherever the boxes stand.
-QImage WrittenStraight(frmAbout& about) {
-  QImage shot = about.grab().toImage();
-  QPainter painter(&shot);
-  painter.setClipRect(kCreditsViewport);
-  about.findChild<QWidget*>("fraGamesGL")
-      ->render(&painter, kCreditsViewport.topLeft(), QRegion(kCreditsViewport),
-               QWidget::DrawWindowBackground);
+// The credits written straight at every shown box's place, the painter's origin at the
+// viewport's top left.
+void WriteBoxesStraight(QPainter& painter, const frmAbout& about) {
   for (int i = 0; i < 2; ++i) {
     const QWidget* box = about.TextBox(i);
     if (box->isHidden()) continue;
     painter.save();
-    painter.translate(kCreditsViewport.topLeft() + box->pos());
+    painter.translate(box->pos());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, kDetailColour);
     context.clip = box->rect();
     about.Credits().documentLayout()->draw(&painter, context);
     painter.restore();
   }
+}
+
+QWidget* Frame(const frmAbout& about) {
+  return about.findChild<QWidget*>("fraGamesGL");
+}
+
+// The credits as the boxes once wrote them at every step: the frame under the viewport, then the
+// text written over it wherever the boxes stand.
+QImage WrittenStraight(frmAbout& about) {
+  QImage shot = about.grab().toImage();
+  QPainter painter(&shot);
+  painter.setClipRect(kCreditsViewport);
+  Frame(about)->render(&painter, kCreditsViewport.topLeft(), QRegion(kCreditsViewport),
+                       QWidget::DrawWindowBackground);
+  painter.translate(kCreditsViewport.topLeft());
+  WriteBoxesStraight(painter, about);
   return shot;
 }
 
@@ -261,6 +272,73 @@ TEST(AboutScreen, ScrollingCreditsLookAsWrittenStraightOverTheFrame) {
   for (int at : {0, 1, 37, loop - kCreditsViewport.height() + 5, loop - 3, loop + 11}) {
     for (; step < at; ++step) about.ScrollStep();
     ASSERT_EQ(about.grab().toImage(), WrittenStraight(about)) << "after " << step << " steps";
+  }
+}
+
+// The viewport as the window last painted it, as the screen shows it: not a fresh rendering.
+QImage ViewportOnScreen(const frmAbout& about) {
+  const QRect& place = kCreditsViewport;
+  return about.screen()
+      ->grabWindow(about.winId(), place.x(), place.y(), place.width(), place.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Steps the shown screen through a whole loop and a little more, through the copy taking over
+// and the jump back: at every step the viewport on the screen is, pixel for pixel, the frame's
+// picture with the text written straight over it.
+void ExpectEveryStepOfALoopAsWrittenStraight(frmAbout& about) {
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  QImage under(kCreditsViewport.size(), QImage::Format_RGB32);
+  Frame(about)->render(&under, QPoint(), QRegion(kCreditsViewport), QWidget::DrawWindowBackground);
+  const int loop = about.TextBox(0)->height();
+  for (int step = 0; step <= loop + 2; ++step) {
+    if (step > 0) about.ScrollStep();
+    // The paint this step asks for, and no more: the screen's own timers must not step it on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QImage straight = under;
+    QPainter painter(&straight);
+    WriteBoxesStraight(painter, about);
+    painter.end();
+    ASSERT_EQ(ViewportOnScreen(about), straight) << "after " << step << " steps";
+  }
+}
+
+TEST(AboutScreen, EveryStepOfALoopOfTheShippedCreditsOnTheScreenLooksAsWrittenStraight) {
+  frmAbout about(QStringLiteral(QUORVANE_PROGRAM_DIR), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  ASSERT_GT(about.TextBox(0)->height(), kCreditsViewport.height());
+  ExpectEveryStepOfALoopAsWrittenStraight(about);
+}
+
+// Text that reaches over the photo in the ways our credits files can write it.
+TEST(AboutScreen, TextOverThePhotoInEveryFormLooksAsWrittenStraight) {
+  const QByteArray texts[] = {
+      // Underlined: the line is drawn under the spaces between the glyphs too.
+      "{\\rtf1\\qr\\fs20 \\ul u n d e r l i n e d\\par\\ql Underlined words that run on past the picture "
+      "at the right\\ulnone  and on\\par}",
+      // Large, bold, coloured and italic words of the paragraph's own colours.
+      "{\\rtf1{\\colortbl;\\red224\\green214\\blue182;\\red30\\green40\\blue200;}\\fs40\\b\\cf1 "
+      "Large bold words\\b0\\i\\cf2  in colour, leaning\\par}",
+      // Right-aligned and justified lines end over the picture.
+      "{\\rtf1\\qr\\fs16 right\\par\\qj\\fs18 Justified words spread over the whole width of the box, "
+      "line after line after line\\par}",
+  };
+  for (const QByteArray& rtf : texts) {
+    SCOPED_TRACE(rtf.toStdString());
+    AboutFolder folder;
+    folder.PutCredits(rtf);
+    // A photo of two colours, so that the picture under the moving text is not one colour.
+    const QString file = folder.Path() + WindowPictureFile(kAboutWindowName, "imgFoto_1");
+    QDir().mkpath(QFileInfo(file).path());
+    QImage photo(300, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QPainter(&photo).fillRect(0, 0, 300, 150, Qt::darkRed);
+    ASSERT_TRUE(photo.save(file));
+    frmAbout about(folder.Path(), [] {});
+    about.setAttribute(Qt::WA_DeleteOnClose, false);
+    ExpectEveryStepOfALoopAsWrittenStraight(about);
   }
 }
 
