@@ -12,6 +12,7 @@
 
 // QVEdit: the map editor. One copy at a time; its one map lives here for the program's run.
 int main(int argc, char** argv) {
+  quorvane::PrepareWindowFonts();
   QApplication application(argc, argv);
   const quorvane::SingleInstance instance = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
   if (!quorvane::MayStart(instance, "qvedit")) return 0;

@@ -3,8 +3,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "RegularFile.h"
 
@@ -14,6 +18,8 @@ namespace {
 
 // No picture of the program folder comes near this; a larger file is refused unread.
 constexpr qint64 kMostStoredBytes = 64 * 1024 * 1024;
+// Rows converted at a time: small enough that the buffers come from memory the heap reuses.
+constexpr std::uint64_t kBatchBytes = 48 * 1024;
 
 std::uint32_t BigEndian(const char* at) {
   const auto* b = reinterpret_cast<const unsigned char*>(at);
@@ -67,8 +73,9 @@ QImage ReadStored(const QByteArray& bytes) {
   const auto* deflated = reinterpret_cast<const unsigned char*>(stream.constData());
   // The zlib header: deflate, no preset dictionary.
   if (stream.size() < 2 || (deflated[0] & 0x0f) != 8 || (deflated[1] & 0x20) != 0) return {};
-  QByteArray rows;
-  rows.reserve(static_cast<qsizetype>(rowsBytes));
+  // The stored blocks' contents, read in place.
+  std::vector<std::pair<const unsigned char*, std::uint32_t>> blocks;
+  std::uint64_t stored = 0;
   for (qsizetype at = 2;;) {
     if (stream.size() - at < 5) return {};
     const unsigned char* block = deflated + at;
@@ -78,30 +85,60 @@ QImage ReadStored(const QByteArray& bytes) {
     const std::uint32_t length = block[1] | (std::uint32_t{block[2]} << 8);
     const std::uint32_t check = block[3] | (std::uint32_t{block[4]} << 8);
     if ((length ^ check) != 0xffff || length > static_cast<std::uint64_t>(stream.size() - at - 5)) return {};
-    rows.append(reinterpret_cast<const char*>(block + 5), length);
+    blocks.emplace_back(block + 5, length);
+    stored += length;
     at += 5 + qsizetype{length};
     if (header == 1) break;
   }
-  if (static_cast<std::uint64_t>(rows.size()) != rowsBytes) return {};
+  if (stored != rowsBytes) return {};
 
-  const auto* in = reinterpret_cast<const unsigned char*>(rows.constData());
-  for (std::uint64_t row = 0; row < height; ++row)
-    if (in[row * rowBytes] != 0) return {};
-  if (!alpha) {
-    // The rows seen in place past their filter bytes, turned into the image by Qt's converter.
-    return QImage(in + 1, static_cast<int>(width), static_cast<int>(height), static_cast<qsizetype>(rowBytes),
-                  QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  // Qt's converter from rows with transparency gives some pixels otherwise than its PNG reader:
-  // those rows are moved pixel by pixel.
-  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+  QImage image(static_cast<int>(width), static_cast<int>(height),
+               alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) return {};
+  // The rows go through a small buffer a few at a time, straight into the image: gathering them
+  // whole would write (and fault in) a second picture's worth of fresh memory.
+  const int batchRows =
+      static_cast<int>(std::clamp<std::uint64_t>(kBatchBytes / rowBytes, 1, std::uint64_t{height}));
+  const auto batch =
+      std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(batchRows * rowBytes));
+  std::size_t block = 0;
+  std::uint32_t used = 0;
   const int columns = image.width();
-  for (int y = 0; y < image.height(); ++y, in += rowBytes) {
-    const unsigned char* pixel = in + 1;
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
+  for (int y = 0; y < image.height(); y += batchRows) {
+    const int rowsNow = std::min(batchRows, image.height() - y);
+    const std::size_t batchBytes = static_cast<std::size_t>(rowsNow * rowBytes);
+    for (std::size_t copied = 0; copied < batchBytes;) {
+      if (used == blocks[block].second) {
+        ++block;
+        used = 0;
+        continue;
+      }
+      const std::size_t take = std::min<std::size_t>(batchBytes - copied, blocks[block].second - used);
+      std::memcpy(batch.get() + copied, blocks[block].first + used, take);
+      copied += take;
+      used += static_cast<std::uint32_t>(take);
+    }
+    const unsigned char* in = batch.get();
+    for (int row = 0; row < rowsNow; ++row)
+      if (in[row * rowBytes] != 0) return {};
+    if (!alpha) {
+      // The batch's rows past their filter bytes, turned into pixels by Qt's converter.
+      const QImage converted =
+          QImage(in + 1, columns, rowsNow, static_cast<qsizetype>(rowBytes), QImage::Format_RGB888)
+              .convertToFormat(QImage::Format_RGB32);
+      if (converted.isNull()) return {};
+      for (int row = 0; row < rowsNow; ++row)
+        std::memcpy(image.scanLine(y + row), converted.constScanLine(row),
+                    static_cast<std::size_t>(columns) * 4);
+      continue;
+    }
+    // Qt's converter from rows with transparency gives some pixels otherwise than its PNG reader:
+    // those rows are moved pixel by pixel.
+    for (int row = 0; row < rowsNow; ++row, in += rowBytes) {
+      const unsigned char* pixel = in + 1;
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + row));
+      for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
+    }
   }
   return image;
 }

@@ -8,6 +8,7 @@
 #include "GameEvents.h"
 #include "GameHistory.h"
 #include "Sides.h"
+#include "ZeroedArray.h"
 
 namespace quorvane {
 
@@ -44,24 +45,26 @@ struct WorkOrder {
 using PathEntries = std::array<std::int16_t, kSlotCount>;
 
 // A fleet under way on its L-shaped route: first along the source row, then along the target column.
+// No member initialisers: the state keeps thousands of these in a block that starts zeroed, which
+// needs a trivially constructible record. ShipMove{} is the empty fleet.
 struct ShipMove {
-  PathEntries PathX{};
-  PathEntries PathY{};
-  std::int16_t StartX = 0;
-  std::int16_t StartY = 0;
-  std::int16_t EndX = 0;
-  std::int16_t EndY = 0;
-  std::int16_t StepX = 0;
-  std::int16_t StepY = 0;
-  std::int16_t LastX = 0;
-  std::int16_t LastY = 0;
-  std::int16_t Cell = 0;
-  std::uint8_t Turns = 0;
-  bool Active = false;
-  std::uint8_t Ships = 0;
-  bool Routed = false;
-  bool Moved = false;
-  bool Arrived = false;
+  PathEntries PathX;
+  PathEntries PathY;
+  std::int16_t StartX;
+  std::int16_t StartY;
+  std::int16_t EndX;
+  std::int16_t EndY;
+  std::int16_t StepX;
+  std::int16_t StepY;
+  std::int16_t LastX;
+  std::int16_t LastY;
+  std::int16_t Cell;
+  std::uint8_t Turns;
+  bool Active;
+  std::uint8_t Ships;
+  bool Routed;
+  bool Moved;
+  bool Arrived;
 };
 
 // Scratch record of a route being planned, one per side that moves ships.
@@ -99,12 +102,13 @@ inline constexpr int kMaxReportCount = 99;
 template <typename T>
 using PerSlot = std::array<T, kSlotCount>;
 
-// The whole mutable state of one game. It is large (the fleet paths alone take several megabytes),
-// so it lives on the heap: hold it through std::make_unique.
+// The whole mutable state of one game. It is large, so it lives on the heap: hold it through
+// std::make_unique. The fleet paths (several megabytes) have a block of their own that stays
+// untouched until fleets are used.
 struct GameState {
   PerSlot<Planet> Planets;
   std::array<PerSlot<WorkOrder>, kSideCount> WorkOrders;
-  std::array<PerSlot<ShipMove>, kMovingSideCount> ShipMoves;
+  ZeroedArray<PerSlot<ShipMove>, kMovingSideCount> ShipMoves;
   std::array<RoutePlan, kMovingSideCount> RoutePlans;
 
   // Settings.

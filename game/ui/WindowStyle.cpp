@@ -1,6 +1,9 @@
 #include "WindowStyle.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
+#include <thread>
 #include <utility>
 
 namespace quorvane {
@@ -8,6 +11,8 @@ namespace quorvane {
 namespace {
 
 struct ShippedFonts {
+  // Reads the system's font configuration ahead; joined before Qt first asks for it.
+  std::jthread configuration;
   bool tried = false;
   bool registered = false;
   QString family = QStringLiteral("DejaVu Sans");
@@ -28,8 +33,14 @@ QFont FontOfSize(int pixels, bool bold) {
 
 }  // namespace
 
+void PrepareWindowFonts() {
+  ShippedFonts& fonts = Fonts();
+  if (!fonts.tried && !fonts.configuration.joinable()) fonts.configuration = std::jthread([] { FcInit(); });
+}
+
 bool LoadWindowFonts(const QString& programFolder) {
   ShippedFonts& fonts = Fonts();
+  if (fonts.configuration.joinable()) fonts.configuration.join();
   if (std::exchange(fonts.tried, true)) return fonts.registered;
   fonts.registered = true;
   for (const char* file : {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"}) {

@@ -19,6 +19,9 @@ inline const QColor kUnpaintedColour{16, 20, 40};
 inline const QColor kWindowFrameColour{16, 20, 38};
 inline const QColor kActiveCaptionTextColour{112, 128, 196};
 
+// Starts reading the system's font configuration (the larger part of registering the fonts) on a
+// thread of its own, so that it overlaps the application's start; LoadWindowFonts waits for it.
+void PrepareWindowFonts();
 // Registers the fonts shipped in fonts/ of the program folder, for the windows, the board labels and
 // the picture generator alike. Only the first call registers; every call returns whether both fonts
 // were registered. Call it before any text is laid out.

@@ -111,9 +111,12 @@ TEST(SingleInstanceTest, ALockFileThatCannotBeMadeStartsTheProgramAndSaysWhy) {
 }
 
 // The windows, the board labels and the picture generator all ask; only the first call registers.
+// The editor has the system's font configuration read ahead first, and may ask again later.
 TEST(WindowFontsTest, AreRegisteredOnceForEveryTextOfTheProgram) {
   const QTemporaryDir empty;
+  PrepareWindowFonts();
   ASSERT_TRUE(LoadWindowFonts(QStringLiteral(QUORVANE_PROGRAM_DIR)));
+  PrepareWindowFonts();
   EXPECT_TRUE(LoadWindowFonts(empty.path() + "/"));
   EXPECT_EQ(WindowFontFamily(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(QFontInfo(WindowFont()).family(), QStringLiteral("DejaVu Sans"));
