@@ -1,7 +1,7 @@
 // The yardsticks for the game's windows: a bare Qt Widgets window shown as the main menu is
-// (borderless, 599 x 360, centred), with nothing in it; or, given --click WxH+X+Y, shown as the
-// board window is (borderless, 1024 x 740 at the corner), where a press repaints that rectangle in
-// another colour and nothing else.
+// (borderless, 599 x 360, centred), with nothing in it; or, given --click WxH, a borderless window
+// twice that size in the screen's bottom-right corner, clear of the board window, where a press
+// repaints a rectangle of that size in its middle in another colour, and nothing else.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,12 +32,10 @@ class ClickWindow final : public QWidget {
   bool lit_ = false;
 };
 
-// "WxH+X+Y", as ImageMagick writes a region.
-bool ParseArea(const QString& text, QRect& area) {
-  const auto match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)\\+(\\d+)\\+(\\d+)$")).match(text);
+bool ParseSize(const QString& text, QSize& size) {
+  const auto match = QRegularExpression(QStringLiteral("^([1-9]\\d{0,3})x([1-9]\\d{0,3})$")).match(text);
   if (!match.hasMatch()) return false;
-  area = QRect(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
-               match.captured(2).toInt());
+  size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
   return true;
 }
 
@@ -47,15 +45,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   if (args.size() == 3 && args[1] == QStringLiteral("--click")) {
-    QRect area;
-    if (!ParseArea(args[2], area)) {
-      std::fprintf(stderr, "usage: quorvane-bare-window [--click WxH+X+Y]\n");
+    QSize size;
+    if (!ParseSize(args[2], size)) {
+      std::fprintf(stderr, "usage: quorvane-bare-window [--click WxH]\n");
       return 2;
     }
-    ClickWindow window(area);
+    ClickWindow window(QRect(QPoint(size.width() / 2, size.height() / 2), size));
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.setGeometry(0, 0, 1024, 740);
-    window.setFixedSize(1024, 740);
+    window.setFixedSize(size * 2);
+    window.move(window.screen()->geometry().bottomRight() - window.rect().bottomRight());
     window.show();
     return QApplication::exec();
   }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A click on the player's planet in the game window, from the X server to settled pixels, side by
 # side with a bare Qt window whose click repaints a rectangle as large as the order panel; medians
-# of RUNS clicks (default 21) in one Xvfb. Every click on the planet follows one on an empty cell,
-# so that each changes the selection, and comes more than the blink's half second after the last
-# blink change, as a click a while after the last one does.
+# of RUNS clicks (default 21) in one Xvfb. Both windows are up at once, clear of each other, and
+# take a click in turn, so that the load of the machine weighs on both alike. Every click on the
+# planet follows one on an empty cell, so that each changes the selection, and comes more than the
+# blink's half second after the last blink change, as a click a while after the last one does.
 #   bash bench/click.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -13,31 +14,13 @@ runs="${2:-21}"
 source "$here/../tests/e2e/lib.sh"
 e2e_init "$build/Quorvane"
 E2E_POLL=0.01
-clicker="$build/bench/quorvane-click-latency"
-pause=600
+clicker=("$build/bench/quorvane-click-latency" --pause 600)
 
-# Window-relative places from the board window's layout: the Save button, the board's corner, the
-# order panel with its amount bar and buttons.
-game_save=(957 39) board_origin=(139 22) order_region=120x106+897+452
+# Window-relative places from the board window's layout: the Save button and the board's corner.
+# The order panel, which a click on the player's planet fills, is 120 x 106.
+game_save=(957 39) board_origin=(139 22) order_panel=120x106
 
 median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
-
-# Clicks the points of "$@" in turn, runs + 1 times round, and keeps the tool's lines, the first
-# round's (a warm-up) left out, in $clicks.
-click_rounds() {
-  local wid="$1" points=() i
-  shift
-  for i in $(seq 0 "$runs"); do points+=("$@"); done
-  clicks="$("$clicker" --pause "$pause" "$wid" "${points[@]}" | tail -n +$(($# + 1)))"
-}
-
-e2e_log "the bare window"
-e2e_start "$build/bench/quorvane-bare-window" --click "$order_region"
-bare_pid=$E2E_PID
-e2e_wait_window "Bare window" 1024 740
-click_rounds "$E2E_WINDOW" 500,300
-bare=$(awk '{print $1}' <<<"$clicks" | median)
-e2e_stop "$bare_pid"
 
 e2e_log "a new game: difficulty 1, no opponents, 10 planets"
 e2e_new_game 1 0 10
@@ -61,11 +44,26 @@ planet="$((board_origin[0] + own_x + 14)),$((board_origin[1] + own_y + 14))"
 empty="$((board_origin[0] + empty_x + 14)),$((board_origin[1] + empty_y + 14))"
 e2e_log "the player's planet at $planet, an empty cell at $empty"
 
-click_rounds "$board" "$empty" "$planet"
-game=$(awk 'NR % 2 == 0 {print $1}' <<<"$clicks" | median)
-emptied=$(awk 'NR % 2 == 1 {print $1}' <<<"$clicks" | median)
+e2e_start "$build/bench/quorvane-bare-window" --click "$order_panel"
+e2e_wait_window "Bare window"
+bare_window=$E2E_WINDOW
+# The middle of the bare window, where its rectangle lies.
+read -r _ _ bare_w bare_h <<<"$(e2e_geometry "$bare_window")"
+bare_point="$((bare_w / 2)),$((bare_h / 2))"
+
+# A round unmeasured first, so that every path has run once.
+bare_clicks="" game_clicks=""
+for round in $(seq 0 "$runs"); do
+  one_bare="$("${clicker[@]}" "$bare_window" "$bare_point")" || e2e_fail "no click measured in the bare window"
+  two_game="$("${clicker[@]}" "$board" "$empty" "$planet")" || e2e_fail "no click measured in the game window"
+  [ "$round" = 0 ] && continue
+  bare_clicks+="$one_bare"$'\n' game_clicks+="$two_game"$'\n'
+done
+bare=$(awk 'NF {print $1}' <<<"$bare_clicks" | median)
+game=$(awk 'NF && NR % 2 == 0 {print $1}' <<<"$game_clicks" | median)
+emptied=$(awk 'NF && NR % 2 == 1 {print $1}' <<<"$game_clicks" | median)
 # What the planet clicks repainted most often: the damage rectangles and their bounding box.
-painted=$(awk 'NR % 2 == 0 {print $3, $5}' <<<"$clicks" | sort | uniq -c | sort -rn | head -n1 |
+painted=$(awk 'NF && NR % 2 == 0 {print $3, $5}' <<<"$game_clicks" | sort | uniq -c | sort -rn | head -n1 |
   awk '{print $2 " rects in " $3}')
 
 printf '%-26s %10s\n' "median of $runs clicks" "ms"
