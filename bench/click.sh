@@ -54,12 +54,14 @@ bare_point="$((bare_w / 2)),$((bare_h / 2))"
 # A round unmeasured first, so that every path has run once.
 bare_clicks="" game_clicks=""
 for round in $(seq 0 "$runs"); do
-  one_bare="$("${clicker[@]}" "$bare_window" "$bare_point")" || e2e_fail "no click measured in the bare window"
+  two_bare="$("${clicker[@]}" "$bare_window" "$bare_point" "$bare_point")" || e2e_fail "no click measured in the bare window"
   two_game="$("${clicker[@]}" "$board" "$empty" "$planet")" || e2e_fail "no click measured in the game window"
   [ "$round" = 0 ] && continue
-  bare_clicks+="$one_bare"$'\n' game_clicks+="$two_game"$'\n'
+  bare_clicks+="$two_bare"$'\n' game_clicks+="$two_game"$'\n'
 done
-bare=$(awk 'NF {print $1}' <<<"$bare_clicks" | median)
+# The first click of each pair activates the window it lands in: only the second one is measured.
+bare=$(awk 'NF && NR % 2 == 0 {print $1}' <<<"$bare_clicks" | median)
+bare_first=$(awk 'NF && NR % 2 == 1 {print $1}' <<<"$bare_clicks" | median)
 game=$(awk 'NF && NR % 2 == 0 {print $1}' <<<"$game_clicks" | median)
 emptied=$(awk 'NF && NR % 2 == 1 {print $1}' <<<"$game_clicks" | median)
 # What the planet clicks repainted most often: the damage rectangles and their bounding box.
@@ -70,4 +72,5 @@ printf '%-26s %10s\n' "median of $runs clicks" "ms"
 printf '%-26s %10s\n' "bare Qt window" "$bare"
 printf '%-26s %10s   (%s)\n' "quorvane, own planet" "$game" "$painted"
 printf '%-26s %10s\n' "quorvane, empty cell" "$emptied"
+printf '%-26s %10s\n' "bare, first" "$bare_first"
 awk -v g="$game" -v b="$bare" 'BEGIN{printf "%-26s %9.2fx   (aim: at most 1.30x)\n", "ratio, own planet", g/b}'
