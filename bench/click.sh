@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A click on the player's planet in the game window, from the X server to settled pixels, side by
 # side with a bare Qt window whose click repaints a rectangle as large as the order panel; medians
-# of RUNS clicks (default 21) in one Xvfb. Both windows are up at once, clear of each other, and
+# of RUNS clicks (default 31) in one Xvfb. Both windows are up at once, clear of each other, and
 # take a click in turn, so that the load of the machine weighs on both alike. Every click on the
 # planet follows one on an empty cell, so that each changes the selection, and comes more than the
 # blink's half second after the last blink change, as a click a while after the last one does.
@@ -9,7 +9,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
-runs="${2:-21}"
+runs="${2:-31}"
 # shellcheck source=../tests/e2e/lib.sh
 source "$here/../tests/e2e/lib.sh"
 e2e_init "$build/Quorvane"
@@ -63,6 +63,9 @@ done
 bare=$(awk 'NF && NR % 2 == 0 {print $1}' <<<"$bare_clicks" | median)
 bare_first=$(awk 'NF && NR % 2 == 1 {print $1}' <<<"$bare_clicks" | median)
 game=$(awk 'NF && NR % 2 == 0 {print $1}' <<<"$game_clicks" | median)
+# Round by round, as both windows saw the same load.
+paired=$(paste <(awk 'NF && NR % 2 == 0 {print $1}' <<<"$game_clicks") <(awk 'NF && NR % 2 == 0 {print $1}' <<<"$bare_clicks") |
+  awk '{print $1 / $2}' | median)
 emptied=$(awk 'NF && NR % 2 == 1 {print $1}' <<<"$game_clicks" | median)
 # What the planet clicks repainted most often: the damage rectangles and their bounding box.
 painted=$(awk 'NF && NR % 2 == 0 {print $3, $5}' <<<"$game_clicks" | sort | uniq -c | sort -rn | head -n1 |
@@ -73,4 +76,6 @@ printf '%-26s %10s\n' "bare Qt window" "$bare"
 printf '%-26s %10s   (%s)\n' "quorvane, own planet" "$game" "$painted"
 printf '%-26s %10s\n' "quorvane, empty cell" "$emptied"
 printf '%-26s %10s\n' "bare, first" "$bare_first"
-awk -v g="$game" -v b="$bare" 'BEGIN{printf "%-26s %9.2fx   (aim: at most 1.30x)\n", "ratio, own planet", g/b}'
+awk -v g="$game" -v b="$bare" -v p="$paired" 'BEGIN{
+  printf "%-26s %9.2fx   (aim: at most 1.30x)\n", "ratio, own planet", g/b
+  printf "%-26s %9.2fx\n", "median of round ratios", p}'
