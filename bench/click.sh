@@ -74,8 +74,8 @@ painted=$(awk 'NF && NR % 2 == 0 {print $3, $5}' <<<"$game_clicks" | sort | uniq
 printf '%-26s %10s\n' "median of $runs clicks" "ms"
 printf '%-26s %10s\n' "bare Qt window" "$bare"
 printf '%-26s %10s   (%s)\n' "quorvane, own planet" "$game" "$painted"
-printf '%-26s %10s\n' "quorvane, empty cell" "$emptied"
-printf '%-26s %10s\n' "bare, first" "$bare_first"
+printf '%-26s %10s   (activates the window)\n' "quorvane, empty cell" "$emptied"
+printf '%-26s %10s   (activates the window)\n' "bare Qt window, 1st click" "$bare_first"
 awk -v g="$game" -v b="$bare" -v p="$paired" 'BEGIN{
   printf "%-26s %9.2fx   (aim: at most 1.30x)\n", "ratio, own planet", g/b
   printf "%-26s %9.2fx\n", "median of round ratios", p}'
