@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <array>
+#include <string_view>
 
 #include "rules/GameState.h"
 #include "ui/BoardWindowChrome.h"
@@ -29,6 +30,11 @@ inline const std::array<ButtonElement, 11> kStarsButtons = {{
     {"butLeft", {385, 714, 24, 12}, "Предыдущее", false},
     {"butRight", {479, 714, 24, 12}, "Следующее", false},
 }};
+
+// The order panel's buttons: shown and hidden as one group with the amount bar.
+inline bool IsOrderControl(std::string_view name) {
+  return name == "butAy" || name == "butAn";
+}
 
 // The amount of an order; the panel sets its range when it opens, at most the room of an empty
 // planet.

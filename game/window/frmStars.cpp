@@ -26,6 +26,7 @@
 #include "texts/StatisticsTexts.h"
 #include "turn/Turn.h"
 #include "ui/BusyPointer.h"
+#include "ui/ControlGroup.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -124,10 +125,12 @@ void frmStars::BuildPanels(ControlRegistry& registry) {
 
 void frmStars::BuildControls(ControlRegistry& registry) {
   WindowControls build(registry, folders_.shipped, kStarsWindow);
+  orderControls_ = new ControlGroup(this);
   for (const ButtonElement& element : kStarsButtons) {
-    if (QWidget* button = build.Button(this, element)) controls_.insert(button->objectName(), button);
+    QWidget* parent = IsOrderControl(element.name) ? orderControls_ : static_cast<QWidget*>(this);
+    if (QWidget* button = build.Button(parent, element)) controls_.insert(button->objectName(), button);
   }
-  if (QWidget* bar = build.ScrollBar(this, kAmountBar)) controls_.insert(bar->objectName(), bar);
+  if (QWidget* bar = build.ScrollBar(orderControls_, kAmountBar)) controls_.insert(bar->objectName(), bar);
 
   const auto onClick = [this](const char* name, std::function<void()> command) {
     OnControlSignal(Control(QString::fromUtf8(name)), "Click", this, [this, command] {
@@ -417,7 +420,8 @@ void frmStars::PrepareWindow() {
   for (const char* name : {"picGameN", "picGameS", "picGameNP", "picGameST", "picMesID"})
     Wipe(PanelByName(name));
   input_->DropPendingOrder();
-  Show({"butLeft", "butRight", "butAy", "butAn", "scrWrPl"}, false);
+  Show({"butLeft", "butRight"}, false);
+  ShowOrderControls(false);
   Show({"butNext"}, true);
 }
 
@@ -450,7 +454,8 @@ void frmStars::ShowSideCounts(const SideCounts& counts, int activeSides) {
 
 void frmStars::ShowResult(GameResult result) {
   Redraw(Panel::Status, ResultTexts(result));
-  Show({"scrWrPl", "butAy", "butAn", "butNext"}, false);
+  ShowOrderControls(false);
+  Show({"butNext"}, false);
 }
 
 void frmStars::ShowOrderPanel(const OrderPanelContent& content) {
@@ -491,7 +496,7 @@ void frmStars::EndTurn(bool gameOver) {
 // OrderControls
 
 void frmStars::ShowOrderControls(bool shown) {
-  Show({"scrWrPl", "butAy", "butAn"}, shown);
+  orderControls_->SetShown(shown);
 }
 
 void frmStars::SetUpAmount(int n) {

@@ -20,6 +20,7 @@
 namespace quorvane {
 
 class BoardWidget;
+class ControlGroup;
 class PicturePanel;
 class frmHistory;
 
@@ -136,6 +137,8 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   SettingsStore& preferences_;
   const ProgramFolders folders_;
   BoardWidget* board_ = nullptr;
+  // The amount bar with the confirm and cancel buttons.
+  ControlGroup* orderControls_ = nullptr;
   QHash<QString, PicturePanel*> panels_;
   QHash<QString, QWidget*> controls_;
   QHash<const PicturePanel*, QStringList> shownTexts_;

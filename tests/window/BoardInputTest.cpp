@@ -233,6 +233,36 @@ INSTANTIATE_TEST_SUITE_P(Board, ClickSequenceTest, ::testing::ValuesIn(kClickCas
                            return name;
                          });
 
+// The order panel's controls are on screen and take the pointer while an order is open; between
+// them, and everywhere once they are hidden again, the pointer reaches what lies beneath, as
+// before any click.
+TEST_F(BoardInputTest, OrderControlsTakeThePointerOnlyWhereAndWhileShown) {
+  const char* const names[] = {"scrWrPl", "butAy", "butAn"};
+  const QPoint between(957, 543);  // between the confirm and cancel buttons
+  std::map<std::string, QWidget*> beneath;
+  for (const char* name : names) beneath[name] = window.childAt(window.Control(name)->geometry().center());
+  QWidget* const beneathBetween = window.childAt(between);
+  const auto reaches = [&](const char* name) {
+    QWidget* control = window.Control(name);
+    QWidget* hit = window.childAt(control->geometry().center());
+    return hit == control || control->isAncestorOf(hit);
+  };
+
+  Click(cells["Alfa"]);
+  for (const char* name : names) {
+    EXPECT_TRUE(window.Control(name)->isVisible()) << name;
+    EXPECT_TRUE(reaches(name)) << name;
+  }
+  EXPECT_EQ(window.childAt(between), beneathBetween);
+
+  Click(cells["empty"]);
+  for (const char* name : names) {
+    EXPECT_FALSE(window.Control(name)->isVisible()) << name;
+    EXPECT_EQ(window.childAt(window.Control(name)->geometry().center()), beneath[name]) << name;
+  }
+  EXPECT_EQ(window.childAt(between), beneathBetween);
+}
+
 TEST_F(BoardInputTest, BlinkAlternatesTheOverlayAndEndsWithIt) {
   const int alfa = cells["Alfa"];
   const Planet& p = state->Planets[alfa];
