@@ -1,5 +1,6 @@
 #include "BoardWidget.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -42,6 +43,14 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+  event->accept();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+  event->accept();
 }
 
 }  // namespace quorvane

@@ -26,6 +26,10 @@ class BoardWidget final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The board shows no focus, so gaining or losing it repaints nothing (Qt repaints the whole
+  // widget by default).
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   BoardPainter& painter_;

@@ -428,15 +428,18 @@ TEST_F(BoardInputTest, InsideATurnTheSelectionStillPicksATarget) {
   EXPECT_EQ(panelAtClick, QStringList({"Перемещение", "Куда: Beta", "Количество: 1", "Время: 3"}));
 }
 
+// What a widget repainted.
+struct PaintSpy : QObject {
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
 // A blink step redraws one cell: the board repaints only that area.
 TEST_F(BoardInputTest, BlinkStepRepaintsOnlyItsCell) {
-  struct PaintSpy : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-      return false;
-    }
-  } spy;
+  PaintSpy spy;
   Run({"Alfa"});
   QCoreApplication::processEvents();
   window.Board().installEventFilter(&spy);
@@ -446,6 +449,26 @@ TEST_F(BoardInputTest, BlinkStepRepaintsOnlyItsCell) {
   const QRect cell(p.X, p.Y, kSpriteSize, kSpriteSize);
   EXPECT_FALSE(spy.painted.isEmpty());
   EXPECT_TRUE(cell.marginsAdded(QMargins(2, 2, 2, 2)).contains(spy.painted.boundingRect()));
+}
+
+// The board shows no focus: the focus leaving it for a control and coming back repaints none of it.
+TEST_F(BoardInputTest, FocusLeavingAndComingBackRepaintsNoBoard) {
+  QWidget control(&window);
+  control.setFocusPolicy(Qt::StrongFocus);
+  control.show();
+  window.activateWindow();
+  window.Board().setFocus();
+  QTest::qWait(50);
+  ASSERT_TRUE(window.Board().hasFocus());
+  PaintSpy spy;
+  window.Board().installEventFilter(&spy);
+  control.setFocus();
+  QTest::qWait(50);
+  ASSERT_TRUE(control.hasFocus());
+  window.Board().setFocus();
+  QTest::qWait(50);
+  EXPECT_TRUE(window.Board().hasFocus());
+  EXPECT_TRUE(spy.painted.isEmpty()) << spy.painted.boundingRect().width();
 }
 
 }  // namespace
