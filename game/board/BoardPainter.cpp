@@ -29,7 +29,7 @@ constexpr std::array<SideLook, kSideCount> kSideLooks = {{
 constexpr int kNumberLineOffset = 19;
 // Of more copied areas than this the window is told as of the one area around them.
 constexpr std::size_t kMostCopiedAreas = 32;
-// Cells without their counts are few on any board; a bound all the same, for pictures from files.
+// About 13 MB of composed cells; every turn brings new counts, so old ones are dropped now and then.
 constexpr std::size_t kMostKeptPictures = 4096;
 const QRect kCellArea(0, 0, kSpriteSize, kSpriteSize);
 
@@ -165,9 +165,11 @@ BoardPainter::LabelText BoardPainter::LaidOutLabel(const QString& text) const {
     painter.setPen(Qt::white);
     painter.drawStaticText(QPoint(kRoom, kRoom), label.text);
   }
-  for (int y = 0; y < ink.height(); ++y)
+  for (int y = 0; y < ink.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
     for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(ink.pixel(x, y)) != 0) label.ink |= QRect(x - kRoom, y - kRoom, 1, 1);
+      if (qAlpha(line[x]) != 0) label.ink |= QRect(x - kRoom, y - kRoom, 1, 1);
+  }
   if (label.ink.left() <= -kRoom || label.ink.top() <= -kRoom ||
       label.ink.right() >= ink.width() - kRoom - 1 || label.ink.bottom() >= ink.height() - kRoom - 1)
     label.ink = QRect(-kBoardWidth, -kBoardHeight, 3 * kBoardWidth, 3 * kBoardHeight);
@@ -240,6 +242,8 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
     // Nothing drawn over the first copy: it is the picture.
     if (kept.overlay < 0 && kept.event == 0 && kept.label < 0) return first;
   }
+  // A picture kept before passed the checks below.
+  if (auto found = keptPictures_.find(KeyOf(kept)); found != keptPictures_.end()) return &found->second;
   if (kept.label >= 0) {
     const LabelText& letter = LetterOf(kept.label);
     const LabelText& count = CountOf(kept.ships);
@@ -249,38 +253,37 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
         (!InsideCell(letter.ink) || !InsideCell(count.ink.translated(0, kNumberLineOffset))))
       return nullptr;
   }
-  return &CellPicture(kept);
+  return &ComposedPicture(kept);
 }
 
 std::uint64_t BoardPainter::KeyOf(const CellLook& look) {
   return std::uint64_t{look.empty} | std::uint64_t(look.sprite + 1) << 1 |
          std::uint64_t(look.overlay + 1) << 9 | std::uint64_t(look.event) << 13 |
-         std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19;
+         std::uint64_t(look.label + 1) << 15 | std::uint64_t{look.letterOnly} << 19 |
+         std::uint64_t(std::uint16_t(look.ships)) << 20;
 }
 
-// Counts change every turn, the cell under them seldom: a count is written afresh on a kept
-// picture of the cell with its letter, that one kept on one of the cell without label. Text is
-// written on such a small picture much faster than on the board; the picture's edge clips as the
-// label's clip to the cell does.
-const QImage& BoardPainter::CellPicture(const CellLook& look) {
-  if (look.label < 0) return KeptCellPicture(look);
-  CellLook under = look;
-  under.letterOnly = true;
-  CopyPixels(scratch_, QPoint(0, 0), KeptCellPicture(under), kCellArea);
-  PutText(scratchCanvas_.Painter(), look.label, CountOf(look.ships).text, QPoint(0, kNumberLineOffset));
-  return scratch_;
-}
-
-const QImage& BoardPainter::KeptCellPicture(const CellLook& look) {
+const QImage& BoardPainter::ComposedPicture(const CellLook& look) {
   const std::uint64_t key = KeyOf(look);
   auto found = keptPictures_.find(key);
   if (found != keptPictures_.end()) return found->second;
-  if (look.letterOnly) {
+  // Counts change every turn, the cell under them seldom: a count is written on a kept picture of
+  // the cell with its letter, that on one of the cell without label. Text is written on such a
+  // small picture much faster than on the board; the picture's edge clips as the label's clip
+  // to the cell does.
+  if (look.label >= 0) {
     CellLook under = look;
-    under.label = -1;
-    under.letterOnly = false;
-    CopyPixels(scratch_, QPoint(0, 0), KeptCellPicture(under), kCellArea);
-    PutText(scratchCanvas_.Painter(), look.label, LetterOf(look.label).text, QPoint(0, 0));
+    if (look.letterOnly) {
+      under.label = -1;
+      under.letterOnly = false;
+    } else {
+      under.letterOnly = true;
+      under.ships = 0;
+    }
+    CopyPixels(scratch_, QPoint(0, 0), ComposedPicture(under), kCellArea);
+    const LabelText& text = look.letterOnly ? LetterOf(look.label) : CountOf(look.ships);
+    PutText(scratchCanvas_.Painter(), look.label, text.text,
+            QPoint(0, look.letterOnly ? 0 : kNumberLineOffset));
   } else {
     PutSteps(scratchCanvas_.Painter(), QPoint(0, 0), look);
   }

@@ -57,13 +57,13 @@ class BoardPainter final : public BoardView {
   // The steps that draw a cell, from its first copy on. When that first copy covers the whole cell
   // the result depends on nothing else, so it is composed once and afterwards copied in one go.
   struct CellLook {
-    bool empty = false;       // starts with picNull
-    int sprite = -1;          // picPl index copied next, or -1
-    int overlay = -1;         // owner code whose overlay is masked and painted, or -1
-    int event = 0;            // event kind whose icon is masked and painted, or 0
-    int label = -1;           // owner code whose letter and count are written, or -1
-    int ships = 0;            // the count under the letter, unless letterOnly
-    bool letterOnly = false;  // the label's letter without its count
+    bool empty = false;  // starts with picNull
+    int sprite = -1;     // picPl index copied next, or -1
+    int overlay = -1;    // owner code whose overlay is masked and painted, or -1
+    int event = 0;       // event kind whose icon is masked and painted, or 0
+    int label = -1;      // owner code whose letter and count are written, or -1
+    int ships = 0;
+    bool letterOnly = false;  // a kept picture with the label's letter but not its count
   };
   struct LabelText {
     QStaticText text;
@@ -98,10 +98,7 @@ class BoardPainter final : public BoardView {
   QRect PutSteps(QPainter& painter, QPoint corner, const CellLook& look);
   // The cell's whole picture, or null when the steps depend on what is already on the board.
   const QImage* KeptPicture(const CellLook& look);
-  // The cell's picture, valid until the next one is composed.
-  const QImage& CellPicture(const CellLook& look);
-  // The picture of a cell without its count, kept.
-  const QImage& KeptCellPicture(const CellLook& look);
+  const QImage& ComposedPicture(const CellLook& look);
   // The key of a kept picture.
   static std::uint64_t KeyOf(const CellLook& look);
   int EventKindAt(int cell) const;
@@ -123,7 +120,7 @@ class BoardPainter final : public BoardView {
   // Laid-out label texts: a board shows few distinct letters and counts.
   std::array<std::optional<LabelText>, kSideCount> letters_;
   std::unordered_map<int, LabelText> counts_;
-  // Composed pictures of cells without counts, by their packed CellLook.
+  // Composed cell pictures by their packed CellLook.
   std::unordered_map<std::uint64_t, QImage> keptPictures_;
   // Where cell pictures are composed, through a painter kept open: the picture is never shared,
   // each composed one leaves as a copy.
