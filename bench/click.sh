@@ -51,6 +51,10 @@ bare_window=$E2E_WINDOW
 read -r _ _ bare_w bare_h <<<"$(e2e_geometry "$bare_window")"
 bare_point="$((bare_w / 2)),$((bare_h / 2))"
 
+# The player's planet chosen once, so that even the first click on the empty cell changes what
+# the window shows.
+e2e_click "$board" "${planet%,*}" "${planet#*,}"
+sleep 0.6
 # A round unmeasured first, so that every path has run once.
 bare_clicks="" game_clicks=""
 for round in $(seq 0 "$runs"); do
