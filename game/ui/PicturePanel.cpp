@@ -113,6 +113,7 @@ void PicturePanel::SetPanelFont(const QFont& font) {
   lineHeight_ = int(std::ceil(metrics.height()));
   patches_.clear();
   olderPatches_.clear();
+  widths_.clear();
 }
 
 void PicturePanel::KeepPatches(bool kept) {
@@ -163,7 +164,9 @@ QRect PicturePanel::Reach(QPointF topLeft) const {
 }
 
 double PicturePanel::TextWidth(const QString& text) const {
-  return QFontMetricsF(font_).horizontalAdvance(text);
+  if (auto found = widths_.constFind(text); found != widths_.cend()) return *found;
+  if (widths_.size() >= kMostKeptWidths) widths_.clear();
+  return *widths_.insert(text, QFontMetricsF(font_).horizontalAdvance(text));
 }
 
 void PicturePanel::paintEvent(QPaintEvent* event) {

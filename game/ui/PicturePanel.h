@@ -69,6 +69,7 @@ class PicturePanel final : public QWidget {
   friend size_t qHash(const PatchKey& key, size_t seed);
   using Patches = QHash<PatchKey, Patch>;
   static constexpr qsizetype kMostKeptPatches = 128;
+  static constexpr qsizetype kMostKeptWidths = 256;
 
   bool Untouched(const QRect& place) const;
   const Patch* KeptPatch(const PatchKey& key);
@@ -90,6 +91,8 @@ class PicturePanel final : public QWidget {
   // The patches in use, and those of the previous generation that were not used again since.
   Patches patches_;
   Patches olderPatches_;
+  // Widths of texts in the panel's font: fitting a name measures the same texts at every draw.
+  mutable QHash<QString, double> widths_;
 };
 
 }  // namespace quorvane
