@@ -13,7 +13,6 @@ cell() { echo $((139 + 15 + 30 * $1)) $((22 + 15 + 30 * $2)); }
 owner_left=(901 263) owner_right=(1013 263)
 editor_save=(69 599) editor_exit=(1012 10)
 dialog_name=(196 193) dialog_save=(58 319)
-menu_map=(156 159) map_first=(60 16) map_start=(58 327)
 game_save=(957 39)
 
 # Presses on one control farther apart than a double click.
@@ -70,16 +69,8 @@ e2e_click "$window" "${editor_exit[@]}"
 e2e_wait_exit "$editor" 10
 
 e2e_log "the game starts the map from its map window and saves the game"
-e2e_start quorvane
+e2e_play_map quorvane 0
 game=$E2E_PID
-e2e_wait_window Quorvane 599 360
-e2e_click "$E2E_WINDOW" "${menu_map[@]}"
-e2e_wait_window Quorvane 350 350
-map_window=$E2E_WINDOW
-e2e_click "$map_window" "${map_first[@]}"
-pause
-e2e_click "$map_window" "${map_start[@]}"
-e2e_wait_window Quorvane 1024 740 30
 e2e_click "$E2E_WINDOW" "${game_save[@]}"
 deadline=$((SECONDS + 10))
 until [ -f "$E2E_PROGRAM/game.sav" ] && grep -q '"End Save"' "$E2E_PROGRAM/game.sav"; do

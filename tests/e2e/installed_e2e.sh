@@ -21,14 +21,13 @@ before="$(manifest)"
 player="$XDG_DATA_HOME/Tessoral/Quorvane"
 
 # Places, window-relative, from the windows' layouts (as in the other end-to-end tests).
-menu_new=(156 127) menu_map=(156 159) menu_load=(156 199) menu_exit=(156 279)
+menu_new=(156 127) menu_load=(156 199) menu_exit=(156 279)
 settings_start=(82 180)
 game_exit=(1012 10) game_save=(957 39)
 cell() { echo $((139 + 15 + 30 * $1)) $((22 + 15 + 30 * $2)); }
 owner_left=(901 263) owner_right=(1013 263)
 editor_save=(69 599) editor_exit=(1012 10)
 dialog_name=(196 193) dialog_save=(58 319)
-map_first=(60 16) map_start=(58 327)
 pause() { sleep 0.6; }
 
 wait_saved_game() {
@@ -63,18 +62,8 @@ PYTHON
 play_map() {
   local steps="$1"
   rm -f "$player/game.sav"
-  e2e_start "$prefix/games/quorvane"
+  e2e_play_map "$prefix/games/quorvane" "$steps"
   local game=$E2E_PID
-  e2e_wait_window Quorvane 599 360
-  e2e_click "$E2E_WINDOW" "${menu_map[@]}"
-  e2e_wait_window Quorvane 350 350
-  local map_window=$E2E_WINDOW
-  e2e_click "$map_window" "${map_first[@]}"
-  pause
-  for _ in $(seq "$steps"); do e2e_key "$map_window" Down; done
-  pause
-  e2e_click "$map_window" "${map_start[@]}"
-  e2e_wait_window Quorvane 1024 740 30
   e2e_click "$E2E_WINDOW" "${game_save[@]}"
   wait_saved_game
   e2e_stop "$game"
@@ -142,18 +131,8 @@ leftover="$(cd "$player" && find . -type f | sort | tr '\n' ' ')"
 e2e_log "with a file where the player's folder must be made, a shipped map still plays"
 rm -rf "$XDG_DATA_HOME/Tessoral"
 echo blocker >"$XDG_DATA_HOME/Tessoral"
-e2e_start "$prefix/games/quorvane"
-game=$E2E_PID
-e2e_wait_window Quorvane 599 360
-e2e_click "$E2E_WINDOW" "${menu_map[@]}"
-e2e_wait_window Quorvane 350 350
-map_window=$E2E_WINDOW
-e2e_click "$map_window" "${map_first[@]}"
-pause
-e2e_click "$map_window" "${map_start[@]}"
-e2e_wait_no_window "$map_window"
-e2e_wait_window Quorvane 1024 740 30
-e2e_stop "$game"
+e2e_play_map "$prefix/games/quorvane" 0
+e2e_stop "$E2E_PID"
 [ "$(cat "$XDG_DATA_HOME/Tessoral")" = blocker ] || e2e_fail "the file in place of the player's folder changed"
 [ "$(manifest)" = "$before" ] || e2e_fail "the prefix changed: $(diff <(echo "$before") <(manifest))"
 e2e_log "passed"

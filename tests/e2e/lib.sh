@@ -19,6 +19,9 @@
 #                                stores those preferences, starts the game and makes a new game
 #                                through the menu and the settings window; the game window's id
 #                                is in $E2E_WINDOW, its progress screens closed.
+#   e2e_play_map PROGRAM STEPS   starts the game PROGRAM (as e2e_start takes it), opens the map
+#                                window, selects the first map, goes STEPS maps down and starts it;
+#                                the game's pid is in $E2E_PID, its game window's id in $E2E_WINDOW.
 #   e2e_region_print WID REGION  a fingerprint of the window's pixels in REGION (WxH+X+Y), in
 #                                $E2E_REGION (needs ImageMagick's import).
 #   e2e_geometry WID             prints "X Y W H" of the window on the screen.
@@ -155,6 +158,26 @@ e2e_new_game() {
   e2e_wait_no_window "$settings"
   e2e_wait_no_progress_screen
   E2E_WINDOW=$board
+}
+
+e2e_play_map() {
+  local program="$1" steps="$2" map_window game
+  e2e_start "$program"
+  game=$E2E_PID
+  e2e_wait_window Quorvane 599 360
+  e2e_click "$E2E_WINDOW" 156 159  # the menu's map item
+  e2e_wait_window Quorvane 350 350
+  map_window=$E2E_WINDOW
+  e2e_click "$map_window" 60 16  # the first map of the list
+  sleep 0.6
+  if [ "$steps" -gt 0 ]; then
+    for _ in $(seq "$steps"); do e2e_key "$map_window" Down; done
+    sleep 0.6
+  fi
+  e2e_click "$map_window" 58 327  # the map window's start
+  e2e_wait_no_window "$map_window"
+  e2e_wait_window Quorvane 1024 740 30
+  E2E_PID=$game
 }
 
 e2e_region_print() {
