@@ -12,6 +12,8 @@ build="$(cd "${1:-$here/../build}" && pwd)"
 runs="${2:-31}"
 # shellcheck source=../tests/e2e/lib.sh
 source "$here/../tests/e2e/lib.sh"
+# shellcheck source=lib.sh
+source "$here/lib.sh"
 e2e_init "$build/Quorvane"
 E2E_POLL=0.01
 clicker=("$build/bench/quorvane-click-latency" --pause 600)
@@ -19,8 +21,6 @@ clicker=("$build/bench/quorvane-click-latency" --pause 600)
 # Window-relative places from the board window's layout: the Save button and the board's corner.
 # The order panel, which a click on the player's planet fills, is 120 x 106.
 game_save=(957 39) board_origin=(139 22) order_panel=120x106
-
-median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 
 e2e_log "a new game: difficulty 1, no opponents, 10 planets"
 e2e_new_game 1 0 10

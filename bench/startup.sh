@@ -9,6 +9,8 @@ build="$(cd "${1:-$here/../build}" && pwd)"
 runs="${2:-9}"
 # shellcheck source=../tests/e2e/lib.sh
 source "$here/../tests/e2e/lib.sh"
+# shellcheck source=lib.sh
+source "$here/lib.sh"
 e2e_init "$build/Quorvane"
 E2E_POLL=0.002
 
@@ -25,8 +27,6 @@ measure() {
   e2e_stop "$E2E_PID"
   elapsed=$(((end - start) / 1000000))
 }
-
-median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 
 bare_times=() bare_rss=() game_times=() game_rss=() editor_times=() editor_rss=()
 # Once each unmeasured, so all start from a warm file cache.
