@@ -10,9 +10,10 @@
 namespace quorvane {
 
 // A fixed array of plain records on the heap that starts all zero, as a value: copies copy the
-// records, a moved-from array is all zero again. Its block comes zeroed from the allocator (fresh
-// pages for a large one), so making one costs nothing until its records are used: a new game state
-// holds megabytes of fleet paths that the editor and the menu never touch.
+// records, moves swap the blocks (an array moved from into a new one is all zero again). Its block
+// comes zeroed from the allocator (fresh pages for a large one), so making one costs nothing until
+// its records are used: a new game state holds megabytes of fleet paths that the editor and the
+// menu never touch.
 template <typename T, std::size_t N>
 class ZeroedArray {
   static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>,
