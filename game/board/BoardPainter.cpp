@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <functional>
 
-#include "PixelCopy.h"
 #include "texts/SideColours.h"
+#include "ui/PixelCopy.h"
 
 namespace quorvane {
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+#include "PixelCopy.h"
+
 namespace quorvane {
 
 size_t qHash(const PicturePanel::PatchKey& key, size_t seed) {
@@ -55,7 +57,7 @@ void PicturePanel::Clear() {
   // Only what was drawn over differs from the cleared picture.
   QRect changed;
   for (const QRect& place : drawn_) {
-    CopyIn(cleared_, place.topLeft(), place);
+    CopyPixels(picture_, place.topLeft(), cleared_, place);
     changed |= place;
   }
   drawn_.clear();
@@ -73,7 +75,7 @@ void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
   for (const PanelLine& line : lines) {
     PatchKey key{line.text, line.topLeft, line.colour.rgba64()};
     if (const Patch* patch = KeptPatch(key); patch != nullptr && Untouched(patch->place)) {
-      CopyIn(patch->pixels, {0, 0}, patch->place);
+      CopyPixels(picture_, patch->place.topLeft(), patch->pixels, patch->pixels.rect());
       drawn_.push_back(patch->place);
       changed |= patch->place;
       continue;
@@ -146,13 +148,6 @@ void PicturePanel::Keep(PatchKey key, Patch patch) {
   // generation go.
   if (patches_.size() >= kMostKeptPatches) olderPatches_ = std::exchange(patches_, {});
   patches_.insert(std::move(key), std::move(patch));
-}
-
-void PicturePanel::CopyIn(const QImage& from, QPoint corner, const QRect& place) {
-  const std::size_t rowBytes = std::size_t(place.width()) * sizeof(QRgb);
-  for (int y = 0; y < place.height(); ++y)
-    std::memcpy(picture_.scanLine(place.y() + y) + std::size_t(place.x()) * sizeof(QRgb),
-                from.constScanLine(corner.y() + y) + std::size_t(corner.x()) * sizeof(QRgb), rowBytes);
 }
 
 QRect PicturePanel::Reach(QPointF topLeft) const {

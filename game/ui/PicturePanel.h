@@ -74,8 +74,6 @@ class PicturePanel final : public QWidget {
   bool Untouched(const QRect& place) const;
   const Patch* KeptPatch(const PatchKey& key);
   void Keep(PatchKey key, Patch patch);
-  // The pixels of the place, taken from the picture from with its corner at corner.
-  void CopyIn(const QImage& from, QPoint corner, const QRect& place);
   // The part of the picture a text drawn at that corner may touch.
   QRect Reach(QPointF topLeft) const;
 
