@@ -15,7 +15,7 @@ struct EditorWindow {
   std::unique_ptr<GameState> map = std::make_unique<GameState>();
   ControlRegistry registry{kFolder};
   EditorBoardWindow window{*map, registry, kFolder,
-                           [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) {}};
+                           [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) { return false; }};
 
   EditorWindow() {
     window.show();

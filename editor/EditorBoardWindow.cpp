@@ -1,8 +1,10 @@
 #include "EditorBoardWindow.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include "EditorBoard.h"
@@ -11,6 +13,7 @@
 #include "PlanetEditing.h"
 #include "PlanetName.h"
 #include "board/BoardPoint.h"
+#include "texts/CellDescription.h"
 #include "texts/PanelTextPainting.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -47,8 +50,30 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
   setFixedSize(Layout().window.size());
   new WindowSkin(this, LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture), kPanelColour);
   BuildControls();
+  BuildShortcuts();
   ShowPropertyPanel(false);
   mLoadForm();
+  saved_.Keep(map_);
+  askToSave_ = [this](QWidget* owner) {
+    return AskToSave(owner, registry_, folders_.shipped, QStringLiteral("quest"), tr("QVEdit — вопрос"),
+                     tr("Карта не сохранена. Хотите ее сохранить?"));
+  };
+}
+
+void EditorBoardWindow::BuildShortcuts() {
+  const std::pair<QKeySequence, void (EditorBoardWindow::*)()> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_N), &EditorBoardWindow::NewMap},
+      {QKeySequence(Qt::CTRL | Qt::Key_O), &EditorBoardWindow::LoadMap},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), &EditorBoardWindow::SaveMap},
+      {QKeySequence(Qt::Key_Delete), &EditorBoardWindow::RemoveChosenPlanet},
+  };
+  for (const auto& [key, command] : keys) {
+    // Delete is the board's: the name box keeps its own.
+    const bool onBoard = key == QKeySequence(Qt::Key_Delete);
+    auto* shortcut = new QShortcut(key, onBoard ? static_cast<QWidget*>(board_) : this);
+    if (onBoard) shortcut->setContext(Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this, command);
+  }
 }
 
 void EditorBoardWindow::BuildControls() {
@@ -75,6 +100,10 @@ void EditorBoardWindow::BuildControls() {
   board_->setMouseTracking(true);
   board_->setFocusPolicy(Qt::StrongFocus);
   board_->installEventFilter(this);
+  board_->SetCellDescription([this](int cell) { return CellDescription(map_, cell); });
+  connect(board_, &BoardWidget::CursorMoved, this, [this](int cell) { ShowEditorPlanetInfo(editor_, cell); });
+  connect(board_, &BoardWidget::CellChosen, this,
+          [this](int cell) { BoardPress(editor_, PressButton::Left, cell); });
 
   for (const ButtonElement* element :
        {&layout.butMin, &layout.butExt, &layout.butSave, &layout.butLoad, &layout.butNew}) {
@@ -83,11 +112,9 @@ void EditorBoardWindow::BuildControls() {
   }
   OnControlSignal(findChild<QWidget*>("butMin"), "Click", this, [this] { showMinimized(); });
   OnControlSignal(findChild<QWidget*>("butExt"), "Click", this, [this] { close(); });
-  OnControlSignal(findChild<QWidget*>("butSave"), "Click", this,
-                  [this] { OpenMapDialog(FileDialogMode::Save, MapSummary(map_, DifficultyValue())); });
-  OnControlSignal(findChild<QWidget*>("butLoad"), "Click", this,
-                  [this] { OpenMapDialog(FileDialogMode::Load, QString()); });
-  OnControlSignal(findChild<QWidget*>("butNew"), "Click", this, [this] { editor::ClearMap(editor_); });
+  OnControlSignal(findChild<QWidget*>("butSave"), "Click", this, [this] { SaveMap(); });
+  OnControlSignal(findChild<QWidget*>("butLoad"), "Click", this, [this] { LoadMap(); });
+  OnControlSignal(findChild<QWidget*>("butNew"), "Click", this, [this] { NewMap(); });
 
   for (int i = 0; i < kPropertyBarCount; ++i) {
     barLabels_[i] = AddLabel(layout.propertyLabels[i]);
@@ -208,9 +235,52 @@ void EditorBoardWindow::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-void EditorBoardWindow::OpenMapDialog(FileDialogMode mode, const QString& summary) {
+bool EditorBoardWindow::OpenMapDialog(FileDialogMode mode, const QString& summary) {
   MapDialogContext context{registry_, folders_, map_, *this, replaceAnswer_};
-  openDialog_(this, mode, summary, context);
+  const bool done = openDialog_ && openDialog_(this, mode, summary, context);
+  if (done) saved_.Keep(map_);
+  return done;
+}
+
+bool EditorBoardWindow::Save() {
+  return OpenMapDialog(FileDialogMode::Save, MapSummary(map_, DifficultyValue()));
+}
+
+void EditorBoardWindow::SaveMap() {
+  Save();
+}
+
+void EditorBoardWindow::LoadMap() {
+  if (MayDropMap()) OpenMapDialog(FileDialogMode::Load, QString());
+}
+
+void EditorBoardWindow::NewMap() {
+  if (!MayDropMap()) return;
+  editor::ClearMap(editor_);
+  saved_.Keep(map_);
+}
+
+void EditorBoardWindow::RemoveChosenPlanet() {
+  const int cell = editor_.SelectedCell;
+  if (IsBoardCell(cell) && map_.Planets[cell].Present) BoardPress(editor_, PressButton::Other, cell);
+}
+
+bool EditorBoardWindow::MayDropMap() {
+  if (!Unsaved() || !askToSave_) return true;
+  switch (askToSave_(this)) {
+    case SaveAnswer::Save:
+      return Save();
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+      return false;
+  }
+  return false;
+}
+
+void EditorBoardWindow::closeEvent(QCloseEvent* event) {
+  if (!MayDropMap()) return event->ignore();
+  QWidget::closeEvent(event);
 }
 
 void EditorBoardWindow::FocusBoard() {

@@ -10,17 +10,20 @@
 #include "EditorLayout.h"
 #include "EditorView.h"
 #include "MapEditor.h"
+#include "SavedMap.h"
 #include "board/BoardPainter.h"
 #include "board/BoardWidget.h"
 #include "frmFile.h"
 #include "host/ControlRegistry.h"
 #include "saves/MapFileView.h"
 #include "ui/PicturePanel.h"
+#include "ui/SaveQuestion.h"
 
 namespace quorvane::editor {
 
-// Opens the map dialog over the window (ShowMapDialog in the program; a recorder in tests).
-using MapDialogOpener = std::function<void(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
+// Opens the map dialog over the window (ShowMapDialog in the program; a recorder in tests); true
+// when the map was saved or read.
+using MapDialogOpener = std::function<bool(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
                                            MapDialogContext& context)>;
 
 // The editor's board window (frmStars): the board, the statistics and info panels, the property
@@ -35,6 +38,18 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   // Rebuilds the whole display from the map.
   void mLoadForm();
   const MapEditor& Editor() const { return editor_; }
+  // Asks whether changes are saved before they would be lost (the question window by default;
+  // tests answer for it).
+  void SetAskToSave(std::function<SaveAnswer(QWidget* owner)> ask) { askToSave_ = std::move(ask); }
+  // The map differs from what it was when last saved, loaded or cleared.
+  bool Unsaved() const { return saved_.ChangedIn(map_); }
+
+  // The window's commands, shared by their buttons and keys.
+  void SaveMap();
+  void LoadMap();
+  void NewMap();
+  // Delete: removes the chosen planet, as a right press on it does.
+  void RemoveChosenPlanet();
 
   int BarValue(PropertyBar bar) const override;
   void SetBarValue(PropertyBar bar, int value) override;
@@ -52,6 +67,7 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   void LoadForm() override;
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -60,7 +76,12 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   void BuildControls();
   QLabel* AddLabel(const LabelElement& element);
   PicturePanel* Panel(EditorPanel panel) const;
-  void OpenMapDialog(FileDialogMode mode, const QString& summary);
+  void BuildShortcuts();
+  bool OpenMapDialog(FileDialogMode mode, const QString& summary);
+  // Opens the save dialog; true once the map is saved.
+  bool Save();
+  // Nothing unsaved would be lost, or the user let it go or saved it.
+  bool MayDropMap();
   void FocusBoard();
 
   GameState& map_;
@@ -80,6 +101,8 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   MapEditor editor_;
   // The map dialog's answer to its last replace question; each question starts it at no.
   bool replaceAnswer_ = false;
+  SavedMap saved_;
+  std::function<SaveAnswer(QWidget*)> askToSave_;
 };
 
 }  // namespace quorvane::editor

@@ -159,10 +159,10 @@ void frmFile::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void ShowMapDialog(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
+bool ShowMapDialog(QWidget* owner, FileDialogMode mode, const QString& mapSummary,
                    MapDialogContext& context) {
   frmFile dialog(owner, mode, mapSummary, context);
-  dialog.exec();
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace quorvane

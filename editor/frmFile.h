@@ -29,9 +29,10 @@ struct MapDialogContext {
   bool& replaceAnswer;
 };
 
-// Shows frmFile modally over owner in the given mode and returns when it has been unloaded.
-// mapSummary is the default description of save mode (begins with "Оппонентов: ", ends with CR LF).
-void ShowMapDialog(QWidget* owner, FileDialogMode mode, const QString& mapSummary, MapDialogContext& context);
+// Shows frmFile modally over owner in the given mode and returns when it has been unloaded: true
+// when it saved or read the map. mapSummary is the default description of save mode (begins with
+// "Оппонентов: ", ends with CR LF).
+bool ShowMapDialog(QWidget* owner, FileDialogMode mode, const QString& mapSummary, MapDialogContext& context);
 
 inline constexpr QSize kMapDialogSize{394, 341};
 inline constexpr QRect kMapDialogPanel{0, 0, 393, 337};

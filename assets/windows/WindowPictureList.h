@@ -76,6 +76,12 @@ QV_PICTURE("file", "butLCancel", Button, Caption, Editor, 100, 25, "Отмена
 QV_PICTURE("quest", "imgQuest", Plain, Question, Editor, 50, 50, "")
 QV_PICTURE("quest", "btnYes", Button, Caption, Editor, 60, 20, "Да")
 QV_PICTURE("quest", "btnNo", Button, Caption, Editor, 60, 20, "Нет")
+QV_PICTURE("quest", "btnCancel", Button, Caption, Editor, 60, 20, "Отмена")
+
+QV_PICTURE("ask", "imgQuest", Plain, Question, Game, 50, 50, "")
+QV_PICTURE("ask", "btnYes", Button, Caption, Game, 60, 20, "Да")
+QV_PICTURE("ask", "btnNo", Button, Caption, Game, 60, 20, "Нет")
+QV_PICTURE("ask", "btnCancel", Button, Caption, Game, 60, 20, "Отмена")
 
 QV_PICTURE("icons", "quorvane", Plain, GameIcon, Game, 256, 256, "")
 QV_PICTURE("icons", "quorvane-48", Plain, GameIcon, Game, 48, 48, "")

@@ -31,18 +31,20 @@ inline constexpr std::array<QLine, 4> kMenuLines = {{
 enum class MenuCommand { NewGame, MapGame, LoadGame, About, Exit };
 
 // Each item is a pair of pictures "<name>-0" (normal) and "<name>-1" (highlighted) at one place.
+// The mnemonic is the first letter of the item's caption (upper case, UTF-8).
 struct MenuItemElement {
   const char* name;
   QPoint place;
   MenuCommand command;
+  const char* mnemonic;
 };
 inline constexpr QSize kMenuItemSize{200, 30};
 inline constexpr std::array<MenuItemElement, 5> kMenuItems = {{
-    {"imgNewG", {56, 112}, MenuCommand::NewGame},
-    {"imgNetG", {56, 144}, MenuCommand::MapGame},
-    {"imgLoadG", {56, 184}, MenuCommand::LoadGame},
-    {"imgAboutG", {56, 232}, MenuCommand::About},
-    {"imgExitG", {56, 264}, MenuCommand::Exit},
+    {"imgNewG", {56, 112}, MenuCommand::NewGame, "Н"},
+    {"imgNetG", {56, 144}, MenuCommand::MapGame, "И"},
+    {"imgLoadG", {56, 184}, MenuCommand::LoadGame, "З"},
+    {"imgAboutG", {56, 232}, MenuCommand::About, "О"},
+    {"imgExitG", {56, 264}, MenuCommand::Exit, "В"},
 }};
 
 }  // namespace quorvane

@@ -13,6 +13,7 @@
 #include "shell/AboutLayout.h"
 #include "shell/CreditsBand.h"
 #include "shell/RtfReader.h"
+#include "ui/FocusRing.h"
 #include "ui/HighlightItem.h"
 #include "ui/MenuFrame.h"
 #include "ui/WindowPictures.h"
@@ -113,10 +114,16 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
                                 LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-1"));
   exitItem_->setObjectName(kExitItem.name);
   connect(exitItem_, &HighlightItem::Hovered, this, [this] { exitItem_->SetLit(true); });
-  connect(exitItem_, &HighlightItem::Clicked, this, [this] {
+  const auto leave = [this] {
     exitItem_->SetLit(false);
     close();
-  });
+  };
+  connect(exitItem_, &HighlightItem::Clicked, this, leave);
+  // The exit item is the screen's one control: a key lights it, Space or Enter leaves.
+  auto* ring = new FocusRing(this, FocusRing::Arrows::All);
+  ring->SetOwnMark(false);
+  ring->SetOnCurrent([this](QWidget* current) { exitItem_->SetLit(current != nullptr); });
+  ring->Add(exitItem_, leave);
 
   showTimer_.setObjectName("tmrShow");
   showTimer_.setSingleShot(true);

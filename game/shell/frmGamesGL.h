@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "MainMenuLayout.h"
+#include "ui/FocusRing.h"
 #include "ui/HighlightItem.h"
 
 namespace quorvane {
 
-// The main menu: five picture items that light up under the pointer. Each showing is a fresh
-// window, deleted when it closes.
+// The main menu: five picture items that light up under the pointer. The keyboard lights them
+// too: the arrows and Tab move, Enter or Space runs the lit item, and an item's first letter runs
+// it at once. Each showing is a fresh window, deleted when it closes.
 class frmGamesGL final : public QWidget {
   Q_OBJECT
 
@@ -21,12 +23,17 @@ class frmGamesGL final : public QWidget {
 
   frmGamesGL(const QString& programFolder, Commands run);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // Lights item (none for nullptr) and turns every other item to its normal look.
   void Highlight(const HighlightItem* item);
+  void Run(HighlightItem* item, MenuCommand command);
 
   Commands run_;
   std::array<HighlightItem*, kMenuItems.size()> items_{};
+  FocusRing* ring_ = nullptr;
 };
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include "mapui/MapListView.h"
 #include "saves/SaveFileCheck.h"
 #include "ui/BusyPointer.h"
+#include "ui/FocusRing.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSkin.h"
@@ -37,10 +38,17 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders
   }
 
   connect(lstLoad_, &QListWidget::itemSelectionChanged, this, &frmMap::ShowSelected);
-  OnControlSignal(findChild<QWidget*>(QStringLiteral("butGame")), "Click", this,
-                  [this] { UnpackSelected(); });
-  OnControlSignal(findChild<QWidget*>(QStringLiteral("butExit")), "Click", this, [this] { reject(); });
+  QWidget* start = findChild<QWidget*>(QStringLiteral("butGame"));
+  QWidget* exit = findChild<QWidget*>(QStringLiteral("butExit"));
+  OnControlSignal(start, "Click", this, [this] { UnpackSelected(); });
+  OnControlSignal(exit, "Click", this, [this] { reject(); });
+  // Tab goes from the list (which keeps its own keys) to the two buttons and back.
+  auto* ring = new FocusRing(this, FocusRing::Arrows::None);
+  ring->Add(lstLoad_, [this] { UnpackSelected(); });
+  ring->Add(start, [this] { UnpackSelected(); });
+  ring->Add(exit, [this] { reject(); });
   FillMapList(*lstLoad_, folders_);
+  lstLoad_->setFocus();
 }
 
 void frmMap::keyPressEvent(QKeyEvent* event) {

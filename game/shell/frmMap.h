@@ -29,7 +29,8 @@ inline constexpr MapFormElement kMapWindowLayout[] = {
 // The map window: lists the prepared maps, shows the selected one's name and description, and
 // unpacks it for a game. It is accepted once butGame has unpacked a whole map, kept in MapFile; a
 // map that does not unpack, or holds no whole map, or butGame with no map chosen, is reported in the
-// description box and the window stays. Escape leaves like butExit, Enter starts like butGame.
+// description box and the window stays. Escape leaves like butExit, Enter starts like butGame; the
+// list takes the arrows, Tab goes on to the buttons, where Space or Enter presses them.
 class frmMap final : public QDialog {
   Q_OBJECT
 

@@ -28,6 +28,7 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
   drag->setObjectName(kSettingsDragArea);
 
   WindowControls controls(registry, programFolder, kSettingsPictures);
+  ring_ = new FocusRing(this, FocusRing::Arrows::UpDown);
   for (std::size_t row = 0; row < kSettingElements.size(); ++row) {
     const SettingElement& element = kSettingElements[row];
     captions_[row] = new PicturePanel(this, element.captionPlace, {}, kPanelColour);
@@ -43,14 +44,18 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
     };
     OnControlSignal(bar, "Change", this, follow);
     OnControlSignal(bar, "Scroll", this, follow);
+    ring_->Add(bar, [this] { Start(); });
     DrawCaption(row);
   }
   // The defaults written back, all in one save.
   preferences.SaveSettings();
 
-  OnControlSignal(controls.Button(this, kSettingsButtons[0]), "Click", this, [this] { Start(); });
-  OnControlSignal(controls.Button(this, kSettingsButtons[1]), "Click", this,
-                  [this] { Leave(commands_.exit); });
+  QWidget* start = controls.Button(this, kSettingsButtons[0]);
+  QWidget* exit = controls.Button(this, kSettingsButtons[1]);
+  OnControlSignal(start, "Click", this, [this] { Start(); });
+  OnControlSignal(exit, "Click", this, [this] { Leave(commands_.exit); });
+  ring_->Add(start, [this] { Start(); });
+  ring_->Add(exit, [this] { Leave(commands_.exit); });
 }
 
 void frmSet::Start() {
@@ -71,6 +76,17 @@ void frmSet::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return Start();
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      // A bar that does not take the keys itself is moved by its small step, as its arrow moves it.
+      for (QWidget* bar : bars_) {
+        if (bar != nullptr && bar == ring_->Current() && !bar->hasFocus()) {
+          const int step = bar->property("SmallChange").toInt();
+          bar->setProperty("value", bar->property("value").toInt() + (event->key() == Qt::Key_Right ? step : -step));
+          return;
+        }
+      }
+      return QWidget::keyPressEvent(event);
     default:
       QWidget::keyPressEvent(event);
   }

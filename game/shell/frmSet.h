@@ -8,13 +8,15 @@
 #include "NewGameChoice.h"
 #include "host/ControlRegistry.h"
 #include "rules/SettingsStore.h"
+#include "ui/FocusRing.h"
 #include "ui/PicturePanel.h"
 
 namespace quorvane {
 
 // The new-game settings window: difficulty, opponents and planets on three scroll bars, read from
-// the stored preferences when it opens. It deletes itself when closed. Enter starts like butGame,
-// Escape leaves like butExit.
+// the stored preferences when it opens. It deletes itself when closed. Tab and the up and down
+// arrows go round the bars and buttons, left and right move the current bar, Space or Enter
+// presses the current button (Enter on a bar starts like butGame), Escape leaves like butExit.
 class frmSet final : public QWidget {
   Q_OBJECT
 
@@ -44,6 +46,7 @@ class frmSet final : public QWidget {
   std::array<QWidget*, 3> bars_{};
   // The bars' values; a bar whose library is missing keeps the value read from the preferences.
   std::array<int, 3> values_{};
+  FocusRing* ring_ = nullptr;
 };
 
 }  // namespace quorvane

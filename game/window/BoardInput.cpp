@@ -115,16 +115,24 @@ void BoardInput::AmountChanged() {
   }
 }
 
-void BoardInput::Confirm() {
+int BoardInput::OpenOrderLimit() const {
+  if (const auto* build = std::get_if<ChoosingBuildAmount>(&selection_)) return build->limit;
+  if (const auto* move = std::get_if<ChoosingMoveAmount>(&selection_)) return move->limit;
+  return 1;
+}
+
+bool BoardInput::Confirm() {
   game_.view.ClearPanel(Panel::Production);
   game_.view.ClearPanel(Panel::Order);
   controls_.ShowOrderControls(false);
   panelInUse_ = false;
+  bool given = false;
   if (const auto* move = std::get_if<ChoosingMoveAmount>(&selection_)) {
     const ChoosingMoveAmount order = *move;
     // A click in the middle of a turn can open the panel before the source is lost or attacked.
     if (CanSendFrom(game_.state, order.source)) {
       DispatchFleet(game_, std::min(Amount(order.limit), MoveAmountLimit(game_.state, order.source)));
+      given = true;
     } else {
       CancelMoveOrder(game_);
     }
@@ -133,10 +141,11 @@ void BoardInput::Confirm() {
   } else if (const auto* build = std::get_if<ChoosingBuildAmount>(&selection_)) {
     const ChoosingBuildAmount order = *build;
     if (IsPlayersPlanet(game_.state, order.cell))
-      PlaceProductionOrder(game_, order.cell, Amount(order.limit));
+      given = PlaceProductionOrder(game_, order.cell, Amount(order.limit));
     if (blink_.planet) StopBlinking();
     selection_ = NothingSelected{};
   }
+  return given;
 }
 
 void BoardInput::Cancel() {
@@ -145,7 +154,7 @@ void BoardInput::Cancel() {
   panelInUse_ = false;
   if (std::holds_alternative<ChoosingMoveAmount>(selection_)) {
     CancelPreview();
-  } else if (std::holds_alternative<ChoosingBuildAmount>(selection_) && blink_.planet) {
+  } else if (blink_.planet) {
     StopBlinking();
   }
   // Back to idle: the next click on a planet of the player selects it.

@@ -48,8 +48,13 @@ class BoardInput final : public QObject {
   void ClickCell(int cell);
   // The amount scroll bar changed or scrolled.
   void AmountChanged();
-  void Confirm();
+  // True when it gave an order (a fleet sent, a production placed).
+  bool Confirm();
   void Cancel();
+  // The selected planet whose selection makes a click on another planet of the player a target.
+  std::optional<int> PickingTarget() const;
+  // The largest amount the pending order's panel offers (1 with none pending).
+  int OpenOrderLimit() const;
 
   // The game is cleared or replaced: nothing selected, no blink, no preview, no pending order.
   void ClearSelection();
@@ -66,8 +71,6 @@ class BoardInput final : public QObject {
  private:
   void Select(int cell);
   void Target(int cell);
-  // The selected planet whose selection makes a click on another planet of the player a target.
-  std::optional<int> PickingTarget() const;
   // A click spent the selection: the next click on a planet of the player selects it.
   void StopPickingTarget();
   // Shows the amount controls for a panel of amounts 1..limit and gives the limit it keeps.

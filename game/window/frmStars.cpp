@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -20,6 +22,7 @@
 #include "saves/HistoryFile.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFileCheck.h"
+#include "texts/CellDescription.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
 #include "texts/PanelTextPainting.h"
@@ -83,6 +86,7 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       game_{state, painter, *this, random},
       preferences_(preferences),
+      registry_(registry),
       folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));
@@ -96,7 +100,11 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   board_->move(kBoardPlace.topLeft());
   connect(board_, &BoardWidget::Pressed, this, &frmStars::PressAt);
   connect(board_, &BoardWidget::Hovered, this, &frmStars::HoverAt);
-  connect(board_, &BoardWidget::EnterPressed, this, &frmStars::NextTurn);
+  connect(board_, &BoardWidget::EnterPressed, this, &frmStars::BoardEnter);
+  connect(board_, &BoardWidget::CursorMoved, this, &frmStars::CursorAt);
+  connect(board_, &BoardWidget::CellChosen, this, &frmStars::ChooseCell);
+  board_->SetCellDescription([this](int cell) { return CellDescription(game_.state, cell); });
+  board_->installEventFilter(this);
 
   BuildPanels(registry);
   connect(&PanelOf(Panel::Statistics), &PicturePanel::Pressed, this, &frmStars::ShowHistory);
@@ -105,6 +113,11 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   connect(strip, &WindowDragArea::Released, this, &frmStars::FocusBoard);
   input_ = std::make_unique<BoardInput>(game_, *this);
   BuildControls(registry);
+  BuildShortcuts();
+  askToSave_ = [this](QWidget* owner) {
+    return AskToSave(owner, registry_, folders_.shipped, QStringLiteral("ask"), tr("Quorvane — вопрос"),
+                     tr("Игра не сохранена. Хотите ее сохранить?"));
+  };
 
   for (const char* name : kHiddenAtStart) Show({name}, false);
   Show({"butNext"}, true);
@@ -148,7 +161,7 @@ void frmStars::BuildControls(ControlRegistry& registry) {
   onClick("butLeft", [this] { StepReport(-1); });
   onClick("butRight", [this] { StepReport(+1); });
   onClick("butAy", [this] {
-    if (!InputShut()) input_->Confirm();
+    if (!InputShut() && input_->Confirm()) unsaved_ = true;
   });
   onClick("butAn", [this] {
     if (!InputShut()) input_->Cancel();
@@ -156,6 +169,24 @@ void frmStars::BuildControls(ControlRegistry& registry) {
   for (const char* event : {"Change", "Scroll"}) {
     OnControlSignal(Control(QString::fromUtf8(kAmountBar.name)), event, this, [this] {
       if (!InputShut()) input_->AmountChanged();
+    });
+  }
+}
+
+void frmStars::BuildShortcuts() {
+  // The keys of the window's commands: each runs what its button runs.
+  const std::pair<QKeySequence, void (frmStars::*)()> keys[] = {
+      {QKeySequence(Qt::Key_F1), &frmStars::Help},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), &frmStars::SaveGame},
+      {QKeySequence(Qt::CTRL | Qt::Key_O), &frmStars::LoadGame},
+      {QKeySequence(Qt::CTRL | Qt::Key_N), &frmStars::NewGame},
+      {QKeySequence(Qt::Key_Escape), &frmStars::Back},
+  };
+  for (const auto& [key, command] : keys) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, [this, command = command] {
+      (this->*command)();
+      if (isVisible()) FocusBoard();
     });
   }
 }
@@ -235,6 +266,7 @@ void frmStars::RunCommand(Command command) {
 }
 
 void frmStars::ShowWindow() {
+  PlaceCursorHome();
   move(kBoardWindowPlace.topLeft());
   show();
   raise();
@@ -249,29 +281,55 @@ void frmStars::FocusBoard() {
 void frmStars::NextTurn() {
   if (InputShut()) return;
   const bool wasOver = game_.state.GameOver();
-  if (RunTurnGuarded(game_, turnRunning_)) FollowHistory(!wasOver && game_.state.GameOver());
+  if (RunTurnGuarded(game_, turnRunning_)) {
+    unsaved_ = true;
+    FollowHistory(!wasOver && game_.state.GameOver());
+  }
 }
 
 void frmStars::NewGame() {
-  if (Busy()) return;
+  if (Busy() || !MayDropGame()) return;
   RunCommand([this] { StartNewGame(game_, preferences_); });
+  PlaceCursorHome();
   FollowHistory(false);
 }
 
 void frmStars::SaveGame() {
   if (Busy()) return;
-  RunCommand([this] {
+  Save();
+}
+
+bool frmStars::Save() {
+  bool saved = false;
+  RunCommand([this, &saved] {
     // The player's folder is made on the first save; one that cannot be made fails the save below.
     QDir().mkpath(folders_.player);
     if (WriteSaveFile(game_, folders_.player) != FileResult::Done)
       return ShowMessage({"Игра не сохранена: в папку программы", "нельзя записать файл"});
+    saved = true;
+    unsaved_ = false;
     // The record goes beside the save; a load without it starts the record at the saved turn.
     if (WriteHistoryFile(game_.state.History, folders_.player) != FileResult::Done)
       ShowMessage({"Игра сохранена, но история партии", "не записана"});
   });
+  return saved;
+}
+
+bool frmStars::MayDropGame() {
+  if (!unsaved_ || !askToSave_) return true;
+  switch (askToSave_(this)) {
+    case SaveAnswer::Save:
+      return Save();
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+      return false;
+  }
+  return false;
 }
 
 void frmStars::LoadGame() {
+  if (Busy() || !MayDropGame()) return;
   switch (StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::GameWindow)) {
     case GameStart::NoFile:
       return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
@@ -315,6 +373,7 @@ GameStart frmStars::StartGameFromFile(const GameFile& file, StartedFrom from,
     ProcessEvents();
   });
   if (from == StartedFrom::Menu) ShowWindow();
+  PlaceCursorHome();
   FollowHistory(false);
   // Checked a moment ago: only a file changed meanwhile breaks off.
   return read == FileResult::Done ? GameStart::Started : GameStart::PartlyRead;
@@ -340,11 +399,17 @@ void frmStars::FollowHistory(bool gameEnded) {
 }
 
 void frmStars::Exit() {
-  if (Busy()) return;
+  if (Busy() || !MayDropGame()) return;
   game_.state.GameStarted = false;
   if (history_ != nullptr) history_->hide();
   hide();
   if (onExit_) onExit_();
+}
+
+void frmStars::Back() {
+  if (InputShut()) return;
+  if (OrderPanelOpen() || input_->BlinkingPlanet()) return input_->Cancel();
+  Exit();
 }
 
 void frmStars::StepReport(int step) {
@@ -366,29 +431,108 @@ void frmStars::ShowReportLine(int position) {
 
 void frmStars::HoverAt(QPointF point) {
   if (InputShut()) return;
-  const auto cell = CellUnderPointer(point);
-  if (!cell) return;
+  if (const auto cell = CellUnderPointer(point)) ShowCellInfo(*cell);
+}
+
+void frmStars::ShowCellInfo(int cell) {
   const GameState& state = game_.state;
   PicturePanel& planet = PanelByName("picGameS");
   Wipe(planet);
-  Draw(planet, PlanetInfo(state, *cell));
+  Draw(planet, PlanetInfo(state, cell));
 
   PicturePanel& production = PanelOf(Panel::Production);
   if (!input_->PanelInUse()) Wipe(production);
-  if (const PanelTexts texts = ProductionInfo(state, *cell); !texts.empty()) {
+  if (const PanelTexts texts = ProductionInfo(state, cell); !texts.empty()) {
     Wipe(production);
     Draw(production, texts);
   }
 
   PicturePanel& fleet = PanelByName("picGameN");
   Wipe(fleet);
-  Draw(fleet, FleetInfo(state, *cell));
+  Draw(fleet, FleetInfo(state, cell));
 }
 
 void frmStars::PressAt(QPointF point) {
   FocusBoard();
   if (InputShut()) return;
   if (const auto cell = CellUnderPointer(point)) input_->ClickCell(*cell);
+}
+
+void frmStars::CursorAt(int cell) {
+  if (!InputShut()) ShowCellInfo(cell);
+}
+
+void frmStars::ChooseCell(int cell) {
+  if (!InputShut()) input_->ClickCell(cell);
+}
+
+bool frmStars::OrderPanelOpen() const {
+  return !orderControls_->isHidden();
+}
+
+void frmStars::BoardEnter() {
+  if (InputShut()) return;
+  const int cursor = board_->CursorCell();
+  const auto source = input_->PickingTarget();
+  // While a target is being chosen, Enter on another cell under the shown cursor picks it.
+  if (board_->CursorShown() && source && *source != cursor) return ChooseCell(cursor);
+  if (OrderPanelOpen()) {
+    if (input_->Confirm()) unsaved_ = true;
+    return;
+  }
+  NextTurn();
+}
+
+bool frmStars::AmountKey(const QKeyEvent& key) {
+  if (!OrderPanelOpen() || InputShut()) return false;
+  if (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+  const int amount = AmountValue();
+  // The arrows belong to the cursor while a target may still be chosen.
+  const bool arrowsOnAmount = std::holds_alternative<ChoosingMoveAmount>(input_->State());
+  switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      if (!arrowsOnAmount) return false;
+      [[fallthrough]];
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      SetAmount(amount + 1);
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      if (!arrowsOnAmount) return false;
+      [[fallthrough]];
+    case Qt::Key_Minus:
+      SetAmount(amount - 1);
+      return true;
+    case Qt::Key_PageUp:
+      SetAmount(amount + kAmountBar.largeChange);
+      return true;
+    case Qt::Key_PageDown:
+      SetAmount(amount - kAmountBar.largeChange);
+      return true;
+    case Qt::Key_Home:
+      SetAmount(1);
+      return true;
+    case Qt::Key_End:
+      SetAmount(input_->OpenOrderLimit());
+      return true;
+    default:
+      return false;
+  }
+}
+
+void frmStars::SetAmount(int amount) {
+  QWidget* bar = Control(QString::fromUtf8(kAmountBar.name));
+  if (bar == nullptr) return;
+  // Written as the mouse writes it: the bar keeps it in its range and raises its change event.
+  bar->setProperty("value", std::clamp(amount, 1, input_->OpenOrderLimit()));
+}
+
+void frmStars::PlaceCursorHome() {
+  for (int cell = 1; cell < kSlotCount; ++cell) {
+    if (IsPlayersPlanet(game_.state, cell)) return board_->PlaceCursor(cell);
+  }
 }
 
 // GameView
@@ -412,6 +556,8 @@ void frmStars::ProcessEvents() {
 }
 
 void frmStars::ClearSelection() {
+  // The game was reset or read: what it holds now is what a save or a load holds.
+  unsaved_ = false;
   input_->ClearSelection();
 }
 
@@ -514,6 +660,12 @@ int frmStars::AmountValue() const {
 }
 
 // Events
+
+bool frmStars::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == board_ && event->type() == QEvent::KeyPress && AmountKey(*static_cast<QKeyEvent*>(event)))
+    return true;
+  return QWidget::eventFilter(watched, event);
+}
 
 void frmStars::mousePressEvent(QMouseEvent* event) {
   FocusBoard();

@@ -16,6 +16,7 @@
 #include "rules/Game.h"
 #include "rules/SettingsStore.h"
 #include "texts/PanelText.h"
+#include "ui/SaveQuestion.h"
 
 namespace quorvane {
 
@@ -54,6 +55,11 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void ShowWindow();
   void SetOnExit(std::function<void()> onExit) { onExit_ = std::move(onExit); }
   void SetOnHelp(std::function<void(QWidget*)> onHelp) { onHelp_ = std::move(onHelp); }
+  // Asks whether unsaved turns and orders are saved before they would be lost (the question window
+  // by default; tests answer for it).
+  void SetAskToSave(std::function<SaveAnswer(QWidget* owner)> ask) { askToSave_ = std::move(ask); }
+  // Turns or orders since the game was last saved, loaded or started.
+  bool Unsaved() const { return unsaved_; }
   // How long the end of a turn pauses with the event loop running (0 for none).
   void SetClosingPause(int milliseconds) { closingPause_ = milliseconds; }
 
@@ -64,6 +70,8 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void LoadGame();
   void Help();
   void Exit();
+  // Escape: an open order panel or a blinking selection is cancelled, else the window is left.
+  void Back();
   void StepReport(int step);
   // The chart window of the game's history, beside this window (a click on the statistics).
   void ShowHistory();
@@ -79,6 +87,14 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void HoverAt(QPointF point);
   void PressAt(QPointF point);
   void FocusBoard();
+  // The keyboard's cursor on the board: it shows what hovering shows, Space clicks the cell, and
+  // Enter confirms the open order panel, picks the cell under the cursor while a target is being
+  // chosen, or runs the next turn.
+  void CursorAt(int cell);
+  void ChooseCell(int cell);
+  void BoardEnter();
+  // The order panel is open (its amount bar and buttons are shown).
+  bool OrderPanelOpen() const;
 
   // GameView
   void ShowProgress(ProgressKind kind) override;
@@ -104,6 +120,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int AmountValue() const override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -111,6 +128,17 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
  private:
   void BuildPanels(ControlRegistry& registry);
   void BuildControls(ControlRegistry& registry);
+  void BuildShortcuts();
+  void ShowCellInfo(int cell);
+  // The amount keys of the open order panel; false for any other key.
+  bool AmountKey(const QKeyEvent& key);
+  void SetAmount(int amount);
+  // Saves the game; false (with the reason on the message line) when it could not be written.
+  bool Save();
+  // Nothing unsaved would be lost, or the player let it go or saved it.
+  bool MayDropGame();
+  // Puts the board's cursor on the player's first planet, as a new or loaded game begins.
+  void PlaceCursorHome();
   PicturePanel& PanelOf(Panel panel) const;
   PicturePanel& PanelByName(const char* name) const;
   // Every panel is cleared and written through these, so the window knows what each shows.
@@ -135,6 +163,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
 
   Game game_;
   SettingsStore& preferences_;
+  ControlRegistry& registry_;
   const ProgramFolders folders_;
   BoardWidget* board_ = nullptr;
   // The amount bar with the confirm and cancel buttons.
@@ -147,6 +176,8 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int progressDepth_ = 0;
   bool commandRunning_ = false;
   bool turnRunning_ = false;
+  bool unsaved_ = false;
+  std::function<SaveAnswer(QWidget*)> askToSave_;
   int closingPause_ = kClosingPauseMilliseconds;
   std::function<void()> onExit_;
   std::function<void(QWidget*)> onHelp_;

@@ -165,6 +165,11 @@ e2e_screenshot "$board" "$E2E_DIR/after-battle.png"
 
 e2e_log "new game, then a turn: the battle's cell looks as the new game drew it"
 e2e_click "$board" "${game_new[@]}"
+# The fleet sent is not saved: the question comes first; Нет, left of the default Отмена.
+e2e_wait_window "Quorvane — вопрос" 353 73
+question=$E2E_WINDOW
+e2e_key "$question" Left Left Return
+e2e_wait_no_window "$question"
 e2e_wait_no_progress_screen
 save_game
 [ "$(save_lines "$save" 'Game Set' | grep '^"SG",' | cut -d, -f2)" = 0 ] || e2e_fail "no new game at turn 0"

@@ -13,6 +13,7 @@
 
 #include "editor/EditorBoardWindow.h"
 #include "editor/EditorLayout.h"
+#include "board/BoardWidget.h"
 #include "saves/SaveFile.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"
@@ -59,7 +60,12 @@ class EditorWindowTest : public ::testing::Test {
           EXPECT_EQ(owner, window_.get());
           EXPECT_EQ(&context.map, map_.get());
           dialogs_.push_back({mode, summary});
+          return dialogDone_;
         });
+    window_->SetAskToSave([this](QWidget*) {
+      ++questions_;
+      return answer_;
+    });
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -115,6 +121,10 @@ class EditorWindowTest : public ::testing::Test {
   std::unique_ptr<GameState> map_;
   std::unique_ptr<EditorBoardWindow> window_;
   std::vector<DialogCall> dialogs_;
+  // What the map dialog returns and the save question answers, and how often it was asked.
+  bool dialogDone_ = false;
+  SaveAnswer answer_ = SaveAnswer::Discard;
+  int questions_ = 0;
 };
 
 TEST_F(EditorWindowTest, IsABorderlessWindowWithItsBarsRangesAndTooltips) {
@@ -525,6 +535,95 @@ TEST_F(EditorWindowTest, LongNamesStayInsideTheInfoPanel) {
       EXPECT_EQ(shown.copy(edge), cleared.Picture().copy(edge)) << top;
     }
   }
+}
+
+}  // namespace
+}  // namespace quorvane::editor
+
+namespace quorvane::editor {
+namespace {
+
+// The keyboard on the board: the cursor shows at the first arrow, Space acts as a left press,
+// Delete removes the chosen planet.
+TEST_F(EditorWindowTest, TheKeyboardCreatesChoosesAndRemovesPlanets) {
+  Board()->setFocus();
+  QTest::keyClick(Board(), Qt::Key_Right);  // shows the cursor on the first cell
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Board(), Qt::Key_Right);
+  QTest::keyClick(Board(), Qt::Key_Down);
+  const int cell = CellAt(3, 1);
+  EXPECT_EQ(static_cast<BoardWidget*>(Board())->CursorCell(), cell);
+  QTest::keyClick(Board(), Qt::Key_Space);
+  EXPECT_TRUE(map_->Planets[cell].Present);
+  EXPECT_EQ(window_->Editor().SelectedCell, cell);
+  EXPECT_TRUE(PanelShown());
+
+  QTest::keyClick(Board(), Qt::Key_Delete);
+  EXPECT_FALSE(map_->Planets[cell].Present);
+  EXPECT_FALSE(PanelShown());
+}
+
+struct QuestionCase {
+  const char* what;
+  SaveAnswer answer;
+  bool saved;  // what the save dialog returns
+  bool cleared;
+  int saveDialogs;
+};
+
+// Ctrl+N (as the new-map button) on a map with an unsaved planet asks first.
+TEST_F(EditorWindowTest, NewMapAsksBeforeUnsavedChangesAreLost) {
+  const QuestionCase cases[] = {
+      {"Отмена keeps the map", SaveAnswer::Cancel, false, false, 0},
+      {"Нет clears it unsaved", SaveAnswer::Discard, false, true, 0},
+      {"Да saves, then clears", SaveAnswer::Save, true, true, 1},
+      {"Да with a save that did not happen keeps the map", SaveAnswer::Save, false, false, 1},
+  };
+  for (const QuestionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    dialogs_.clear();
+    questions_ = 0;
+    const int cell = CellAt(4, 4);
+    Press(cell);
+    ASSERT_TRUE(window_->Unsaved());
+    answer_ = c.answer;
+    dialogDone_ = c.saved;
+    QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(questions_, 1);
+    EXPECT_EQ(map_->Planets[cell].Present, !c.cleared);
+    EXPECT_EQ(static_cast<int>(dialogs_.size()), c.saveDialogs);
+    if (c.saveDialogs > 0) {
+      EXPECT_EQ(dialogs_.front().mode, FileDialogMode::Save);
+    }
+    EXPECT_EQ(window_->Unsaved(), !c.cleared);
+  }
+}
+
+TEST_F(EditorWindowTest, NothingAsksWhereNothingWouldBeLost) {
+  // A fresh map, a map just saved, a map just cleared: new, load and close go on at once.
+  QTest::keyClick(window_.get(), Qt::Key_N, Qt::ControlModifier);
+  Press(CellAt(2, 2));
+  dialogDone_ = true;
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(window_->Unsaved());
+  // Choosing a planet shows its values through the bars: no change.
+  Press(CellAt(2, 2));
+  QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(questions_, 0);
+  ASSERT_EQ(dialogs_.size(), 2u);
+  EXPECT_EQ(dialogs_[1].mode, FileDialogMode::Load);
+  EXPECT_TRUE(window_->close());
+  EXPECT_EQ(questions_, 0);
+}
+
+TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
+  Press(CellAt(6, 6));
+  answer_ = SaveAnswer::Cancel;
+  EXPECT_FALSE(window_->close());
+  EXPECT_TRUE(window_->isVisible());
+  answer_ = SaveAnswer::Discard;
+  EXPECT_TRUE(window_->close());
+  EXPECT_EQ(questions_, 2);
 }
 
 }  // namespace

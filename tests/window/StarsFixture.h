@@ -35,6 +35,12 @@ class StarsFixture : public ::testing::Test {
     state->ActiveSides = 1;
     state->PlanetCount = 10;
     window.SetClosingPause(0);
+    // The question before unsaved work is lost is answered by the test.
+    window.SetAskToSave([this](QWidget* owner) {
+      EXPECT_EQ(owner, &window);
+      ++questions;
+      return answer;
+    });
     // Every cell knows its corner, as on a generated board.
     SetupBoard(window.Rules());
     window.ShowWindow();
@@ -69,6 +75,9 @@ class StarsFixture : public ::testing::Test {
   QStringList Texts(const char* panel) const { return window.TextsOf(panel); }
   QWidget& Bar() const { return *window.Control("scrWrPl"); }
 
+  // What the save question is answered, and how often it was asked.
+  SaveAnswer answer = SaveAnswer::Discard;
+  int questions = 0;
   QTemporaryDir folder;
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
   SeededRandom random{7};

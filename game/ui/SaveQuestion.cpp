@@ -1,0 +1,25 @@
+#include "SaveQuestion.h"
+
+#include "QuestionWindow.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr QuestionAnswer kSaveAnswers[] = {
+    {{"btnYes", QRect(80, 48, 60, 20), "Сохранить"}, static_cast<int>(SaveAnswer::Save)},
+    {{"btnNo", QRect(172, 48, 60, 20), "Не сохранять"}, static_cast<int>(SaveAnswer::Discard)},
+    {{"btnCancel", QRect(264, 48, 60, 20), "Отмена"}, static_cast<int>(SaveAnswer::Cancel)},
+};
+
+}  // namespace
+
+SaveAnswer AskToSave(QWidget* owner, ControlRegistry& registry, const QString& programFolder,
+                     const QString& pictures, const QString& title, const QString& question) {
+  QuestionWindow window(
+      owner, registry, programFolder,
+      {"frmSaveQuestion", title, pictures, question, kSaveAnswers, static_cast<int>(SaveAnswer::Cancel)});
+  return static_cast<SaveAnswer>(window.Ask());
+}
+
+}  // namespace quorvane
