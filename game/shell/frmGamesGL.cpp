@@ -35,7 +35,8 @@ frmGamesGL::frmGamesGL(const QString& programFolder, Commands run)
       ring_->SetCurrent(item);
       Highlight(item);
     });
-    connect(item, &HighlightItem::Clicked, this, [this, item, command = element.command] { Run(item, command); });
+    connect(item, &HighlightItem::Clicked, this,
+            [this, item, command = element.command] { Run(item, command); });
     ring_->Add(item, [this, item, command = element.command] { Run(item, command); });
   }
   Highlight(nullptr);
@@ -51,7 +52,8 @@ void frmGamesGL::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier) || letter.size() != 1)
     return QWidget::keyPressEvent(event);
   for (std::size_t index = 0; index < kMenuItems.size(); ++index) {
-    if (letter == QString::fromUtf8(kMenuItems[index].mnemonic)) return Run(items_[index], kMenuItems[index].command);
+    if (letter == QString::fromUtf8(kMenuItems[index].mnemonic))
+      return Run(items_[index], kMenuItems[index].command);
   }
   QWidget::keyPressEvent(event);
 }

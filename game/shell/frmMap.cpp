@@ -20,7 +20,8 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders
   setObjectName(QStringLiteral("frmMap"));
   setWindowTitle(QStringLiteral("Quorvane"));
   setFont(WindowFont());
-  const QPixmap background = LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
+  const QPixmap background =
+      LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
   setFixedSize(background.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background.size());
   new WindowSkin(this, background, kUnpaintedColour);
   CentreOnScreen(*this);

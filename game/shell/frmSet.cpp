@@ -82,7 +82,8 @@ void frmSet::keyPressEvent(QKeyEvent* event) {
       for (QWidget* bar : bars_) {
         if (bar != nullptr && bar == ring_->Current() && !bar->hasFocus()) {
           const int step = bar->property("SmallChange").toInt();
-          bar->setProperty("value", bar->property("value").toInt() + (event->key() == Qt::Key_Right ? step : -step));
+          bar->setProperty("value",
+                           bar->property("value").toInt() + (event->key() == Qt::Key_Right ? step : -step));
           return;
         }
       }

@@ -11,9 +11,9 @@
 #include <memory>
 #include <set>
 
+#include "board/BoardWidget.h"
 #include "editor/EditorBoardWindow.h"
 #include "editor/EditorLayout.h"
-#include "board/BoardWidget.h"
 #include "saves/SaveFile.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"

@@ -57,10 +57,8 @@ TEST_F(StarsKeysTest, TheCursorShowsAtTheFirstArrowAndStopsAtTheEdges) {
     int column, row;
   };
   const Move moves[] = {
-      {{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, 0, 5},
-      {{Qt::Key_Up}, 0, 4},
-      {std::vector<Qt::Key>(30, Qt::Key_Up), 0, 0},
-      {std::vector<Qt::Key>(30, Qt::Key_Right), 24, 0},
+      {{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, 0, 5}, {{Qt::Key_Up}, 0, 4},
+      {std::vector<Qt::Key>(30, Qt::Key_Up), 0, 0},       {std::vector<Qt::Key>(30, Qt::Key_Right), 24, 0},
       {std::vector<Qt::Key>(30, Qt::Key_Down), 24, 21},
   };
   for (const Move& move : moves) {
