@@ -17,6 +17,7 @@
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFolder.h"
 #include "support/RecordingViews.h"
+#include "ui/SaveQuestion.h"
 
 namespace quorvane {
 namespace {
@@ -499,6 +500,45 @@ TEST(frmQuest, AsksAboveTheOtherWindows) {
             "Карта с таким именем уже существует. Заменить ее?");
   EXPECT_EQ(question.findChild<QWidget*>("btnYes")->pos(), QPoint(80, 48));
   EXPECT_EQ(question.findChild<QWidget*>("btnNo")->pos(), QPoint(264, 48));
+}
+
+// The save question of both programs: the safe answer until a key moves on, each answer by its key.
+TEST(SaveQuestion, EachAnswerByKeysAndClicks) {
+  struct AnswerCase {
+    const char* what;
+    std::function<void(QWidget&)> act;
+    SaveAnswer answer;
+  };
+  const auto keys = [](std::vector<Qt::Key> pressed) {
+    return [pressed](QWidget& q) {
+      for (Qt::Key key : pressed) QTest::keyClick(&q, key);
+    };
+  };
+  const AnswerCase cases[] = {
+      {"Enter at once", keys({Qt::Key_Return}), SaveAnswer::Cancel},
+      {"Escape", keys({Qt::Key_Escape}), SaveAnswer::Cancel},
+      {"Space at once", keys({Qt::Key_Space}), SaveAnswer::Cancel},
+      {"the first arrow only shows the mark", keys({Qt::Key_Left, Qt::Key_Return}), SaveAnswer::Cancel},
+      {"left to Нет", keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}), SaveAnswer::Discard},
+      {"right round to Да", keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}), SaveAnswer::Save},
+      {"tab twice round to Нет", keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}),
+       SaveAnswer::Discard},
+      {"Да clicked", [](QWidget& q) { ClickButton(q, "btnYes"); }, SaveAnswer::Save},
+      {"Нет clicked", [](QWidget& q) { ClickButton(q, "btnNo"); }, SaveAnswer::Discard},
+      {"Отмена clicked", [](QWidget& q) { ClickButton(q, "btnCancel"); }, SaveAnswer::Cancel},
+      {"the close box", [](QWidget& q) { q.close(); }, SaveAnswer::Cancel},
+  };
+  SaveFolder folder;
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::WhenModalOpens("frmSaveQuestion", [&](QWidget& question) {
+      EXPECT_EQ(question.findChild<QLabel*>("lblAsk")->text(), "Карта не сохранена. Хотите ее сохранить?");
+      c.act(question);
+    });
+    EXPECT_EQ(AskToSave(nullptr, ProgramRegistry(), folder.Path(), "quest", "QVEdit",
+                        "Карта не сохранена. Хотите ее сохранить?"),
+              c.answer);
+  }
 }
 
 TEST(MapStatusStrip, ShowsTheLastNumberAndText) {

@@ -1,6 +1,8 @@
 #include "shell/frmGamesGL.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -111,6 +113,58 @@ TEST_F(MainMenuTest, AMenuShownAgainAfterACommandHasEveryItemNormal) {
   EXPECT_TRUE(menu_.isNull());
   Open();
   EXPECT_EQ(LitItems(), Names{});
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// The keyboard lights the items as the pointer does and runs the lit one; each item's first letter
+// runs it at once.
+TEST_F(MainMenuTest, TheKeyboardLightsAndRunsTheItems) {
+  struct KeyCase {
+    const char* what;
+    std::vector<std::pair<int, QString>> keys;  // key, text
+    std::vector<std::string> lit;               // before the last key
+    MenuCommand ran;
+  };
+  const KeyCase cases[] = {
+      {"the first arrow lights the first item",
+       {{Qt::Key_Down, ""}, {Qt::Key_Return, ""}},
+       {"imgNewG"},
+       MenuCommand::NewGame},
+      {"down twice",
+       {{Qt::Key_Down, ""}, {Qt::Key_Down, ""}, {Qt::Key_Space, " "}},
+       {"imgNetG"},
+       MenuCommand::MapGame},
+      {"up from the first goes round to the last",
+       {{Qt::Key_Up, ""}, {Qt::Key_Up, ""}, {Qt::Key_Return, ""}},
+       {"imgExitG"},
+       MenuCommand::Exit},
+      {"tab",
+       {{Qt::Key_Tab, ""}, {Qt::Key_Tab, ""}, {Qt::Key_Tab, ""}, {Qt::Key_Enter, ""}},
+       {"imgLoadG"},
+       MenuCommand::LoadGame},
+      {"the letter of «Об игре»", {{Qt::Key_unknown, "о"}}, {}, MenuCommand::About},
+      {"the letter of «Загрузить игру»", {{Qt::Key_unknown, "З"}}, {}, MenuCommand::LoadGame},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    delete menu_;
+    ran_.clear();
+    Open();
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      if (i + 1 == c.keys.size()) {
+        EXPECT_EQ(LitItems(), c.lit);
+      }
+      QKeyEvent press(QEvent::KeyPress, c.keys[i].first, Qt::NoModifier, c.keys[i].second);
+      QApplication::sendEvent(menu_, &press);
+    }
+    ASSERT_EQ(ran_.size(), 1u);
+    EXPECT_EQ(ran_[0].command, c.ran);
+  }
 }
 
 }  // namespace
