@@ -168,7 +168,9 @@ e2e_click "$board" "${game_new[@]}"
 # The fleet sent is not saved: the question comes first; Нет, left of the default Отмена.
 e2e_wait_window "Quorvane — вопрос" 353 73
 question=$E2E_WINDOW
-e2e_key "$question" Left Left Return
+# Typed into the window under the pointer: Return closes it before its release arrives.
+e2e_move "$question" 5 5
+xdotool key Left Left Return
 e2e_wait_no_window "$question"
 e2e_wait_no_progress_screen
 save_game
