@@ -13,6 +13,8 @@
 #include "PlanetEditing.h"
 #include "PlanetName.h"
 #include "board/BoardPoint.h"
+#include "maps/MapImport.h"
+#include "saves/SaveFile.h"
 #include "texts/CellDescription.h"
 #include "texts/PanelTextPainting.h"
 #include "ui/WindowDragArea.h"
@@ -152,6 +154,13 @@ QLabel* EditorBoardWindow::AddLabel(const LabelElement& element) {
 
 void EditorBoardWindow::mLoadForm() {
   editor::LoadForm(editor_);
+}
+
+QString EditorBoardWindow::OpenMapPackage(const QString& packagePath) {
+  const PackageFromOutside package = ReadPackageFromOutside(packagePath);
+  if (!package.problem.isEmpty()) return package.problem;
+  ReadMapFile(map_, *this, package.mapFile);
+  return {};
 }
 
 void EditorBoardWindow::LoadForm() {

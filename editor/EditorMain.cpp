@@ -1,26 +1,39 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIcon>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
 
 #include "EditorBoardWindow.h"
 #include "files/ProgramFolder.h"
 #include "progress/ProgressScreen.h"
+#include "ui/ProgramArguments.h"
+#include "ui/RunningCopy.h"
 #include "ui/SingleInstance.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
 
 // QVEdit: the map editor. One copy at a time; its one map lives here for the program's run.
 int main(int argc, char** argv) {
+  const quorvane::ProgramArguments arguments = quorvane::ReadProgramArguments(
+      argc, argv, "qvedit",
+      QCoreApplication::translate("EditorStart", "QVEdit — редактор карт игры Quorvane."),
+      QCoreApplication::translate("EditorStart", "пакет карты: открыть его для правки"));
+  if (arguments.finished) return arguments.exitCode;
+  const quorvane::SingleInstance instance = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
+  if (instance.otherCopyRuns) {
+    const QCoreApplication caller(argc, argv);
+    return quorvane::HandOverToRunningCopy(instance, "qvedit", arguments.mapFile);
+  }
+  if (!quorvane::MayStart(instance, "qvedit")) return 0;
+
   quorvane::PrepareWindowFonts();
   QApplication application(argc, argv);
-  const quorvane::SingleInstance instance = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
-  if (!quorvane::MayStart(instance, "qvedit")) return 0;
   const quorvane::ProgramFolders folders = quorvane::ProgramFolder();
   const QString& folder = folders.shipped;
   quorvane::LoadWindowFonts(folder);
-  QGuiApplication::setDesktopFileName(QStringLiteral("qvedit"));
-  QApplication::setWindowIcon(QIcon(quorvane::LoadWindowPicture(folder, "icons", "qvedit")));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.QVEdit"));
+  QApplication::setWindowIcon(quorvane::ProgramIcon(folder, QStringLiteral("qvedit")));
 
   quorvane::SetProgressPicture(quorvane::LoadWindowPicture(folder, "editor-load", "picture"));
   quorvane::mStatLoad(quorvane::ProgressKind::StartUp);
@@ -32,5 +45,18 @@ int main(int argc, char** argv) {
   window.show();
   QCoreApplication::processEvents();
   quorvane::CloseProgressScreen();
+
+  const auto open = [&window](const QString& file) {
+    const QString problem = window.OpenMapPackage(file);
+    if (!problem.isEmpty()) std::fprintf(stderr, "qvedit: %s\n", problem.toLocal8Bit().constData());
+  };
+  quorvane::RunningCopyListener listener(instance.socket, [&open](const QString& file) {
+    quorvane::RaiseWorkingWindow();
+    if (!file.isEmpty()) open(file);
+  });
+  QTimer::singleShot(0, [&listener, &open, file = arguments.mapFile] {
+    listener.Listen();
+    if (!file.isEmpty()) open(file);
+  });
   return QApplication::exec();
 }

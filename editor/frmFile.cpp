@@ -37,7 +37,7 @@ PackageProgress ShownIn(MapStatusStrip* strip) {
 frmFile::frmFile(QWidget* owner, FileDialogMode mode, const QString& mapSummary, MapDialogContext& context)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), context_(context), summary_(mapSummary) {
   setObjectName(QStringLiteral("frmFile"));
-  setWindowTitle(QStringLiteral("Quorvane Editor"));
+  setWindowTitle(mode == FileDialogMode::Save ? tr("Сохранение карты") : tr("Загрузка карты"));
   setFixedSize(kMapDialogSize);
   setFont(WindowFont());
   Paint(this);

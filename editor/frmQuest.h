@@ -1,14 +1,9 @@
 #pragma once
 
 #include "host/ControlRegistry.h"
-#include "ui/QuestionWindow.h"
+#include "mapui/ReplaceQuestion.h"
 
 namespace quorvane {
-
-inline constexpr ButtonElement kQuestButtons[] = {
-    {"btnYes", QRect(80, 48, 60, 20), "Заменить карту"},
-    {"btnNo", QRect(264, 48, 60, 20), "Не заменять"},
-};
 
 // "Карта с таким именем уже существует. Заменить ее?" above all other windows. btnYes sets the
 // answer to true, btnNo to false. A question left without an answer (its close box, Escape or

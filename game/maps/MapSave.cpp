@@ -24,8 +24,10 @@ bool Prepare(FileReplacement& file, const QByteArray& bytes) {
   return file.Open() && file.Device().write(bytes) == bytes.size();
 }
 
-MapCommandResult PackAndReplace(const QByteArray& mapFile, const QString& programFolder, const QString& name,
-                                const QString& description, const PackageProgress& progress) {
+}  // namespace
+
+MapCommandResult ReplaceMapFiles(const QByteArray& mapFile, const QString& programFolder, const QString& name,
+                                 const QString& description, const PackageProgress& progress) {
   const std::optional<QByteArray> package = PackMap(mapFile, name + QStringLiteral(".qvm"), progress);
   if (!package) return Refused(QStringLiteral("Не удалось упаковать карту."));
   FileReplacement packageFile(PackageFile(programFolder, name));
@@ -38,14 +40,12 @@ MapCommandResult PackAndReplace(const QByteArray& mapFile, const QString& progra
   return {true, {}};
 }
 
-}  // namespace
-
 MapCommandResult SaveMap(const GameState& map, MapFileView& view, const QString& programFolder,
                          const QString& name, const QString& description, const PackageProgress& progress) {
   if (const MapNameCheck check = CheckMapName(name); check != MapNameCheck::Usable)
     return Refused(MapNameProblem(check));
   if (!QDir().mkpath(MapsFolder(programFolder))) return Refused(NotWritten());
-  return PackAndReplace(WriteMapFile(map, view), programFolder, name, description, progress);
+  return ReplaceMapFiles(WriteMapFile(map, view), programFolder, name, description, progress);
 }
 
 MapCommandResult LoadMap(GameState& map, MapFileView& view, const QString& packageFolder, const QString& name,

@@ -22,6 +22,11 @@ MapCommandResult SaveMap(const GameState& map, MapFileView& view, const QString&
                          const QString& name, const QString& description,
                          const PackageProgress& progress = {});
 
+// Packs mapFile into "maps/<name>.qvm" of programFolder with the description in "maps/<name>.qvo",
+// replacing both files together and only when both are complete.
+MapCommandResult ReplaceMapFiles(const QByteArray& mapFile, const QString& programFolder, const QString& name,
+                                 const QString& description, const PackageProgress& progress = {});
+
 // The editor's load command: unpacks the package of packageFolder (the shipped program folder or
 // the player's) and reads its map file into the editor's map. A package that does not unpack
 // leaves the map as it was.

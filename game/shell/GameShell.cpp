@@ -1,6 +1,7 @@
 #include "GameShell.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "HelpWindow.h"
 #include "NewGameChoice.h"
@@ -8,6 +9,9 @@
 #include "frmAbout.h"
 #include "frmMap.h"
 #include "frmSet.h"
+#include "maps/MapImport.h"
+#include "maps/MapNames.h"
+#include "mapui/ReplaceQuestion.h"
 #include "rules/ResetGame.h"
 #include "saves/SaveFile.h"
 #include "window/frmStars.h"
@@ -32,7 +36,44 @@ GameSession& GameShell::Session() {
 void GameShell::ShowMenu() {
   auto* menu = new frmGamesGL(folders_.shipped,
                               [this](MenuCommand command, frmGamesGL& shown) { Run(command, shown); });
+  menu_ = menu;
   menu->show();
+}
+
+void GameShell::ShowMapWindowOver(frmGamesGL& menu, const QString& chosen, const QString& problem) {
+  const KeepRunning keepRunning;
+  if (const auto mapFile = ShowMapWindow(&menu, registry_, folders_, chosen, problem))
+    Session().Window().StartGameFromFile(*mapFile, StartedFrom::Menu, [&menu] { menu.close(); });
+}
+
+void GameShell::OpenMapPackage(const QString& packagePath) {
+  if (!menu_ || !menu_->isVisible() || QApplication::activeModalWidget() != nullptr) return;
+  frmGamesGL& menu = *menu_;
+  const Added added = AddMapPackage(menu, packagePath);
+  ShowMapWindowOver(menu, added.name, added.problem);
+}
+
+GameShell::Added GameShell::AddMapPackage(frmGamesGL& menu, const QString& packagePath) {
+  const PackageFromOutside package = ReadPackageFromOutside(packagePath);
+  if (!package.problem.isEmpty()) return {{}, package.problem};
+  const QString& writeTo = folders_.player;
+  // The player's own package opened where it lies is already theirs.
+  const QString own = QFileInfo(PackageFile(writeTo, package.name)).canonicalFilePath();
+  if (!own.isEmpty() && own == QFileInfo(packagePath).canonicalFilePath()) return {package.name, {}};
+  QString name = package.name;
+  for (const QString& listed : ListMapNames(folders_.shipped, writeTo)) {
+    if (listed.compare(name, Qt::CaseInsensitive) != 0) continue;
+    QuestionWindow question(&menu, registry_, folders_.shipped,
+                            ReplaceMapQuestion(QStringLiteral("Quorvane")));
+    if (question.Ask() != kReplace) return {};
+    // A map of the player's replaced keeps its files' spelling.
+    for (const QString& players : ListMapNames(MapsFolder(writeTo)))
+      if (players.compare(name, Qt::CaseInsensitive) == 0) name = players;
+    break;
+  }
+  const MapCommandResult result = AddPackageFromOutside(package, writeTo, name);
+  if (!result.done) return {{}, result.problem};
+  return {name, {}};
 }
 
 void GameShell::ShowSettings() {
@@ -57,8 +98,7 @@ void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
       menu.close();
       break;
     case MenuCommand::MapGame:
-      if (const auto mapFile = ShowMapWindow(&menu, registry_, folders_))
-        Session().Window().StartGameFromFile(*mapFile, StartedFrom::Menu, closeMenu);
+      ShowMapWindowOver(menu);
       break;
     case MenuCommand::LoadGame:
       // Without a whole saved game the menu stays as it is.

@@ -78,9 +78,10 @@ class frmAbout::TextBoxView final : public QWidget {
 };
 
 frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMenu)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), backToMenu_(std::move(backToMenu)) {
+    : QWidget(nullptr, Qt::FramelessWindowHint), backToMenu_(std::move(backToMenu)) {
   setObjectName("frmAbout");
-  setWindowTitle("Quorvane");
+  // The working window while it is open: it keeps the game in the task bar.
+  setWindowTitle(tr("О программе Quorvane"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kAboutWindow.size());
 

@@ -18,7 +18,8 @@ class HighlightItem;
 class MenuFrame;
 
 // The about screen: the credits scrolling endlessly in their viewport and the exit item back to
-// the main menu. Borderless, not in the task bar; it deletes itself when it closes.
+// the main menu. Borderless, in the task bar while the menu is closed; it deletes itself when it
+// closes.
 class frmAbout final : public QWidget {
   Q_OBJECT
 

@@ -18,7 +18,7 @@ namespace quorvane {
 frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), folders_(std::move(folders)) {
   setObjectName(QStringLiteral("frmMap"));
-  setWindowTitle(QStringLiteral("Quorvane"));
+  setWindowTitle(tr("Выбор карты"));
   setFont(WindowFont());
   const QPixmap background =
       LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
@@ -57,6 +57,21 @@ void frmMap::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void frmMap::mousePressEvent(QMouseEvent* event) {
+  mover_.Press(*this, *event);
+  QDialog::mousePressEvent(event);
+}
+
+void frmMap::mouseMoveEvent(QMouseEvent* event) {
+  mover_.Move(*this, *event);
+  QDialog::mouseMoveEvent(event);
+}
+
+void frmMap::mouseReleaseEvent(QMouseEvent* event) {
+  mover_.Release();
+  QDialog::mouseReleaseEvent(event);
+}
+
 void frmMap::ShowSelected() {
   ShowMapDescription(*lstLoad_, *txtLMName_, *txtLMOpis_, folders_);
 }
@@ -84,9 +99,25 @@ void frmMap::UnpackSelected() {
   accept();
 }
 
+void frmMap::Choose(const QString& name) {
+  for (int row = 0; row < lstLoad_->count(); ++row) {
+    if (lstLoad_->item(row)->text().compare(name, Qt::CaseInsensitive) != 0) continue;
+    lstLoad_->setCurrentRow(row);
+    lstLoad_->scrollToItem(lstLoad_->item(row));
+    return;
+  }
+}
+
+void frmMap::ShowProblem(const QString& problem) {
+  txtLMOpis_->setPlainText(problem);
+}
+
 std::optional<QByteArray> ShowMapWindow(QWidget* menu, ControlRegistry& registry,
-                                        const ProgramFolders& folders) {
+                                        const ProgramFolders& folders, const QString& chosen,
+                                        const QString& problem) {
   frmMap window(menu, registry, folders);
+  if (!chosen.isEmpty()) window.Choose(chosen);
+  if (!problem.isEmpty()) window.ShowProblem(problem);
   if (window.exec() != QDialog::Accepted) return std::nullopt;
   return window.MapFile();
 }

@@ -10,6 +10,7 @@
 #include "files/ProgramFolder.h"
 #include "host/ControlRegistry.h"
 #include "mapui/MapFormElements.h"
+#include "ui/WindowDragArea.h"
 
 namespace quorvane {
 
@@ -36,11 +37,19 @@ class frmMap final : public QDialog {
 
  public:
   frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders);
+  // Selects the listed map of that name (any letter case), as a click on it does.
+  void Choose(const QString& name);
+  // A Russian message in the description box, as a refused start shows it.
+  void ShowProblem(const QString& problem);
   // The whole map file butGame unpacked; empty until then.
   const QByteArray& MapFile() const { return mapFile_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A drag on the window's own picture, outside its controls, moves it.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void ShowSelected();
@@ -51,11 +60,14 @@ class frmMap final : public QDialog {
   QListWidget* lstLoad_ = nullptr;
   QLineEdit* txtLMName_ = nullptr;
   QPlainTextEdit* txtLMOpis_ = nullptr;
+  WindowMover mover_;
 };
 
-// Shows frmMap modally over the main menu. Returns the map file the player started, unpacked and
-// checked whole, once the window is gone; nothing when the player left.
+// Shows frmMap modally over the main menu, with the map of that name chosen or a problem shown
+// when given. Returns the map file the player started, unpacked and checked whole, once the
+// window is gone; nothing when the player left.
 std::optional<QByteArray> ShowMapWindow(QWidget* menu, ControlRegistry& registry,
-                                        const ProgramFolders& folders);
+                                        const ProgramFolders& folders, const QString& chosen = {},
+                                        const QString& problem = {});
 
 }  // namespace quorvane

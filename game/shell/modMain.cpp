@@ -1,5 +1,7 @@
 // Start-up of the game program.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QTimer>
 #include <random>
 
@@ -7,21 +9,37 @@
 #include "ProgramLifetime.h"
 #include "StoredPreferences.h"
 #include "files/ProgramFolder.h"
+#include "files/SettingsLocation.h"
 #include "host/ControlRegistry.h"
 #include "progress/ProgressScreen.h"
+#include "ui/ProgramArguments.h"
+#include "ui/RunningCopy.h"
 #include "ui/SingleInstance.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
 
 int main(int argc, char** argv) {
   using namespace quorvane;
-  // A second copy ends at once and silently, before it touches the display.
+  const ProgramArguments arguments = ReadProgramArguments(
+      argc, argv, "quorvane",
+      QCoreApplication::translate("GameStart", "Quorvane — пошаговая космическая стратегия."),
+      QCoreApplication::translate("GameStart",
+                                  "пакет карты: добавить его к картам игрока и выбрать в окне карт"));
+  if (arguments.finished) return arguments.exitCode;
+  // A second copy of the same folder hands over to the running one and ends, before it touches
+  // the display.
   const SingleInstance instance = LockSingleInstance(QStringLiteral("quorvane"));
+  if (instance.otherCopyRuns) {
+    const QCoreApplication caller(argc, argv);
+    return HandOverToRunningCopy(instance, "quorvane", arguments.mapFile);
+  }
   if (!MayStart(instance, "quorvane")) return 0;
 
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.Quorvane"));
   EndWhenNoWindowIsLeft();
   const ProgramFolders folders = ProgramFolder();
+  QApplication::setWindowIcon(ProgramIcon(folders.shipped, QStringLiteral("quorvane")));
 
   SetProgressPicture(LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("picture")),
                      LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("caption")));
@@ -29,15 +47,26 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
 
   ControlRegistry registry(folders.libraries);
-  StoredPreferences preferences;
+  const QString portableSettings = PortableSettingsFile(QCoreApplication::applicationDirPath());
+  StoredPreferences preferences =
+      portableSettings.isEmpty() ? StoredPreferences() : StoredPreferences(portableSettings);
   std::random_device entropy;
   GameShell shell(folders, registry, preferences, (std::uint64_t{entropy()} << 32) | entropy());
   shell.ShowMenu();
   QCoreApplication::processEvents();
   CloseProgressScreen();
+  RunningCopyListener listener(instance.socket, [&shell](const QString& file) {
+    RaiseWorkingWindow();
+    if (!file.isEmpty()) shell.OpenMapPackage(file);
+  });
   // The menu shows only pictures, so the shipped window fonts are registered once it is up (before
-  // the player can open a window with text): that keeps them off the way to the first picture.
-  QTimer::singleShot(0, [&folders] { LoadWindowFonts(folders.shipped); });
+  // the player can open a window with text): that keeps them off the way to the first picture. A
+  // second start is answered from then on too.
+  QTimer::singleShot(0, [&folders, &listener, &shell, file = arguments.mapFile] {
+    LoadWindowFonts(folders.shipped);
+    listener.Listen();
+    if (!file.isEmpty()) shell.OpenMapPackage(file);
+  });
 
   return QApplication::exec();
 }

@@ -30,8 +30,19 @@ void MenuFrame::paintEvent(QPaintEvent*) {
   for (const QLine& line : lines_) painter.drawLine(line);
 }
 
+void MenuFrame::mousePressEvent(QMouseEvent* event) {
+  mover_.Press(*this, *event);
+  event->accept();
+}
+
 void MenuFrame::mouseMoveEvent(QMouseEvent* event) {
   if (pointerMoved_) pointerMoved_();
+  mover_.Move(*this, *event);
+  event->accept();
+}
+
+void MenuFrame::mouseReleaseEvent(QMouseEvent* event) {
+  mover_.Release();
   event->accept();
 }
 

@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -7,12 +8,28 @@
 
 namespace quorvane {
 
-SingleInstance LockSingleInstance(const QString& programName) {
+InstancePaths InstancePathsOf(const QString& programName, const QString& programFolder) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
-  QDir().mkpath(folder);
-  const QString path = QDir(folder).filePath(programName + QStringLiteral(".lock"));
+  // A short digest keeps the socket's path within the system's limit wherever the copy lies.
+  const QByteArray digest =
+      QCryptographicHash::hash(QDir::cleanPath(programFolder).toUtf8(), QCryptographicHash::Sha1)
+          .toHex()
+          .left(12);
+  const QString base = QDir(folder).filePath(programName + QLatin1Char('-') + QString::fromLatin1(digest));
+  return {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")};
+}
+
+QString RunningExecutableFolder() {
+  return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+}
+
+SingleInstance LockSingleInstance(const QString& programName, const QString& programFolder) {
+  const InstancePaths paths = InstancePathsOf(programName, programFolder);
+  const QString& path = paths.lock;
+  QDir().mkpath(QFileInfo(path).absolutePath());
   SingleInstance instance;
+  instance.socket = paths.socket;
   instance.lock = std::make_unique<QLockFile>(path);
   // QLockFile takes over a lock whose process is gone; a live one is never stale.
   instance.lock->setStaleLockTime(0);

@@ -5,6 +5,32 @@
 
 namespace quorvane {
 
+void WindowMover::Press(const QWidget& from, const QMouseEvent& event) {
+  pressed_ = event.button() == Qt::LeftButton;
+  manual_ = false;
+  grab_ = event.globalPosition().toPoint() - from.window()->frameGeometry().topLeft();
+}
+
+bool WindowMover::Move(QWidget& from, const QMouseEvent& event) {
+  if (!pressed_ || !(event.buttons() & Qt::LeftButton)) return false;
+  QWidget* window = from.window();
+  if (!manual_) {
+    QWindow* handle = window->windowHandle();
+    if (handle != nullptr && handle->startSystemMove()) {
+      pressed_ = false;
+      return true;
+    }
+    manual_ = true;
+  }
+  window->move(event.globalPosition().toPoint() - grab_);
+  return false;
+}
+
+void WindowMover::Release() {
+  pressed_ = false;
+  manual_ = false;
+}
+
 WindowDragArea::WindowDragArea(QWidget* parent, const QRect& place) : QWidget(parent) {
   setGeometry(place);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -12,31 +38,17 @@ WindowDragArea::WindowDragArea(QWidget* parent, const QRect& place) : QWidget(pa
 }
 
 void WindowDragArea::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  manual_ = false;
-  grab_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+  mover_.Press(*this, *event);
   event->accept();
 }
 
 void WindowDragArea::mouseMoveEvent(QMouseEvent* event) {
-  if (!pressed_ || !(event->buttons() & Qt::LeftButton)) return;
-  if (!manual_) {
-    QWindow* handle = window()->windowHandle();
-    if (handle != nullptr && handle->startSystemMove()) {
-      // The window system owns the drag now and swallows the release.
-      pressed_ = false;
-      emit Released();
-      return;
-    }
-    manual_ = true;
-  }
-  window()->move(event->globalPosition().toPoint() - grab_);
+  if (mover_.Move(*this, *event)) emit Released();
   event->accept();
 }
 
 void WindowDragArea::mouseReleaseEvent(QMouseEvent* event) {
-  pressed_ = false;
-  manual_ = false;
+  mover_.Release();
   emit Released();
   event->accept();
 }

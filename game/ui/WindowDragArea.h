@@ -3,11 +3,27 @@
 #include <QPoint>
 #include <QWidget>
 
+class QMouseEvent;
+
 namespace quorvane {
 
-// A transparent area that drags its top-level window: a left-button press and move hands the drag
-// to the window system (startSystemMove), or moves the window with the pointer where the window
-// system refuses. Other presses and releases pass through as Released.
+// Drags a top-level window with the left button: the drag is handed to the window system
+// (startSystemMove), or the window moves with the pointer where the window system refuses.
+class WindowMover {
+ public:
+  void Press(const QWidget& from, const QMouseEvent& event);
+  // True when the window system took the drag over; it swallows the release then.
+  bool Move(QWidget& from, const QMouseEvent& event);
+  void Release();
+
+ private:
+  bool pressed_ = false;
+  bool manual_ = false;
+  QPoint grab_;
+};
+
+// A transparent area that drags its top-level window. Other presses and releases pass through as
+// Released.
 class WindowDragArea final : public QWidget {
   Q_OBJECT
 
@@ -24,9 +40,7 @@ class WindowDragArea final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool pressed_ = false;
-  bool manual_ = false;
-  QPoint grab_;
+  WindowMover mover_;
 };
 
 }  // namespace quorvane

@@ -12,4 +12,13 @@ QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, c
   return QPixmap::fromImage(ReadPictureFile(programFolder + WindowPictureFile(window, element)));
 }
 
+QIcon ProgramIcon(const QString& programFolder, const QString& program) {
+  QIcon icon;
+  for (const QString& element : {program + QStringLiteral("-48"), program}) {
+    const QPixmap picture = LoadWindowPicture(programFolder, QStringLiteral("icons"), element);
+    if (!picture.isNull()) icon.addPixmap(picture);
+  }
+  return icon;
+}
+
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -11,5 +12,9 @@ namespace quorvane {
 QString WindowPictureFile(const QString& window, const QString& element);
 // The picture, or a null pixmap when the file is missing or unreadable.
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element);
+
+// The program's window icon ("quorvane" or "qvedit") from the desktop icons it ships: a small one
+// for task bars and the large one for docks.
+QIcon ProgramIcon(const QString& programFolder, const QString& program);
 
 }  // namespace quorvane

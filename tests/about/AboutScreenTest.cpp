@@ -64,7 +64,9 @@ TEST(AboutScreen, StandsAtItsPlacesEvenWithoutPictures) {
   about.setAttribute(Qt::WA_DeleteOnClose, false);
   EXPECT_EQ(about.size(), QSize(584, 382));
   EXPECT_TRUE(about.windowFlags().testFlag(Qt::FramelessWindowHint));
-  EXPECT_TRUE(about.windowFlags().testFlag(Qt::Tool));  // not in the task bar
+  // The menu is closed meanwhile: the screen keeps the game in the task bar.
+  EXPECT_EQ(about.windowType(), Qt::Window);
+  EXPECT_EQ(about.windowTitle(), "О программе Quorvane");
   EXPECT_EQ(about.Viewport()->geometry(), QRect(40, 112, 281, 209));
   EXPECT_EQ(about.ExitItem()->geometry(), QRect(72, 344, 200, 30));
   // A text that needs no scrolling keeps the designed height.

@@ -52,7 +52,7 @@ pause
 
 e2e_log "save as the map \"aaa\""
 e2e_click "$window" "${editor_save[@]}"
-e2e_wait_window "Quorvane Editor" 394 341
+e2e_wait_window "Сохранение карты" 394 341
 dialog=$E2E_WINDOW
 e2e_click "$dialog" "${dialog_name[@]}"
 xdotool type --delay 80 aaa

@@ -16,7 +16,8 @@
 #   e2e_wait_no_window WID [TIMEOUT]   waits until that window is no longer visible.
 #   e2e_wait_no_progress_screen  waits (20 s) until no progress screen of the game is visible.
 #   e2e_new_game LEVEL OPPONENTS PLANETS
-#                                stores those preferences, starts the game and makes a new game
+#                                stores those preferences (in the copy's Quorvane.ini), starts the
+#                                game and makes a new game
 #                                through the menu and the settings window; the game window's id
 #                                is in $E2E_WINDOW, its progress screens closed.
 #   e2e_play_map PROGRAM STEPS   starts the game PROGRAM (as e2e_start takes it), opens the map
@@ -142,8 +143,8 @@ e2e_wait_no_progress_screen() {
 }
 
 e2e_new_game() {
-  mkdir -p "$XDG_CONFIG_HOME/Tessoral"
-  printf '[Client]\nGameLev=%s\nGameOpn=%s\nGamePlan=%s\n' "$1" "$2" "$3" >"$XDG_CONFIG_HOME/Tessoral/Quorvane.conf"
+  # The copy under test is portable: it keeps its settings in its own folder.
+  printf '[Client]\nGameLev=%s\nGameOpn=%s\nGamePlan=%s\n' "$1" "$2" "$3" >"$E2E_PROGRAM/Quorvane.ini"
   local menu settings
   e2e_start quorvane
   e2e_wait_window Quorvane 599 360
@@ -166,7 +167,7 @@ e2e_play_map() {
   game=$E2E_PID
   e2e_wait_window Quorvane 599 360
   e2e_click "$E2E_WINDOW" 156 159  # the menu's map item
-  e2e_wait_window Quorvane 350 350
+  e2e_wait_window "Выбор карты" 350 350
   map_window=$E2E_WINDOW
   e2e_click "$map_window" 60 16  # the first map of the list
   sleep 0.6

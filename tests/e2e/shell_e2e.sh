@@ -65,7 +65,9 @@ e2e_click "$settings" "${settings_start[@]}"
 e2e_wait_window Quorvane 1024 740 30
 board=$E2E_WINDOW
 e2e_wait_no_window "$settings"
-prefs="$XDG_CONFIG_HOME/Tessoral/Quorvane.conf"
+# A portable copy keeps its settings in its folder, never in the user's.
+prefs="$E2E_PROGRAM/Quorvane.ini"
+[ ! -e "$XDG_CONFIG_HOME/Tessoral/Quorvane.conf" ] || e2e_fail "the portable copy wrote the user's settings"
 grep -qx 'GameOpn=2' "$prefs" || e2e_fail "stored preferences: $(cat "$prefs" 2>/dev/null)"
 grep -qx 'GameLev=1' "$prefs" || e2e_fail "stored preferences: $(cat "$prefs")"
 

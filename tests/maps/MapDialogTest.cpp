@@ -9,11 +9,11 @@
 
 #include "MapWindowSupport.h"
 #include "editor/frmFile.h"
-#include "editor/frmQuest.h"
 #include "maps/MapDescription.h"
 #include "maps/MapSave.h"
 #include "mapui/MapFormElements.h"
 #include "mapui/MapStatusStrip.h"
+#include "editor/frmQuest.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFolder.h"
 #include "support/RecordingViews.h"

@@ -95,9 +95,10 @@ TEST(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
 TEST(SingleInstanceTest, ALockFileThatCannotBeMadeStartsTheProgramAndSaysWhy) {
   QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  ASSERT_TRUE(QDir(runtime.path()).mkdir("kit-test.lock"));
+  const QString lock = InstancePathsOf("kit-test", runtime.path()).lock;
+  ASSERT_TRUE(QDir().mkdir(lock));
 
-  const SingleInstance instance = LockSingleInstance("kit-test");
+  const SingleInstance instance = LockSingleInstance("kit-test", runtime.path());
 
   EXPECT_EQ(instance.lock, nullptr);
   EXPECT_FALSE(instance.otherCopyRuns);
@@ -105,7 +106,7 @@ TEST(SingleInstanceTest, ALockFileThatCannotBeMadeStartsTheProgramAndSaysWhy) {
   EXPECT_TRUE(MayStart(instance, "kit-test"));
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.rfind("kit-test: cannot create the lock file ", 0), 0u) << said;
-  EXPECT_NE(said.find("kit-test.lock"), std::string::npos) << said;
+  EXPECT_NE(said.find(lock.toStdString()), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_EQ(said.back(), '\n');
 }

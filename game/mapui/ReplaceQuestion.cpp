@@ -1,0 +1,18 @@
+#include "ReplaceQuestion.h"
+
+namespace quorvane {
+
+namespace {
+constexpr QuestionAnswer kReplaceAnswers[] = {{kQuestButtons[0], kReplace}, {kQuestButtons[1], kKeep}};
+}  // namespace
+
+Question ReplaceMapQuestion(const QString& title) {
+  return {"frmQuest",
+          title,
+          QStringLiteral("quest"),
+          QStringLiteral("Карта с таким именем уже существует. Заменить ее?"),
+          kReplaceAnswers,
+          kKeep};
+}
+
+}  // namespace quorvane

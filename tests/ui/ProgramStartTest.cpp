@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "files/ProgramFolder.h"
+#include "files/SettingsLocation.h"
+#include "ui/ProgramArguments.h"
+#include "ui/RunningCopy.h"
+#include "ui/SingleInstance.h"
+#include "ui/WindowPictures.h"
+
+namespace quorvane {
+namespace {
+
+// A private runtime folder for the locks and sockets of one test.
+struct RuntimeFolder {
+  RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8()); }
+  QTemporaryDir dir;
+};
+
+TEST(SingleInstanceTest, CopiesInOtherFoldersRunSideBySide) {
+  const RuntimeFolder runtime;
+  const QTemporaryDir here;
+  const QTemporaryDir elsewhere;
+  SingleInstance first = LockSingleInstance("kit-test", here.path());
+  ASSERT_NE(first.lock, nullptr);
+  EXPECT_TRUE(LockSingleInstance("kit-test", here.path() + "/").otherCopyRuns);  // the same copy
+  const SingleInstance other = LockSingleInstance("kit-test", elsewhere.path());
+  EXPECT_NE(other.lock, nullptr);
+  EXPECT_NE(other.socket, first.socket);
+  // Lock and socket lie side by side in the runtime folder.
+  EXPECT_EQ(QFileInfo(first.socket).absolutePath(), QFileInfo(runtime.dir.path()).absoluteFilePath());
+  EXPECT_EQ(first.socket.chopped(7), InstancePathsOf("kit-test", here.path()).lock.chopped(5));
+}
+
+TEST(RunningCopyTest, ASecondStartHandsItsFileToTheRunningCopy) {
+  const RuntimeFolder runtime;
+  const QTemporaryDir folder;
+  const SingleInstance running = LockSingleInstance("kit-test", folder.path());
+  std::vector<QString> received;
+  RunningCopyListener listener(running.socket,
+                               [&received](const QString& file) { received.push_back(file); });
+  // A socket left by a copy that died does not keep the next one from listening.
+  QFile leftOver(running.socket);
+  ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
+  leftOver.close();
+  ASSERT_TRUE(listener.Listen());
+
+  EXPECT_TRUE(CallRunningCopy(running.socket, QString()));
+  QTRY_COMPARE(received.size(), 1u);
+  EXPECT_EQ(received[0], QString());
+  EXPECT_TRUE(CallRunningCopy(running.socket, "/карты/дуэль 2.qvm"));
+  QTRY_COMPARE(received.size(), 2u);
+  EXPECT_EQ(received[1], "/карты/дуэль 2.qvm");
+}
+
+TEST(RunningCopyTest, NobodyListeningIsToldInOneLine) {
+  const RuntimeFolder runtime;
+  const SingleInstance instance = LockSingleInstance("kit-test", runtime.dir.path() + "/nowhere");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(HandOverToRunningCopy(instance, "kit-test", QString()), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "kit-test: уже запущена, но не отвечает\n");
+}
+
+TEST(RunningCopyTest, TheWorkingWindowComesBackFromTheTaskBar) {
+  QWidget working;
+  working.setWindowTitle("working");
+  QWidget belonging(&working, Qt::Window);
+  working.show();
+  belonging.show();
+  working.showMinimized();
+  ASSERT_TRUE(working.isMinimized());
+
+  RaiseWorkingWindow();
+
+  EXPECT_FALSE(working.isMinimized());
+  EXPECT_TRUE(working.isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), &working);
+}
+
+TEST(ProgramArgumentsTest, HelpVersionAndAFileToOpen) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool finished;
+    int exitCode;
+    std::string out;  // the beginning of standard output
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--help"}, true, 0, "Использование: test [ПАРАМЕТРЫ] [FILE.qvm]\n\nописание\n", ""},
+      {{"-h"}, true, 0, "Использование: test", ""},
+      {{"--version"}, true, 0, std::string("test ") + QUORVANE_VERSION + "\n", ""},
+      {{"--bogus"}, true, 2, "", "test: Unknown option 'bogus'.\n"},
+      {{"a.qvm", "b.qvm"}, true, 2, "", "test: можно открыть только один файл карты\n"},
+      {{}, false, 0, "", ""},
+      {{"duel.qvm"}, false, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words{"test"};
+    words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const ProgramArguments read = ReadProgramArguments(static_cast<int>(argv.size()), argv.data(), "test",
+                                                       "описание", "что делает файл");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string name = c.arguments.empty() ? "(none)" : c.arguments.front();
+    EXPECT_EQ(read.finished, c.finished) << name;
+    EXPECT_EQ(read.exitCode, c.exitCode) << name;
+    EXPECT_EQ(out.substr(0, c.out.size()), c.out) << name;
+    EXPECT_EQ(err, c.err) << name;
+  }
+}
+
+TEST(ProgramArgumentsTest, TheFileToOpenIsMadeAbsolute) {
+  std::string program = "test";
+  std::string file = "maps/duel.qvm";
+  char* argv[] = {program.data(), file.data()};
+  const ProgramArguments read = ReadProgramArguments(2, argv, "test", "", "");
+  EXPECT_EQ(read.mapFile, QDir::current().absoluteFilePath("maps/duel.qvm"));
+}
+
+TEST(PortableSettingsTest, APortableCopyKeepsItsSettingsInItsFolder) {
+  const QTemporaryDir installed;
+  EXPECT_EQ(PortableSettingsFile(installed.path()), QString());
+  const QTemporaryDir portable;
+  QFile marker(portable.path() + "/" + kPortableMarker);
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  EXPECT_EQ(PortableSettingsFile(portable.path()), portable.path() + "/Quorvane.ini");
+  EXPECT_EQ(PortableSettingsFile(portable.path() + "/"), portable.path() + "/Quorvane.ini");
+}
+
+TEST(ProgramIconTest, BothProgramsHaveTheirShippedIcons) {
+  for (const char* program : {"quorvane", "qvedit"}) {
+    const QIcon icon = ProgramIcon(QUORVANE_PROGRAM_DIR, program);
+    ASSERT_FALSE(icon.isNull()) << program;
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(48, 48))) << program;
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256))) << program;
+  }
+  EXPECT_TRUE(ProgramIcon(QTemporaryDir().path() + "/", "quorvane").isNull());
+}
+
+}  // namespace
+}  // namespace quorvane
