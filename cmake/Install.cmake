@@ -52,6 +52,9 @@ foreach(program_and_id quorvane:org.tessoral.Quorvane qvedit:org.tessoral.QVEdit
             RENAME ${id}.png)
   endforeach()
 endforeach()
+# The map packages' type, so that a file manager opens a .qvm with the game.
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.tessoral.Quorvane.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME org.tessoral.Quorvane.xml)
 configure_file(${PROJECT_SOURCE_DIR}/desktop/org.tessoral.Quorvane.metainfo.xml
                ${PROJECT_BINARY_DIR}/install/org.tessoral.Quorvane.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/install/org.tessoral.Quorvane.metainfo.xml
