@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <optional>
 
 #include "MapWindowSupport.h"
@@ -190,6 +191,38 @@ TEST(ShowMapWindow, HandsBackTheChosenMapUnpackedForTheGame) {
   }
   EXPECT_EQ(unpacked.StartShips, map->StartShips);
   EXPECT_THAT(folder.Files("maps"), ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo"));
+}
+
+TEST(frmMap, IsTitledInRussianAndBelongsToTheMenuOverWhichItOpens) {
+  SaveFolder folder;
+  QWidget menu;
+  menu.show();
+  frmMap window(&menu, ProgramRegistry(), folder.Path());
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "Выбор карты");
+  ASSERT_NE(window.windowHandle(), nullptr);
+  EXPECT_EQ(window.windowHandle()->transientParent(), menu.windowHandle());
+}
+
+TEST(ShowMapWindow, OpensWithTheMapChosenOrTheProblemShown) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  QString name;
+  QString description;
+  const auto look = [&](QWidget& window) {
+    name = window.findChild<QLineEdit*>("txtLMName")->text();
+    description = window.findChild<QPlainTextEdit*>("txtLMOpis")->toPlainText();
+    ClickButton(window, "butExit");
+  };
+  testing::WhenModalOpens("frmMap", look);
+  ShowMapWindow(nullptr, ProgramRegistry(), folder.Path(), "DUEL");
+  EXPECT_EQ(name, "duel");
+  EXPECT_EQ(description, "Дуэль\nдвух миров");
+
+  testing::WhenModalOpens("frmMap", look);
+  ShowMapWindow(nullptr, ProgramRegistry(), folder.Path(), {}, "Пакет карты «x.qvm» поврежден.");
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(description, "Пакет карты «x.qvm» поврежден.");
 }
 
 TEST(ShowMapWindow, LeavingTheWindowHandsBackNothing) {
