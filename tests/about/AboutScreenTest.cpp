@@ -58,6 +58,24 @@ void DeletePending() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(AboutScreen, DraggingTheFrameMovesTheScreen) {
+  AboutFolder folder;
+  frmAbout about(folder.Path(), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  about.show();
+  QWidget* frame = about.findChild<QWidget*>("fraGamesGL");
+  const QPoint before = about.pos();
+  const QPoint at(20, 20);
+  ASSERT_EQ(about.childAt(at), frame);
+  QTest::mousePress(frame, Qt::LeftButton, {}, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(15, 35)),
+                   about.mapToGlobal(QPointF(at + QPoint(15, 35))), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(frame, &move);
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, at + QPoint(15, 35));
+  EXPECT_EQ(about.pos(), before + QPoint(15, 35));
+  EXPECT_TRUE(about.isVisible());
+}
+
 TEST(AboutScreen, StandsAtItsPlacesEvenWithoutPictures) {
   AboutFolder folder;
   frmAbout about(folder.Path(), [] {});

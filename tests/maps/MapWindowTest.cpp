@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QWindow>
 #include <optional>
 
@@ -202,6 +203,22 @@ TEST(frmMap, IsTitledInRussianAndBelongsToTheMenuOverWhichItOpens) {
   EXPECT_EQ(window.windowTitle(), "Выбор карты");
   ASSERT_NE(window.windowHandle(), nullptr);
   EXPECT_EQ(window.windowHandle()->transientParent(), menu.windowHandle());
+}
+
+TEST(frmMap, DraggingItsPictureOutsideTheControlsMovesIt) {
+  SaveFolder folder;
+  MapWindow map(folder);
+  frmMap& window = map.window;
+  const QPoint before = window.pos();
+  const QPoint at(175, 2);                 // above the list
+  ASSERT_EQ(window.childAt(at), nullptr);  // only the skin, which lets the pointer through
+  QTest::mousePress(&window, Qt::LeftButton, {}, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(-40, 25)),
+                   window.mapToGlobal(QPointF(at + QPoint(-40, 25))), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&window, &move);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(-40, 25));
+  EXPECT_EQ(window.pos(), before + QPoint(-40, 25));
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST(ShowMapWindow, OpensWithTheMapChosenOrTheProblemShown) {

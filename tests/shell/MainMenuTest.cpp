@@ -66,6 +66,23 @@ TEST_F(MainMenuTest, IsABorderlessWindowCentredOnTheScreenUnderOneFrame) {
   EXPECT_EQ(menu_->findChild<QWidget*>("fraGamesGL")->geometry(), menu_->rect());
 }
 
+// The offscreen platform has no system move: the window follows the pointer.
+TEST_F(MainMenuTest, DraggingTheFrameMovesTheMenuAndAClickOnItDoesNot) {
+  QWidget* frame = menu_->findChild<QWidget*>("fraGamesGL");
+  const QPoint before = menu_->pos();
+  const QPoint at(20, 20);  // left of the title, clear of every item
+  ASSERT_EQ(menu_->childAt(at), frame);
+  QTest::mouseClick(frame, Qt::LeftButton, {}, at);
+  EXPECT_EQ(menu_->pos(), before);
+  QTest::mousePress(frame, Qt::LeftButton, {}, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(30, 20)),
+                   menu_->mapToGlobal(QPointF(at + QPoint(30, 20))), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(frame, &move);
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, at + QPoint(30, 20));
+  EXPECT_EQ(menu_->pos(), before + QPoint(30, 20));
+  EXPECT_TRUE(ran_.empty());
+}
+
 TEST_F(MainMenuTest, TheFrameAndItsLinesHaveTheirColours) {
   const QImage picture = menu_->grab().toImage();
   for (const QLine& line : kMenuLines) {
