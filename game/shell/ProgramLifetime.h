@@ -3,7 +3,7 @@
 namespace quorvane {
 
 // The program ends when none of its windows is left open, and not merely when Qt's last primary
-// window closes: the about screen is a tool window and the game window is hidden rather than
+// window closes: the progress screen is a tool window and the game window is hidden rather than
 // closed. Call once, after the application is made.
 void EndWhenNoWindowIsLeft();
 
