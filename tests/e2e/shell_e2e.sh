@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game's shell end to end: start-up after a crashed copy, the main menu, a second copy, the
+# The game's shell end to end: start-up after a crashed copy, the main menu, a second start, the
 # settings window with two opponents, the game window, saving there and loading from the menu, and
 # leaving the program.
 #   bash tests/e2e/shell_e2e.sh PROGRAM_FOLDER
@@ -26,10 +26,12 @@ game=$E2E_PID
 e2e_wait_window Quorvane 599 360
 menu=$E2E_WINDOW
 
-e2e_log "a second copy ends at once, silently, and opens nothing"
+e2e_log "a second copy ends at once with one line and opens nothing"
 e2e_start quorvane
-e2e_wait_exit "$E2E_PID" 5
+second=$E2E_PID
+e2e_wait_exit "$second" 5
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the second copy ended with $E2E_EXIT_CODE"
+[ "$(wc -l <"$E2E_DIR/quorvane.$second.log")" = 1 ] || e2e_fail "the second copy said: $(cat "$E2E_DIR/quorvane.$second.log")"
 [ "$(xdotool search --onlyvisible --name '^Quorvane$' | wc -l)" = 1 ] || e2e_fail "the second copy opened a window"
 
 e2e_log "without a saved game the load item does nothing"
@@ -40,7 +42,7 @@ e2e_wait_window Quorvane 599 360 1
 
 e2e_log "the about screen and back"
 e2e_click "$menu" "${menu_about[@]}"
-e2e_wait_window Quorvane 584 382
+e2e_wait_window "О программе Quorvane" 584 382
 about=$E2E_WINDOW
 e2e_wait_no_window "$menu"
 e2e_click "$about" "${about_exit[@]}"
