@@ -29,6 +29,20 @@ ProgramArguments ReadProgramArguments(int argc, char** argv, const char* program
   parser.addOption(help);
   parser.addOption(version);
   parser.addPositionalArgument(QStringLiteral("FILE.qvm"), whatOpens, QStringLiteral("[FILE.qvm]"));
+  // Qt's own options (-platform, -session from a session manager, ...) pass on to the application.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style", "stylesheet",
+        "session", "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "nograb", "dograb", "sync", "widgetcount"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
 
   ProgramArguments read;
   const auto finish = [&read](int exitCode) {

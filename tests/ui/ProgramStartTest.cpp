@@ -102,6 +102,9 @@ TEST(ProgramArgumentsTest, HelpVersionAndAFileToOpen) {
       {{"a.qvm", "b.qvm"}, true, 2, "", "test: можно открыть только один файл карты\n"},
       {{}, false, 0, "", ""},
       {{"duel.qvm"}, false, 0, "", ""},
+      // Qt's own options are the application's.
+      {{"-platform", "offscreen", "duel.qvm"}, false, 0, "", ""},
+      {{"-session", "1234", "-reverse"}, false, 0, "", ""},
   };
   for (const Case& c : cases) {
     std::vector<std::string> words{"test"};
@@ -119,6 +122,7 @@ TEST(ProgramArgumentsTest, HelpVersionAndAFileToOpen) {
     EXPECT_EQ(read.exitCode, c.exitCode) << name;
     EXPECT_EQ(out.substr(0, c.out.size()), c.out) << name;
     EXPECT_EQ(err, c.err) << name;
+    EXPECT_EQ(read.mapFile.isEmpty(), c.arguments.empty() || c.arguments.back() != "duel.qvm") << name;
   }
 }
 
