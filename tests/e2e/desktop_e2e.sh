@@ -24,7 +24,7 @@ forward_of() {
   stacking | awk -v a="$1" -v b="$2" '$1 == a {seen_a = NR} $1 == b {seen_b = NR} END {exit !(seen_a && seen_a < seen_b)}'
 }
 
-e2e_log "a second start brings the menu forward, over the editor that has the focus"
+e2e_log "a second start brings the menu forward, over the editor"
 e2e_start quorvane
 game=$E2E_PID
 e2e_wait_window Quorvane 599 360
@@ -99,4 +99,38 @@ until grep -q "^qvedit: Пакет карты «broken.qvm» поврежден.
   sleep "$E2E_POLL"
 done
 e2e_stop "$editor_pid"
+
+if command -v weston >/dev/null 2>&1 && compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null; then
+  e2e_log "Wayland: a second start under a headless weston brings the game forward without a warning"
+  weston --backend=headless-backend.so --socket=quorvane-e2e --idle-time=0 >"$E2E_DIR/weston.log" 2>&1 &
+  E2E_PIDS+=("$!")
+  weston_pid=$!
+  deadline=$((SECONDS + 20))
+  until [ -S "$XDG_RUNTIME_DIR/quorvane-e2e" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "weston did not start"
+    sleep "$E2E_POLL"
+  done
+  export WAYLAND_DISPLAY=quorvane-e2e QT_QPA_PLATFORM=wayland
+  rm -f "$XDG_RUNTIME_DIR"/quorvane-*.socket
+  e2e_start quorvane
+  game=$E2E_PID
+  # The running copy opens its socket once its menu is up.
+  deadline=$((SECONDS + 20))
+  until compgen -G "$XDG_RUNTIME_DIR/quorvane-*.socket" >/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the game did not come up under weston"
+    sleep "$E2E_POLL"
+  done
+  "$E2E_PROGRAM/quorvane" 2>"$E2E_DIR/second.err" || e2e_fail "the second start failed"
+  [ "$(cat "$E2E_DIR/second.err")" = "quorvane: уже запущена; её окно выведено вперёд" ] ||
+    e2e_fail "the second start said: $(cat "$E2E_DIR/second.err")"
+  sleep 1
+  kill -0 "$game" 2>/dev/null || e2e_fail "the game ended under weston"
+  [ ! -s "$E2E_DIR/quorvane.$game.log" ] || e2e_fail "the game said: $(cat "$E2E_DIR/quorvane.$game.log")"
+  e2e_stop "$game"
+  e2e_stop "$weston_pid"
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+else
+  e2e_log "Wayland part skipped: weston or qt6-wayland is not installed (tools/install-deps)"
+fi
 e2e_log "done"
