@@ -2,7 +2,8 @@
 # The programs as desktop citizens: --help and --version without a display; a second start brings
 # the running copy's window forward and ends with one line on standard error; a map package named
 # on the command line is checked, added to the player's maps and chosen in the map window, asking
-# before it replaces one; the editor opens a package named on its command line.
+# before it replaces one; the editor opens a package named on its command line; and, where weston
+# and qt6-wayland are installed, the second start under a headless weston.
 #   bash tests/e2e/desktop_e2e.sh PROGRAM_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
