@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include "MapWindowSupport.h"
 #include "editor/frmFile.h"
@@ -404,6 +405,22 @@ TEST(frmFile, LoadWithNothingChosenClosesReadingNothing) {
   EXPECT_EQ(dialog.window.result(), QDialog::Rejected);
   EXPECT_EQ(editor.view.loadForms, 0);
   EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 40);
+}
+
+TEST(frmFile, IsTitledInRussianByItsModeAndBelongsToTheEditor) {
+  SaveFolder folder;
+  Editor editor(folder);
+  QWidget owner;
+  owner.show();
+  const std::pair<FileDialogMode, const char*> titles[] = {{FileDialogMode::Save, "Сохранение карты"},
+                                                           {FileDialogMode::Load, "Загрузка карты"}};
+  for (const auto& [mode, title] : titles) {
+    frmFile dialog(&owner, mode, kSummary, editor.context);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), title);
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), owner.windowHandle());
+  }
 }
 
 TEST(frmFile, EscapeCancelsAndEnterRunsThePanelsCommand) {
