@@ -39,7 +39,6 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.Quorvane"));
   EndWhenNoWindowIsLeft();
   const ProgramFolders folders = ProgramFolder();
-  QApplication::setWindowIcon(ProgramIcon(folders.shipped, QStringLiteral("quorvane")));
 
   SetProgressPicture(LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("picture")),
                      LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("caption")));
@@ -60,10 +59,11 @@ int main(int argc, char** argv) {
     if (!file.isEmpty()) shell.OpenMapPackage(file);
   });
   // The menu shows only pictures, so the shipped window fonts are registered once it is up (before
-  // the player can open a window with text): that keeps them off the way to the first picture. A
-  // second start is answered from then on too.
+  // the player can open a window with text): that keeps them off the way to the first picture, as
+  // the icon is, which Qt hands to the windows already open. A second start is answered from then on.
   QTimer::singleShot(0, [&folders, &listener, &shell, file = arguments.mapFile] {
     LoadWindowFonts(folders.shipped);
+    QApplication::setWindowIcon(ProgramIcon(folders.shipped, QStringLiteral("quorvane")));
     listener.Listen();
     if (!file.isEmpty()) shell.OpenMapPackage(file);
   });
