@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   };
   quorvane::RunningCopyListener listener(instance.socket, [&open](const QString& file) {
     quorvane::RaiseWorkingWindow();
-    if (!file.isEmpty()) open(file);
+    // Not under the open map dialog, which works on the map.
+    if (!file.isEmpty() && QApplication::activeModalWidget() == nullptr) open(file);
   });
   QTimer::singleShot(0, [&listener, &open, file = arguments.mapFile] {
     listener.Listen();
