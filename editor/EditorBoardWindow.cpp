@@ -159,7 +159,9 @@ void EditorBoardWindow::mLoadForm() {
 QString EditorBoardWindow::OpenMapPackage(const QString& packagePath) {
   const PackageFromOutside package = ReadPackageFromOutside(packagePath);
   if (!package.problem.isEmpty()) return package.problem;
+  if (!MayDropMap()) return {};
   ReadMapFile(map_, *this, package.mapFile);
+  saved_.Keep(map_);
   return {};
 }
 

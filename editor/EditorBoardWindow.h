@@ -38,7 +38,8 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   // Rebuilds the whole display from the map.
   void mLoadForm();
   // Reads the map of a package from outside the maps folders (the command line) for editing, once
-  // it is checked whole; the Russian reason when it is refused, the map then kept as it was.
+  // it is checked whole and unsaved changes are let go or saved (the save question); the Russian
+  // reason when it is refused, the map then kept as it was.
   QString OpenMapPackage(const QString& packagePath);
   const MapEditor& Editor() const { return editor_; }
   // Asks whether changes are saved before they would be lost (the question window by default;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,10 @@
 #include "board/BoardWidget.h"
 #include "editor/EditorBoardWindow.h"
 #include "editor/EditorLayout.h"
+#include "maps/MapPackage.h"
+#include "saves/RecordingMapView.h"
 #include "saves/SaveFile.h"
+#include "support/RecordingViews.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"
 
@@ -614,6 +618,43 @@ TEST_F(EditorWindowTest, NothingAsksWhereNothingWouldBeLost) {
   EXPECT_EQ(dialogs_[1].mode, FileDialogMode::Load);
   EXPECT_TRUE(window_->close());
   EXPECT_EQ(questions_, 0);
+}
+
+// A package named on the command line replaces the map as a load does: checked whole first, then
+// asked about when changes would be lost.
+TEST_F(EditorWindowTest, APackageFromOutsideIsCheckedThenAskedAbout) {
+  GameState sent;
+  sent.ActiveSides = 1;
+  sent.PlanetCount = 1;
+  const int sentCell = CellAt(20, 3);
+  testing::PutPlanet(sent, 20, 3, Side::Opponent1, 30, "Марр");
+  testing::RecordingMapView view;
+  const QTemporaryDir outside;
+  const QString package = outside.path() + "/sent.qvm";
+  QFile file(package);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(*PackMap(WriteMapFile(sent, view), "sent.qvm"));
+  file.close();
+  QFile broken(outside.path() + "/broken.qvm");
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a zip");
+  broken.close();
+
+  const int drawn = CellAt(4, 4);
+  Press(drawn);
+  EXPECT_EQ(window_->OpenMapPackage(outside.path() + "/broken.qvm"), "Пакет карты «broken.qvm» поврежден.");
+  EXPECT_EQ(questions_, 0);
+  answer_ = SaveAnswer::Cancel;
+  EXPECT_EQ(window_->OpenMapPackage(package), QString());
+  EXPECT_EQ(questions_, 1);
+  EXPECT_TRUE(map_->Planets[drawn].Present);
+  EXPECT_FALSE(map_->Planets[sentCell].Present);
+  answer_ = SaveAnswer::Discard;
+  EXPECT_EQ(window_->OpenMapPackage(package), QString());
+  EXPECT_EQ(questions_, 2);
+  EXPECT_FALSE(map_->Planets[drawn].Present);
+  EXPECT_EQ(map_->Planets[sentCell].Name, "Марр");
+  EXPECT_FALSE(window_->Unsaved());
 }
 
 TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
