@@ -21,6 +21,12 @@ Colour FromRgb(int r, int g, int b);
 QRgb ToRgb(Colour c);
 
 double Clamp01(double v);
+
+// Pictures are drawn at a whole scale of their size in pixels (1, or 2 for screens of twice the
+// density). A device pixel's position in the picture's own pixels: at scale 1 the pixel itself.
+inline double PixelAt(int devicePixel, int scale) {
+  return (devicePixel + 0.5) / scale - 0.5;
+}
 double SmoothStep(double edge0, double edge1, double v);
 
 // Value noise in three dimensions: smooth, repeatable for the same seed, about 0..1.

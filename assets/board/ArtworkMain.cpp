@@ -2,8 +2,9 @@
 #include <cstdio>
 
 #include "BoardArtwork.h"
+#include "ui/PictureRatio.h"
 
-// Build step: quorvane-artwork PROGRAM_FOLDER draws the board pictures into the program folder.
+// Build step: quorvane-artwork PROGRAM_FOLDER draws both sets of board pictures into the program folder.
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: quorvane-artwork PROGRAM_FOLDER\n");
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QString folder = QString::fromLocal8Bit(argv[1]);
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  if (!quorvane::art::WriteBoardPictures(quorvane::art::DrawBoardPictures(), folder)) {
+  if (!quorvane::art::WriteBoardPictures(quorvane::art::DrawBoardPictures(1), folder) ||
+      !quorvane::art::WriteBoardPictures(quorvane::art::DrawBoardPictures(quorvane::kSharpPictureRatio),
+                                         folder)) {
     std::fprintf(stderr, "quorvane-artwork: cannot write the pictures into %s\n", argv[1]);
     return 1;
   }

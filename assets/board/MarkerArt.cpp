@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -27,38 +28,44 @@ constexpr int kIndependentsOverlay = 0;
 
 // The label's letter line and number line are drawn down the sprite's left side; the ring keeps out
 // of that side (with a pixel to spare) so the label stays readable.
-bool InLabel(int x, int y) {
+// Pixels are device pixels of a picture drawn at `scale`; the label's side is whole sprite pixels.
+bool InLabel(int x, int y, int scale) {
+  x /= scale;
+  y /= scale;
   return (x <= 13 && y <= 10) || (x <= 12 && y >= 18) || x <= 7;
 }
 
-// Distance of a pixel's middle from the ring's centre line, in pixels.
-double RingOffset(int x, int y) {
-  const double dx = x + 0.5 - kCentre, dy = y + 0.5 - kCentre;
+// Distance of a pixel's middle from the ring's centre line, in sprite pixels.
+double RingOffset(int x, int y, int scale) {
+  const double dx = PixelAt(x, scale) + 0.5 - kCentre, dy = PixelAt(y, scale) + 0.5 - kCentre;
   return std::abs(std::sqrt(dx * dx + dy * dy) - kRingRadius);
 }
 
-bool OnRing(int x, int y) {
-  return RingOffset(x, y) <= kRingHalfWidth && !InLabel(x, y);
+bool OnRing(int x, int y, int scale) {
+  return RingOffset(x, y, scale) <= kRingHalfWidth && !InLabel(x, y, scale);
 }
 
 constexpr double kBadgeX = 22.5, kBadgeY = 5.0, kBadgeRadius = 5.0;
 
-bool OnBadge(int x, int y) {
-  const double dx = x + 0.5 - kBadgeX, dy = y + 0.5 - kBadgeY;
+bool OnBadge(int x, int y, int scale) {
+  const double dx = PixelAt(x, scale) + 0.5 - kBadgeX, dy = PixelAt(y, scale) + 0.5 - kBadgeY;
   return dx * dx + dy * dy <= kBadgeRadius * kBadgeRadius;
 }
 
 template <typename Shows>
-QImage MaskOf(Shows shows) {
-  QImage mask(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
-  for (int y = 0; y < kSpriteSize; ++y)
-    for (int x = 0; x < kSpriteSize; ++x)
-      mask.setPixel(x, y, shows(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+QImage MaskOf(Shows shows, int scale) {
+  const int side = kSpriteSize * scale;
+  QImage mask(side, side, QImage::Format_RGB32);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      mask.setPixel(x, y, shows(x, y, scale) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
   return mask;
 }
 
-QImage Black() {
-  QImage image(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
+// Painters on it draw in sprite pixels.
+QImage Black(int scale) {
+  QImage image(kSpriteSize * scale, kSpriteSize * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
   image.fill(qRgb(0, 0, 0));
   return image;
 }
@@ -69,19 +76,19 @@ Colour FromQRgb(QRgb rgb) {
 
 }  // namespace
 
-QImage DrawOwnerMask() {
-  return MaskOf(OnRing);
+QImage DrawOwnerMask(int scale) {
+  return MaskOf(OnRing, scale);
 }
 
-QImage DrawOwnerOverlay(int index) {
+QImage DrawOwnerOverlay(int index, int scale) {
   const Colour colour = FromQRgb(kOverlayColours[static_cast<std::size_t>(index)]);
-  QImage overlay = Black();
-  for (int y = 0; y < kSpriteSize; ++y)
-    for (int x = 0; x < kSpriteSize; ++x) {
-      if (!OnRing(x, y)) continue;
+  QImage overlay = Black(scale);
+  for (int y = 0; y < overlay.height(); ++y)
+    for (int x = 0; x < overlay.width(); ++x) {
+      if (!OnRing(x, y, scale)) continue;
       // Bright along the middle of the ring, darker at its edges, lit a little from the upper right.
-      const double across = 1 - RingOffset(x, y) / (kRingHalfWidth + 0.6);
-      const double angle = std::atan2(y + 0.5 - kCentre, x + 0.5 - kCentre);
+      const double across = 1 - RingOffset(x, y, scale) / (kRingHalfWidth + 0.6);
+      const double angle = std::atan2(PixelAt(y, scale) + 0.5 - kCentre, PixelAt(x, scale) + 0.5 - kCentre);
       double light = 0.55 + 0.45 * across + 0.12 * std::cos(angle + std::numbers::pi / 4);
       if (index == kIndependentsOverlay) {
         const int dash =
@@ -93,14 +100,14 @@ QImage DrawOwnerOverlay(int index) {
   return overlay;
 }
 
-QImage DrawEventMask() {
-  return MaskOf(OnBadge);
+QImage DrawEventMask(int scale) {
+  return MaskOf(OnBadge, scale);
 }
 
-QImage DrawEventIcon(int index) {
+QImage DrawEventIcon(int index, int scale) {
   static const std::array<QColor, 3> kBadgeColours = {QColor(40, 170, 70), QColor(200, 36, 36),
                                                       QColor(230, 176, 30)};
-  QImage icon = Black();
+  QImage icon = Black(scale);
   {
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -142,14 +149,17 @@ QImage DrawEventIcon(int index) {
     }
   }
   // Outside the badge the icon must leave the picture below untouched.
-  for (int y = 0; y < kSpriteSize; ++y)
-    for (int x = 0; x < kSpriteSize; ++x)
-      if (!OnBadge(x, y)) icon.setPixel(x, y, qRgb(0, 0, 0));
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      if (!OnBadge(x, y, scale)) icon.setPixel(x, y, qRgb(0, 0, 0));
   return icon;
 }
 
 QImage DrawRouteMark(int frame, const QImage& space) {
-  QImage mark = space.copy(0, 0, kSpriteSize, kSpriteSize).convertToFormat(QImage::Format_RGB32);
+  const int scale = std::max(1, space.width() / kSpriteSize);
+  QImage mark =
+      space.copy(0, 0, kSpriteSize * scale, kSpriteSize * scale).convertToFormat(QImage::Format_RGB32);
+  mark.setDevicePixelRatio(scale);
   const double phase = frame / static_cast<double>(kRouteFrames);
   const double pulse = 0.5 + 0.5 * std::cos(2 * std::numbers::pi * phase);
   const QPointF centre(kCentre, kCentre);

@@ -253,15 +253,18 @@ Colour FromQRgb(QRgb rgb) {
 
 QImage DrawPlanet(int index, const QImage& space) {
   const Look& look = kLooks[static_cast<std::size_t>(index)];
-  QImage sprite = space.copy(0, 0, kSpriteSize, kSpriteSize).convertToFormat(QImage::Format_RGB32);
+  const int scale = std::max(1, space.width() / kSpriteSize);
+  const int side = kSpriteSize * scale;
+  QImage sprite = space.copy(0, 0, side, side).convertToFormat(QImage::Format_RGB32);
   constexpr int kSamples = 4;  // per axis, to smooth the edge of the disc
-  for (int y = 0; y < kSpriteSize; ++y)
-    for (int x = 0; x < kSpriteSize; ++x) {
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
       const Colour behind = FromQRgb(sprite.pixel(x, y));
       Colour sum;
       for (int sy = 0; sy < kSamples; ++sy)
         for (int sx = 0; sx < kSamples; ++sx)
-          sum = sum + SampleAt(look, x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples, behind);
+          sum = sum + SampleAt(look, (x + (sx + 0.5) / kSamples) / scale, (y + (sy + 0.5) / kSamples) / scale,
+                               behind);
       sprite.setPixel(x, y, ToRgb(sum * (1.0 / (kSamples * kSamples))));
     }
   return sprite;

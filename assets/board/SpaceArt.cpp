@@ -23,8 +23,12 @@ Colour Nebula(double x, double y) {
 }
 
 // Adds a star as a small soft disc, so stars off the pixel grid look the same size.
+// Position and spread are in the picture's own pixels, drawn at `scale`.
 void AddStar(std::vector<Colour>& pixels, int width, int height, double cx, double cy, Colour light,
-             double spread) {
+             double spread, int scale) {
+  cx *= scale;
+  cy *= scale;
+  spread *= scale;
   const int reach = static_cast<int>(std::ceil(spread * 3));
   for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y)
     for (int x = static_cast<int>(cx) - reach; x <= static_cast<int>(cx) + reach; ++x) {
@@ -61,40 +65,44 @@ Colour AverageSpace() {
 
 }  // namespace
 
-QImage DrawEmptyCell() {
-  std::vector<Colour> pixels(kSpriteSize * kSpriteSize, AverageSpace());
+QImage DrawEmptyCell(int scale) {
+  const int side = kSpriteSize * scale;
+  std::vector<Colour> pixels(side * side, AverageSpace());
   // A few dim stars, away from the middle where planets stand.
-  AddStar(pixels, kSpriteSize, kSpriteSize, 3.3, 12.6, FromRgb(60, 64, 80), 0.45);
-  AddStar(pixels, kSpriteSize, kSpriteSize, 24.6, 21.4, FromRgb(70, 66, 58), 0.45);
-  AddStar(pixels, kSpriteSize, kSpriteSize, 19.2, 2.7, FromRgb(45, 50, 70), 0.4);
-  return ToImage(pixels, kSpriteSize, kSpriteSize);
+  AddStar(pixels, side, side, 3.3, 12.6, FromRgb(60, 64, 80), 0.45, scale);
+  AddStar(pixels, side, side, 24.6, 21.4, FromRgb(70, 66, 58), 0.45, scale);
+  AddStar(pixels, side, side, 19.2, 2.7, FromRgb(45, 50, 70), 0.4, scale);
+  return ToImage(pixels, side, side);
 }
 
-QImage DrawDesk() {
-  const int width = kBoardWidth, height = kBoardHeight;
+QImage DrawDesk(int scale) {
+  const int width = kBoardWidth * scale, height = kBoardHeight * scale;
   std::vector<Colour> pixels(width * height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels[y * width + x] = kSpace + Nebula(x, y);
+    for (int x = 0; x < width; ++x)
+      pixels[y * width + x] = kSpace + Nebula(PixelAt(x, scale), PixelAt(y, scale));
 
   ArtRandom random(20261220u);
   for (int i = 0; i < 1500; ++i) {
-    const double x = random.Between(0, width), y = random.Between(0, height);
+    const double x = random.Between(0, kBoardWidth), y = random.Between(0, kBoardHeight);
     const double brightness = 0.08 + 0.5 * std::pow(random.Next(), 4.0);
-    AddStar(pixels, width, height, x, y, StarColour(random) * brightness, 0.42);
+    AddStar(pixels, width, height, x, y, StarColour(random) * brightness, 0.42, scale);
   }
   // A few bright stars with a faint glow around them.
   for (int i = 0; i < 24; ++i) {
-    const double x = random.Between(0, width), y = random.Between(0, height);
+    const double x = random.Between(0, kBoardWidth), y = random.Between(0, kBoardHeight);
     const Colour light = StarColour(random);
-    AddStar(pixels, width, height, x, y, light * 0.7, 0.5);
-    AddStar(pixels, width, height, x, y, light * 0.05, 2.2);
+    AddStar(pixels, width, height, x, y, light * 0.7, 0.5, scale);
+    AddStar(pixels, width, height, x, y, light * 0.05, 2.2, scale);
   }
 
   // The grid runs through the gaps between the cells' sprites.
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const bool onLine = x % kCellPitch == 0 || y % kCellPitch == 0;
-      const bool crossing = x % kCellPitch == 0 && y % kCellPitch == 0;
+      // At a larger scale the line is as many pixels wide.
+      const bool onColumnLine = x / scale % kCellPitch == 0, onRowLine = y / scale % kCellPitch == 0;
+      const bool onLine = onColumnLine || onRowLine;
+      const bool crossing = onColumnLine && onRowLine;
       if (onLine) pixels[y * width + x] = pixels[y * width + x] + kGrid * (crossing ? 1.6 : 1.0);
     }
   return ToImage(pixels, width, height);

@@ -21,11 +21,11 @@ QColor WithAlpha(QColor colour, int alpha) {
 
 QImage MetalPlate(QSize size, const Palette& palette, std::uint32_t seed) {
   QImage image = OpaqueCanvas(size, palette.metalMid);
-  FillMetal(image, image.rect(), palette, seed);
+  FillMetal(image, LogicalRect(image), palette, seed);
   QPainter painter(&image);
-  RaisedEdge(painter, image.rect(), palette, 2);
+  RaisedEdge(painter, LogicalRect(image), palette, 2);
   painter.setPen(palette.outline);
-  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+  painter.drawRect(LogicalRect(image).adjusted(0, 0, -1, -1));
   return image;
 }
 

@@ -21,30 +21,62 @@ QColor WithAlpha(QColor colour, int alpha) {
 
 }  // namespace
 
+namespace {
+
+int drawingScale = 1;
+
+QImage Canvas(QSize size, QImage::Format format) {
+  const int scale = DrawingScale::Current();
+  QImage image(size * scale, format);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+}  // namespace
+
+DrawingScale::DrawingScale(int scale) : outer_(drawingScale) {
+  drawingScale = scale;
+}
+
+DrawingScale::~DrawingScale() {
+  drawingScale = outer_;
+}
+
+int DrawingScale::Current() {
+  return drawingScale;
+}
+
 QImage OpaqueCanvas(QSize size, const QColor& fill) {
-  QImage image(size, QImage::Format_RGB32);
+  QImage image = Canvas(size, QImage::Format_RGB32);
   image.fill(fill);
   return image;
 }
 
 QImage ClearCanvas(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  QImage image = Canvas(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
+}
+
+QRect LogicalRect(const QImage& image) {
+  return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
 void FillMetal(QImage& image, const QRect& area, const Palette& palette, std::uint32_t seed,
                double brightness) {
   const Colour dark = ToColour(palette.metalDark), mid = ToColour(palette.metalMid);
   const Colour light = ToColour(palette.metalLight);
-  const QRect clipped = area & image.rect();
+  const int scale = static_cast<int>(image.devicePixelRatio());
+  const QRect clipped = area & LogicalRect(image);
   const double height = std::max(1, area.height() - 1);
   const double width = std::max(1, area.width() - 1);
-  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+  for (int deviceY = clipped.top() * scale; deviceY < (clipped.bottom() + 1) * scale; ++deviceY) {
+    const double y = PixelAt(deviceY, scale);
     const double t = (y - area.top()) / height;
     // Lit from above: lighter at the top, with a soft sheen a fifth of the way down.
     const double shade = 0.62 + 0.34 * (1.0 - t) + 0.14 * std::exp(-std::pow((t - 0.2) * 6.0, 2.0));
-    for (int x = clipped.left(); x <= clipped.right(); ++x) {
+    for (int deviceX = clipped.left() * scale; deviceX < (clipped.right() + 1) * scale; ++deviceX) {
+      const double x = PixelAt(deviceX, scale);
       const double u = (x - area.left()) / width;
       // Brushed grain: long streaks along x, and a faint diagonal sheen across the plate.
       const double streak = Noise3(x / 110.0, y * 0.8, 0.3, seed) - 0.5;
@@ -53,7 +85,7 @@ void FillMetal(QImage& image, const QRect& area, const Palette& palette, std::ui
       const double sheen = 0.07 * std::exp(-std::pow((u - t) * 3.0, 2.0));
       const double k = brightness * (shade + sheen + 0.12 * streak + 0.05 * fine + 0.12 * cloud);
       const Colour c = k <= 1.0 ? Mix(dark, mid, Clamp01(k)) : Mix(mid, light, Clamp01((k - 1.0) * 0.6));
-      image.setPixel(x, y, ToRgb(c));
+      image.setPixel(deviceX, deviceY, ToRgb(c));
     }
   }
 }
@@ -62,14 +94,16 @@ void FillSpace(QImage& image, const QRect& area, const Palette& palette, std::ui
                double nebula) {
   const Colour base = FromRgb(4, 5, 13);
   const Colour tintA = ToColour(palette.accent), tintB = ToColour(palette.accentSoft);
-  const QRect clipped = area & image.rect();
-  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-    for (int x = clipped.left(); x <= clipped.right(); ++x) {
+  const int scale = static_cast<int>(image.devicePixelRatio());
+  const QRect clipped = area & LogicalRect(image);
+  for (int deviceY = clipped.top() * scale; deviceY < (clipped.bottom() + 1) * scale; ++deviceY)
+    for (int deviceX = clipped.left() * scale; deviceX < (clipped.right() + 1) * scale; ++deviceX) {
+      const double x = PixelAt(deviceX, scale), y = PixelAt(deviceY, scale);
       const double cloud = Fractal3(x / 90.0, y / 90.0, 0.5, seed, 5);
       const double hue = Fractal3(x / 140.0, y / 140.0, 3.5, seed + 5u, 3);
       const double strength = SmoothStep(0.40, 0.80, cloud) * 0.22 * nebula;
       const Colour tint = Mix(tintA, tintB, SmoothStep(0.35, 0.65, hue));
-      image.setPixel(x, y, ToRgb(base + tint * strength));
+      image.setPixel(deviceX, deviceY, ToRgb(base + tint * strength));
     }
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -8,9 +8,25 @@
 
 namespace quorvane::art {
 
-// An opaque or transparent canvas of the given size.
+// The scale the pictures are drawn at while one of these lives (1 outside): canvases are that many
+// times their size in device pixels, and painters on them draw in the pictures' own pixels.
+class DrawingScale {
+ public:
+  explicit DrawingScale(int scale);
+  ~DrawingScale();
+  DrawingScale(const DrawingScale&) = delete;
+  DrawingScale& operator=(const DrawingScale&) = delete;
+  static int Current();
+
+ private:
+  int outer_;
+};
+
+// An opaque or transparent canvas of the given size, at the current drawing scale.
 QImage OpaqueCanvas(QSize size, const QColor& fill);
 QImage ClearCanvas(QSize size);
+// A canvas's rectangle in the picture's own pixels.
+QRect LogicalRect(const QImage& image);
 
 // Brushed metal over `area`: the palette's face shading from lighter at the top to darker at the
 // bottom, with fine horizontal grain. Repeatable for the same seed.

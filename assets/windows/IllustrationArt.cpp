@@ -61,7 +61,7 @@ QImage DrawTitle(QSize size, const QString& text, const Palette& palette) {
 
 QImage DrawIllustration(QSize size, const Palette& palette) {
   QImage image = OpaqueCanvas(size, Qt::black);
-  FillSpace(image, image.rect(), palette, 4242u, 260, 1.6);
+  FillSpace(image, LogicalRect(image), palette, 4242u, 260, 1.6);
   const double s = size.width() / 300.0;
   {
     QPainter painter(&image);
@@ -91,9 +91,9 @@ QImage DrawIllustration(QSize size, const Palette& palette) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(palette.outline);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+  painter.drawRect(LogicalRect(image).adjusted(0, 0, -1, -1));
   painter.setPen(WithAlpha(palette.metalLight, 160));
-  painter.drawRect(image.rect().adjusted(1, 1, -2, -2));
+  painter.drawRect(LogicalRect(image).adjusted(1, 1, -2, -2));
   painter.end();
   return image;
 }

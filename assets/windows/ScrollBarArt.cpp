@@ -23,8 +23,8 @@ QImage Track(QSize size, const Palette& palette) {
   QLinearGradient metal(0, 0, 0, size.height());
   metal.setColorAt(0, palette.metalMid.lighter(115));
   metal.setColorAt(1, palette.metalDark);
-  painter.fillRect(image.rect(), metal);
-  const QRect groove = image.rect().adjusted(1, 1, -1, -1);
+  painter.fillRect(LogicalRect(image), metal);
+  const QRect groove = LogicalRect(image).adjusted(1, 1, -1, -1);
   QLinearGradient deep(0, groove.top(), 0, groove.bottom());
   deep.setColorAt(0, QColor(2, 3, 8));
   deep.setColorAt(1, palette.well.lighter(160));

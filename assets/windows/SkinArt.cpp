@@ -54,14 +54,14 @@ void TitleStrip(QImage& image, QPainter& painter, const Palette& palette, const 
 // strip and the board's recess.
 QImage SkinBase(const Palette& palette, const QString& title, const std::vector<QRect>& plates) {
   QImage image = OpaqueCanvas(kSkinSize, palette.metalMid);
-  FillMetal(image, image.rect(), palette, 77u);
+  FillMetal(image, LogicalRect(image), palette, 77u);
   std::uint32_t seed = 78u;
   for (const QRect& plate : plates) FillMetal(image, plate, palette, seed++);
   QPainter painter(&image);
   for (const QRect& plate : plates) RaisedEdge(painter, plate, palette, 2);
   TitleStrip(image, painter, palette, title);
   // The outer edge of the window.
-  RaisedEdge(painter, image.rect(), palette, 2);
+  RaisedEdge(painter, LogicalRect(image), palette, 2);
   // The board's recess; the board covers the hole itself.
   painter.fillRect(kBoard, QColor(4, 5, 13));
   RecessAround(painter, kBoard, palette, 3);

@@ -23,16 +23,18 @@ Colour FromPixel(QRgb p) {
 // Bands of the planet's two colours with dark gaps, fading at the inner and outer edges.
 void DrawRing(QImage& image, const BigPlanet& planet, bool front) {
   constexpr double kInner = 1.3, kOuter = 2.05;
+  const int scale = static_cast<int>(image.devicePixelRatio());
   const double r = planet.radius;
   const QPointF c = planet.centre;
   const Colour low = ToColour(planet.low), high = ToColour(planet.high);
-  const int left = std::max(0, static_cast<int>(c.x() - r * kOuter) - 1);
-  const int right = std::min(image.width() - 1, static_cast<int>(c.x() + r * kOuter) + 1);
-  const int top = std::max(0, static_cast<int>(c.y() - r * kOuter * planet.ringTilt) - 1);
-  const int bottom = std::min(image.height() - 1, static_cast<int>(c.y() + r * kOuter * planet.ringTilt) + 1);
+  const int left = std::max(0, (static_cast<int>(c.x() - r * kOuter) - 1) * scale);
+  const int right = std::min(image.width() - 1, (static_cast<int>(c.x() + r * kOuter) + 2) * scale - 1);
+  const int top = std::max(0, (static_cast<int>(c.y() - r * kOuter * planet.ringTilt) - 1) * scale);
+  const int bottom =
+      std::min(image.height() - 1, (static_cast<int>(c.y() + r * kOuter * planet.ringTilt) + 2) * scale - 1);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) {
-      const double dx = (x + 0.5 - c.x()) / r, dy = (y + 0.5 - c.y()) / r;
+      const double dx = (PixelAt(x, scale) + 0.5 - c.x()) / r, dy = (PixelAt(y, scale) + 0.5 - c.y()) / r;
       if ((dy > 0) != front) continue;
       const double e = std::sqrt(dx * dx + (dy / planet.ringTilt) * (dy / planet.ringTilt));
       if (e < kInner || e > kOuter) continue;
@@ -54,15 +56,16 @@ void DrawBigPlanet(QImage& image, const BigPlanet& planet) {
   if (planet.ringTilt > 0) DrawRing(image, planet, false);
   const Colour low = ToColour(planet.low), high = ToColour(planet.high), air = ToColour(planet.atmosphere);
   const double lx = 0.6, ly = -0.45, lz = 0.66;  // towards the light
+  const int scale = static_cast<int>(image.devicePixelRatio());
   const double glowReach = planet.radius * 1.18;
-  const int left = static_cast<int>(planet.centre.x() - glowReach),
-            right = static_cast<int>(planet.centre.x() + glowReach);
-  const int top = static_cast<int>(planet.centre.y() - glowReach),
-            bottom = static_cast<int>(planet.centre.y() + glowReach);
+  const int left = static_cast<int>(planet.centre.x() - glowReach) * scale,
+            right = (static_cast<int>(planet.centre.x() + glowReach) + 1) * scale - 1;
+  const int top = static_cast<int>(planet.centre.y() - glowReach) * scale,
+            bottom = (static_cast<int>(planet.centre.y() + glowReach) + 1) * scale - 1;
   for (int y = std::max(0, top); y <= std::min(image.height() - 1, bottom); ++y)
     for (int x = std::max(0, left); x <= std::min(image.width() - 1, right); ++x) {
-      const double dx = (x + 0.5 - planet.centre.x()) / planet.radius;
-      const double dy = (y + 0.5 - planet.centre.y()) / planet.radius;
+      const double dx = (PixelAt(x, scale) + 0.5 - planet.centre.x()) / planet.radius;
+      const double dy = (PixelAt(y, scale) + 0.5 - planet.centre.y()) / planet.radius;
       const double d2 = dx * dx + dy * dy;
       const Colour under = FromPixel(image.pixel(x, y));
       if (d2 > 1.0) {
@@ -90,7 +93,7 @@ void DrawBigPlanet(QImage& image, const BigPlanet& planet) {
       const double rim = std::pow(1.0 - dz, 2.5);
       c = c + air * (rim * 0.8 * Clamp01(light * 1.6 + 0.1));
       // How much of the pixel the disc covers, for a smooth edge.
-      const double coverage = Clamp01((1.0 - std::sqrt(d2)) * planet.radius + 0.5);
+      const double coverage = Clamp01((1.0 - std::sqrt(d2)) * planet.radius * scale + 0.5);
       image.setPixel(x, y, ToRgb(Mix(under, c, coverage)));
     }
   if (planet.ringTilt > 0) DrawRing(image, planet, true);

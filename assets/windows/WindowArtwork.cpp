@@ -2,6 +2,7 @@
 
 #include "ButtonArt.h"
 #include "DialogArt.h"
+#include "FrameArt.h"
 #include "IconArt.h"
 #include "IllustrationArt.h"
 #include "MenuItemArt.h"
@@ -10,6 +11,7 @@
 #include "ScrollBarArt.h"
 #include "SkinArt.h"
 #include "board/PictureFile.h"
+#include "ui/PictureRatio.h"
 
 namespace quorvane::art {
 
@@ -82,14 +84,23 @@ std::vector<QImage> DrawWindowPicture(const WindowPicture& picture) {
   return {};
 }
 
+std::vector<QImage> DrawWindowPicture(const WindowPicture& picture, int ratio) {
+  const DrawingScale scale(ratio);
+  return DrawWindowPicture(picture);
+}
+
 bool WriteWindowPictures(const QString& programFolder) {
   bool written = true;
   for (const WindowPicture& picture : WindowPictures()) {
-    const std::vector<WindowPictureFile> files = FilesOf(picture);
-    const std::vector<QImage> images = DrawWindowPicture(picture);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      const QString path = programFolder + files[i].path;
-      written &= i < images.size() && images[i].size() == files[i].size && WritePictureFile(images[i], path);
+    for (const int ratio : {1, kSharpPictureRatio}) {
+      if (ratio != 1 && !ComesSharp(picture)) continue;
+      const std::vector<WindowPictureFile> files = FilesOf(picture, ratio);
+      const std::vector<QImage> images = DrawWindowPicture(picture, ratio);
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString path = programFolder + files[i].path;
+        written &=
+            i < images.size() && images[i].size() == files[i].size && WritePictureFile(images[i], path);
+      }
     }
   }
   return written;

@@ -1,5 +1,7 @@
 #include "WindowPictureTable.h"
 
+#include "ui/PictureRatio.h"
+
 #include "ui/BoardWindowPanels.h"
 
 namespace quorvane::art {
@@ -39,16 +41,21 @@ const std::vector<WindowPicture>& WindowPictures() {
   return pictures;
 }
 
-std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture) {
+bool ComesSharp(const WindowPicture& picture) {
+  return QLatin1String(picture.window) != QLatin1String("icons");
+}
+
+std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio) {
   const QString stem =
       QStringLiteral("pictures/%1/%2").arg(QLatin1String(picture.window), QLatin1String(picture.element));
   auto file = [&](const char* state, QSize size) {
-    return WindowPictureFile{stem + QLatin1Char('-') + QLatin1String(state) + QStringLiteral(".png"), size,
-                             QLatin1String(state)};
+    return WindowPictureFile{
+        PictureFileAtRatio(stem + QLatin1Char('-') + QLatin1String(state) + QStringLiteral(".png"), ratio),
+        size * ratio, QLatin1String(state)};
   };
   switch (picture.kind) {
     case PictureKind::Plain:
-      return {{stem + QStringLiteral(".png"), picture.size, QString()}};
+      return {{PictureFileAtRatio(stem + QStringLiteral(".png"), ratio), picture.size * ratio, QString()}};
     case PictureKind::Button:
       return {file("flat", picture.size), file("up", picture.size), file("down", picture.size)};
     case PictureKind::MenuItem:
@@ -64,8 +71,11 @@ std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture) {
 
 std::vector<WindowPictureFile> AllWindowPictureFiles() {
   std::vector<WindowPictureFile> files;
-  for (const WindowPicture& picture : WindowPictures())
+  for (const WindowPicture& picture : WindowPictures()) {
     for (WindowPictureFile& file : FilesOf(picture)) files.push_back(std::move(file));
+    if (!ComesSharp(picture)) continue;
+    for (WindowPictureFile& file : FilesOf(picture, kSharpPictureRatio)) files.push_back(std::move(file));
+  }
   return files;
 }
 

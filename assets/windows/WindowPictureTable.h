@@ -60,7 +60,12 @@ struct WindowPictureFile {
   QString state;
 };
 
-std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture);
+// The files of the set for that pixel ratio: the 2x files are "<name>@2x.png", twice the size.
+std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio = 1);
+// Both sets of every entry.
 std::vector<WindowPictureFile> AllWindowPictureFiles();
+
+// Whether the entry comes in the 2x set too: the icons come at sizes of their own instead.
+bool ComesSharp(const WindowPicture& picture);
 
 }  // namespace quorvane::art

@@ -1,6 +1,7 @@
 #include "BoardPictures.h"
 
 #include "files/PictureFileReading.h"
+#include "ui/PictureRatio.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -16,30 +17,32 @@ QString BoardPictureFile(const char* name) {
 namespace {
 
 template <std::size_t N>
-void LoadSet(std::array<QImage, N>& pictures, const QString& folder, const char* set) {
+void LoadSet(std::array<QImage, N>& pictures, const QString& folder, const char* set, int ratio) {
   for (std::size_t i = 0; i < N; ++i)
-    pictures[i] = ReadPictureFile(folder + BoardPictureFile(set, static_cast<int>(i)));
+    pictures[i] =
+        ReadPictureFile(folder + PictureFileAtRatio(BoardPictureFile(set, static_cast<int>(i)), ratio));
 }
 
 }  // namespace
 
-QFont LoadLabelFont(const QString& programFolder) {
+QFont LoadLabelFont(const QString& programFolder, int ratio) {
   LoadWindowFonts(programFolder);
   QFont font(WindowFontFamily());
-  font.setPixelSize(8);
+  font.setPixelSize(8 * ratio);
   font.setBold(true);
   return font;
 }
 
-BoardPictures BoardPictures::Load(const QString& programFolder) {
+BoardPictures BoardPictures::Load(const QString& programFolder, int ratio) {
   BoardPictures pictures;
-  LoadSet(pictures.picPl, programFolder, "picPl");
-  LoadSet(pictures.picCrL, programFolder, "picCrL");
-  LoadSet(pictures.picMesI, programFolder, "picMesI");
-  LoadSet(pictures.picPath, programFolder, "picPath");
-  pictures.picNull = ReadPictureFile(programFolder + BoardPictureFile("picNull"));
-  pictures.imgDesk = ReadPictureFile(programFolder + BoardPictureFile("imgDesk"));
-  pictures.labelFont = LoadLabelFont(programFolder);
+  pictures.ratio = ratio;
+  LoadSet(pictures.picPl, programFolder, "picPl", ratio);
+  LoadSet(pictures.picCrL, programFolder, "picCrL", ratio);
+  LoadSet(pictures.picMesI, programFolder, "picMesI", ratio);
+  LoadSet(pictures.picPath, programFolder, "picPath", ratio);
+  pictures.picNull = ReadPictureFile(programFolder + PictureFileAtRatio(BoardPictureFile("picNull"), ratio));
+  pictures.imgDesk = ReadPictureFile(programFolder + PictureFileAtRatio(BoardPictureFile("imgDesk"), ratio));
+  pictures.labelFont = LoadLabelFont(programFolder, ratio);
   return pictures;
 }
 

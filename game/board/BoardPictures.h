@@ -24,18 +24,21 @@ struct BoardPictures {
   QImage picNull;
   QImage imgDesk;
   QFont labelFont;
+  // Device pixels per board pixel: the pictures are `ratio` times their laid-out size, and so is
+  // the label font.
+  int ratio = 1;
 
-  // Reads the pictures and the label font from the program folder; a missing file leaves its
-  // picture null, and a null picture is never drawn.
-  static BoardPictures Load(const QString& programFolder);
+  // Reads the pictures of the set for that pixel ratio and the label font from the program folder;
+  // a missing file leaves its picture null, and a null picture is never drawn.
+  static BoardPictures Load(const QString& programFolder, int ratio = 1);
 };
 
 // Where each board picture lives, relative to the program folder (the picture generator writes
-// them there).
+// them there); PictureFileAtRatio gives a picture of the other set.
 QString BoardPictureFile(const char* set, int index);
 QString BoardPictureFile(const char* name);
 
-// The small font of the planet labels, of the fonts shipped in the program folder.
-QFont LoadLabelFont(const QString& programFolder);
+// The small font of the planet labels, of the fonts shipped in the program folder, at that ratio.
+QFont LoadLabelFont(const QString& programFolder, int ratio = 1);
 
 }  // namespace quorvane

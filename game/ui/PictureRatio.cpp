@@ -1,0 +1,22 @@
+#include "PictureRatio.h"
+
+#include <QGuiApplication>
+
+namespace quorvane {
+
+int PictureRatioFor(double devicePixelRatio) {
+  return devicePixelRatio > 1.0 ? kSharpPictureRatio : 1;
+}
+
+int ScreenPictureRatio() {
+  return PictureRatioFor(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+QString PictureFileAtRatio(const QString& file, int ratio) {
+  if (ratio <= 1) return file;
+  const QString suffix = QStringLiteral(".png");
+  const QString stem = file.endsWith(suffix) ? file.chopped(suffix.size()) : file;
+  return QStringLiteral("%1@%2x%3").arg(stem).arg(ratio).arg(suffix);
+}
+
+}  // namespace quorvane
