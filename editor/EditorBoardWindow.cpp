@@ -17,6 +17,7 @@
 #include "saves/SaveFile.h"
 #include "texts/CellDescription.h"
 #include "texts/PanelTextPainting.h"
+#include "ui/PictureRatio.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowSkin.h"
@@ -43,7 +44,7 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
       registry_(registry),
       folders_(std::move(folders)),
       openDialog_(std::move(openDialog)),
-      painter_(map, BoardPictures::Load(folders_.shipped)),
+      painter_(map, BoardPictures::Load(folders_.shipped, ScreenPictureRatio())),
       editor_{map, painter_, *this} {
   setObjectName(QStringLiteral("frmStars"));
   setWindowTitle(QStringLiteral("Quorvane"));

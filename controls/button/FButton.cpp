@@ -92,7 +92,7 @@ void FButton::AssignPicture(ButtonState slot, const std::optional<QPixmap>& pict
     target.picture = QPixmap();
   } else if (!picture->isNull()) {
     target.picture = *picture;
-    target.box = picture->size();
+    target.box = picture->deviceIndependentSize().toSize();
   } else {
     const int side = std::min(width(), height());
     target.box = QSize(side, side);

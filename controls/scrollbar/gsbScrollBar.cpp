@@ -40,7 +40,7 @@ gsbScrollBar::gsbScrollBar(QWidget* parent)
   right_->SetPicture(DefaultArrow(Qt::RightArrow));
   thumb_->SetPicture(DefaultThumb());
   for (PictureBox* box : {track_, left_, right_, thumb_}) {
-    if (box != track_) box->resize(box->Picture().size());
+    if (box != track_) box->resize(box->Picture().deviceIndependentSize().toSize());
     box->installEventFilter(this);
   }
 }
@@ -97,7 +97,8 @@ void gsbScrollBar::SetAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   trackAutoSize_ = autoSize;
   // Turning the track's auto-size on fits the track box to its picture at once.
-  if (trackAutoSize_ && !track_->Picture().isNull()) track_->resize(track_->Picture().size());
+  if (trackAutoSize_ && !track_->Picture().isNull())
+    track_->resize(track_->Picture().deviceIndependentSize().toSize());
   Layout();
   emit PropertyChanged("AutoSize");
 }
@@ -184,9 +185,9 @@ void gsbScrollBar::AssignPicture(PictureBox* box, const std::optional<QPixmap>& 
   } else if (!picture->isNull()) {
     box->SetPicture(*picture);
     if (box != track_) {
-      box->resize(picture->size());
+      box->resize(picture->deviceIndependentSize().toSize());
     } else if (trackAutoSize_) {
-      box->resize(picture->size());
+      box->resize(picture->deviceIndependentSize().toSize());
       resize(box->size());
     }
   } else if (box == track_) {

@@ -27,17 +27,20 @@ constexpr std::array<SideLook, kSideCount> kSideLooks = {{
 }};
 
 constexpr int kNumberLineOffset = 19;
+// Glyphs may reach past their laid-out size by a pixel or two.
+constexpr int kGlyphSlack = 2;
 // Of more copied areas than this the window is told as of the one area around them.
 constexpr std::size_t kMostCopiedAreas = 32;
 // About 13 MB of composed cells; every turn brings new counts, so old ones are dropped now and then.
 constexpr std::size_t kMostKeptPictures = 4096;
-const QRect kCellArea(0, 0, kSpriteSize, kSpriteSize);
 
-// Raster operations work bit by bit only on pictures of the board's own format.
+// Raster operations work bit by bit only on pictures of the board's own format. The board is
+// composed in device pixels, so a picture is drawn pixel for pixel whatever ratio it carries.
 void ToBoardFormat(QImage& picture) {
   if (!picture.isNull() && picture.format() != QImage::Format_RGB32) {
     picture = picture.convertToFormat(QImage::Format_RGB32);
   }
+  picture.setDevicePixelRatio(1);
 }
 
 template <std::size_t N>
@@ -45,22 +48,27 @@ void ToBoardFormat(std::array<QImage, N>& pictures) {
   for (QImage& picture : pictures) ToBoardFormat(picture);
 }
 
-QImage EmptyBoard() {
-  QImage board(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+QImage EmptyBoard(int ratio) {
+  QImage board(kBoardWidth * ratio, kBoardHeight * ratio, QImage::Format_RGB32);
   board.fill(Qt::black);
   return board;
 }
 
-bool CountFits(const QStaticText& count) {
-  return count.size().width() <= kSpriteSize && count.size().height() <= kSpriteSize - kNumberLineOffset;
+QRect CellArea(int ratio) {
+  return QRect(0, 0, kSpriteSize * ratio, kSpriteSize * ratio);
 }
 
-bool InsideCell(const QRect& ink) {
-  return ink.isNull() || kCellArea.contains(ink);
+bool CountFits(const QStaticText& count, int ratio) {
+  return count.size().width() <= kSpriteSize * ratio &&
+         count.size().height() <= (kSpriteSize - kNumberLineOffset) * ratio;
 }
 
-bool CoversCell(const QImage* picture) {
-  return picture && picture->width() >= kSpriteSize && picture->height() >= kSpriteSize;
+bool InsideCell(const QRect& ink, int ratio) {
+  return ink.isNull() || CellArea(ratio).contains(ink);
+}
+
+bool CoversCell(const QImage* picture, int ratio) {
+  return picture && picture->width() >= kSpriteSize * ratio && picture->height() >= kSpriteSize * ratio;
 }
 
 template <std::size_t N>
@@ -78,8 +86,10 @@ QColor SideColour(Side side) {
 BoardPainter::BoardPainter(const GameState& state, BoardPictures pictures, CellPictures cellPictures)
     : state_(state),
       pictures_(std::move(pictures)),
+      ratio_(std::max(1, pictures_.ratio)),
+      cellArea_(CellArea(ratio_)),
       cellPictures_(cellPictures),
-      scratch_(kCellArea.size(), QImage::Format_RGB32),
+      scratch_(cellArea_.size(), QImage::Format_RGB32),
       scratchCanvas_(scratch_, pictures_.labelFont) {
   BindBoardPictures();
 }
@@ -92,8 +102,8 @@ void BoardPainter::BindBoardPictures() {
   ToBoardFormat(pictures_.picNull);
   ToBoardFormat(pictures_.imgDesk);
   keptPictures_.clear();
-  if (picSourB_.isNull()) picSourB_ = EmptyBoard();
-  if (picGameB_.isNull()) picGameB_ = EmptyBoard();
+  if (picSourB_.isNull()) picSourB_ = EmptyBoard(ratio_);
+  if (picGameB_.isNull()) picGameB_ = EmptyBoard(ratio_);
 }
 
 void BoardPainter::ClearBoards() {
@@ -122,7 +132,7 @@ bool BoardPainter::Put(QPainter& painter, QPoint corner, const QImage& picture, 
       painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
       break;
   }
-  painter.drawImage(corner, picture, kCellArea);
+  painter.drawImage(corner, picture, cellArea_);
   return true;
 }
 
@@ -156,7 +166,7 @@ BoardPainter::LabelText BoardPainter::LaidOutLabel(const QString& text) const {
   label.text.prepare(QTransform(), pictures_.labelFont);
   // Where the glyphs really reach, found once by drawing the text on a clear picture with room
   // around it; ink at that picture's edge counts as reaching anywhere.
-  constexpr int kRoom = 8;
+  const int kRoom = 8 * ratio_;
   QImage ink(label.text.size().toSize() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
   ink.fill(Qt::transparent);
   {
@@ -172,7 +182,8 @@ BoardPainter::LabelText BoardPainter::LaidOutLabel(const QString& text) const {
   }
   if (label.ink.left() <= -kRoom || label.ink.top() <= -kRoom ||
       label.ink.right() >= ink.width() - kRoom - 1 || label.ink.bottom() >= ink.height() - kRoom - 1)
-    label.ink = QRect(-kBoardWidth, -kBoardHeight, 3 * kBoardWidth, 3 * kBoardHeight);
+    label.ink = QRect(-kBoardWidth * ratio_, -kBoardHeight * ratio_, 3 * kBoardWidth * ratio_,
+                      3 * kBoardHeight * ratio_);
   return label;
 }
 
@@ -195,18 +206,17 @@ void BoardPainter::PutText(QPainter& painter, int ownerCode, const QStaticText& 
 }
 
 QRect BoardPainter::PutLabel(QPainter& painter, int ownerCode, int ships, QPoint corner) {
-  const QRect area(corner, kCellArea.size());
+  const QRect area(corner, cellArea_.size());
   const QStaticText& letter = LetterOf(ownerCode).text;
   const QStaticText& count = CountOf(ships).text;
   // A count from a file can be wider than the sprite; the label never leaves it.
-  const bool fits = CountFits(count);
+  const bool fits = CountFits(count, ratio_);
   if (!fits) painter.setClipRect(area);
-  const QPoint numberLine = area.topLeft() + QPoint(0, kNumberLineOffset);
+  const QPoint numberLine = area.topLeft() + QPoint(0, kNumberLineOffset * ratio_);
   PutText(painter, ownerCode, letter, area.topLeft());
   PutText(painter, ownerCode, count, numberLine);
   if (!fits) painter.setClipping(false);
-  // Glyphs may reach past their laid-out size by a pixel or two.
-  const QMargins glyphSlack(2, 2, 2, 2);
+  const QMargins glyphSlack = QMargins(kGlyphSlack, kGlyphSlack, kGlyphSlack, kGlyphSlack) * ratio_;
   return fits ? (QRect(area.topLeft(), letter.size().toSize()) | QRect(numberLine, count.size().toSize()))
                     .marginsAdded(glyphSlack)
               : area;
@@ -219,7 +229,7 @@ QRect BoardPainter::PutSteps(QPainter& painter, QPoint corner, const CellLook& l
   }
   if (look.overlay >= 0) drew = PutOverlay(painter, look.overlay, corner) || drew;
   drew = PutEventIcon(painter, look.event, corner) || drew;
-  QRect changed = drew ? QRect(corner, kCellArea.size()) : QRect();
+  QRect changed = drew ? QRect(corner, cellArea_.size()) : QRect();
   if (look.label >= 0) changed |= PutLabel(painter, look.label, look.ships, corner);
   return changed;
 }
@@ -229,9 +239,9 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
   const QImage* first = PictureAt(pictures_.picPl, look.sprite);
   CellLook kept = look;
   // A sprite that covers the cell hides the empty cell under it.
-  if (CoversCell(first)) {
+  if (CoversCell(first, ratio_)) {
     kept.empty = false;
-  } else if (look.empty && CoversCell(&pictures_.picNull)) {
+  } else if (look.empty && CoversCell(&pictures_.picNull, ratio_)) {
     first = &pictures_.picNull;
   } else {
     return nullptr;
@@ -249,8 +259,9 @@ const QImage* BoardPainter::KeptPicture(const CellLook& look) {
     const LabelText& count = CountOf(kept.ships);
     // A label with a count too wide for the cell is clipped to it; other glyphs off the cell would
     // fall on the board around it, which a cell picture does not hold.
-    if (CountFits(count.text) &&
-        (!InsideCell(letter.ink) || !InsideCell(count.ink.translated(0, kNumberLineOffset))))
+    if (CountFits(count.text, ratio_) &&
+        (!InsideCell(letter.ink, ratio_) ||
+         !InsideCell(count.ink.translated(0, kNumberLineOffset * ratio_), ratio_)))
       return nullptr;
   }
   return &ComposedPicture(kept);
@@ -280,10 +291,10 @@ const QImage& BoardPainter::ComposedPicture(const CellLook& look) {
       under.letterOnly = true;
       under.ships = 0;
     }
-    CopyPixels(scratch_, QPoint(0, 0), ComposedPicture(under), kCellArea);
+    CopyPixels(scratch_, QPoint(0, 0), ComposedPicture(under), cellArea_);
     const LabelText& text = look.letterOnly ? LetterOf(look.label) : CountOf(look.ships);
     PutText(scratchCanvas_.Painter(), look.label, text.text,
-            QPoint(0, look.letterOnly ? 0 : kNumberLineOffset));
+            QPoint(0, look.letterOnly ? 0 : kNumberLineOffset * ratio_));
   } else {
     PutSteps(scratchCanvas_.Painter(), QPoint(0, 0), look);
   }
@@ -302,10 +313,10 @@ QPainter& BoardPainter::Canvas::Painter() {
 void BoardPainter::PutCell(Canvas& canvas, int cell, const CellLook& look) {
   if (!IsSlot(cell)) return;
   const Planet& planet = state_.Planets[cell];
-  const QPoint corner(planet.X, planet.Y);
+  const QPoint corner = QPoint(planet.X, planet.Y) * ratio_;
   if (const QImage* picture = KeptPicture(look)) {
-    CopyPixels(canvas.Board(), corner, *picture, kCellArea);
-    MarkChanged(QRect(corner, kCellArea.size()));
+    CopyPixels(canvas.Board(), corner, *picture, cellArea_);
+    MarkChanged(QRect(corner, cellArea_.size()));
   } else {
     MarkChanged(PutSteps(canvas.Painter(), corner, look));
   }
@@ -371,12 +382,12 @@ void BoardPainter::DrawFleetIcon(int cell) {
 void BoardPainter::DrawRouteMark(int cell, int frame) {
   if (!IsSlot(cell)) return;
   const Planet& planet = state_.Planets[cell];
-  const QPoint corner(planet.X, planet.Y);
+  const QPoint corner = QPoint(planet.X, planet.Y) * ratio_;
   QPainter painter(&picSourB_);
   bool drew = Put(painter, corner, pictures_.picNull, Blend::Copy);
   if (const QImage* picture = PictureAt(pictures_.picPath, frame))
     drew = Put(painter, corner, *picture, Blend::Copy) || drew;
-  if (drew) MarkChanged(QRect(corner, kCellArea.size()));
+  if (drew) MarkChanged(QRect(corner, cellArea_.size()));
 }
 
 void BoardPainter::EraseCell(int cell) {
@@ -403,7 +414,7 @@ void BoardPainter::CopyBoard() {
   // The visible board takes the off-screen board from (1, 1) on. Elsewhere the two still agree
   // since the last copy, so only the areas drawn since then need copying: a turn copies the board
   // dozens of times but changes a few cells each time.
-  const QRect board(1, 1, kBoardWidth, kBoardHeight);
+  const QRect board(ratio_, ratio_, kBoardWidth * ratio_, kBoardHeight * ratio_);
   // Each area is copied on its own; after a redraw of many cells the window is told of the area
   // around them all, which it repaints faster than it takes in a region of many.
   const bool tellAround = changed_.size() > kMostCopiedAreas;
@@ -417,12 +428,19 @@ void BoardPainter::CopyBoard() {
     if (tellAround) {
       around |= area;
     } else {
-      copied += area;
+      copied += ToBoardPixels(area);
     }
   }
   changed_.clear();
   if (!onCopy_) return;
-  onCopy_(tellAround ? QRegion(around) : copied);
+  onCopy_(tellAround ? QRegion(ToBoardPixels(around)) : copied);
+}
+
+QRect BoardPainter::ToBoardPixels(const QRect& deviceArea) const {
+  if (ratio_ == 1 || deviceArea.isEmpty()) return deviceArea;
+  const int left = deviceArea.left() / ratio_, top = deviceArea.top() / ratio_;
+  const int right = (deviceArea.right() + ratio_) / ratio_, bottom = (deviceArea.bottom() + ratio_) / ratio_;
+  return QRect(left, top, right - left, bottom - top);
 }
 
 }  // namespace quorvane

@@ -30,10 +30,12 @@ class BoardPainter final : public BoardView {
   BoardPainter(const GameState& state, BoardPictures pictures,
                CellPictures cellPictures = CellPictures::Kept);
 
+  // The boards are drawn at the pictures' ratio: `Ratio()` device pixels for each board pixel.
   const QImage& SourceBoard() const { return picSourB_; }
   const QImage& VisibleBoard() const { return picGameB_; }
-  // Called after every CopyBoard with the areas of the visible board it changed, so the window
-  // repaints only those; after ClearBoards with the whole board.
+  int Ratio() const { return ratio_; }
+  // Called after every CopyBoard with the areas of the visible board it changed (in board pixels),
+  // so the window repaints only those; after ClearBoards with the whole board.
   void SetOnCopy(std::function<void(const QRegion&)> onCopy) { onCopy_ = std::move(onCopy); }
 
   void BindBoardPictures() override;
@@ -102,6 +104,8 @@ class BoardPainter final : public BoardView {
   // The key of a kept picture.
   static std::uint64_t KeyOf(const CellLook& look);
   int EventKindAt(int cell) const;
+  // Every board pixel a device area touches.
+  QRect ToBoardPixels(const QRect& deviceArea) const;
   // Empty cell, sprite, the overlay (none for -1), the event icon if asked, the label of the side.
   void Redraw(int cell, int overlay, int label, bool withEvent);
   LabelText LaidOutLabel(const QString& text) const;
@@ -111,6 +115,9 @@ class BoardPainter final : public BoardView {
 
   const GameState& state_;
   BoardPictures pictures_;
+  // Everything below is in device pixels.
+  int ratio_;
+  QRect cellArea_;
   QImage picSourB_;
   QImage picGameB_;
   std::function<void(const QRegion&)> onCopy_;

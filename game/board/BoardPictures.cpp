@@ -42,6 +42,8 @@ BoardPictures BoardPictures::Load(const QString& programFolder, int ratio) {
   LoadSet(pictures.picPath, programFolder, "picPath", ratio);
   pictures.picNull = ReadPictureFile(programFolder + PictureFileAtRatio(BoardPictureFile("picNull"), ratio));
   pictures.imgDesk = ReadPictureFile(programFolder + PictureFileAtRatio(BoardPictureFile("imgDesk"), ratio));
+  // A folder without the sharper set still shows its board.
+  if (ratio > 1 && pictures.picNull.isNull()) return Load(programFolder, 1);
   pictures.labelFont = LoadLabelFont(programFolder, ratio);
   return pictures;
 }

@@ -29,7 +29,8 @@ struct BoardPictures {
   int ratio = 1;
 
   // Reads the pictures of the set for that pixel ratio and the label font from the program folder;
-  // a missing file leaves its picture null, and a null picture is never drawn.
+  // a missing file leaves its picture null, and a null picture is never drawn. Without the empty
+  // cell of that set the laid-out set is read.
   static BoardPictures Load(const QString& programFolder, int ratio = 1);
 };
 

@@ -78,7 +78,12 @@ QString BoardWidget::CursorDescription() const {
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  for (const QRect& area : event->region()) painter.drawImage(area, painter_.VisibleBoard(), area);
+  // The board is drawn at a whole ratio; on a screen of another (1.25, 1.5) Qt scales it smoothly.
+  const int ratio = painter_.Ratio();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != ratio);
+  for (const QRect& area : event->region())
+    painter.drawImage(QRectF(area), painter_.VisibleBoard(),
+                      QRectF(area.topLeft() * ratio, area.size() * ratio));
   if (!cursorShown_) return;
   // Over the copied picture only: the cursor is never part of the boards the rules draw on.
   painter.setPen(QPen(kTitleColour, 1));

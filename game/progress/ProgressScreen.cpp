@@ -63,7 +63,7 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& opene
   label_->setPalette(palette);
   caption_ = QString::fromUtf8(CaptionsOf(kind_).opened);
   // Writing the first text sets up the whole font system; the written strip needs none of it.
-  if (openedCaption.size() == label_->size()) {
+  if (openedCaption.deviceIndependentSize().toSize() == label_->size()) {
     label_->setPixmap(openedCaption);
   } else {
     label_->setText(caption_);

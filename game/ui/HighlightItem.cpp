@@ -8,7 +8,7 @@ namespace quorvane {
 HighlightItem::HighlightItem(QWidget* parent, const QPoint& place, const QPixmap& normal, const QPixmap& lit)
     : QWidget(parent), normal_(normal), litPicture_(lit) {
   // The items are 200 x 30; a missing picture keeps that size so the place still reacts.
-  const QSize size = normal.isNull() ? QSize(200, 30) : normal.size();
+  const QSize size = normal.isNull() ? QSize(200, 30) : normal.deviceIndependentSize().toSize();
   setGeometry(QRect(place, size));
   setMouseTracking(true);
 }

@@ -25,7 +25,8 @@ void MenuFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kWindowFrameColour);
   for (const auto& [place, picture] : pictures_)
-    painter.drawPixmap(place.topLeft(), picture, QRect(QPoint(0, 0), place.size()));
+    painter.drawPixmap(QPointF(place.topLeft()), picture,
+                       QRectF(QPointF(0, 0), QSizeF(place.size()) * picture.devicePixelRatio()));
   painter.setPen(QPen(kActiveCaptionTextColour, 1));
   for (const QLine& line : lines_) painter.drawLine(line);
 }

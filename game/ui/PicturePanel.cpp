@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "PictureRatio.h"
 #include "PixelCopy.h"
 
 namespace quorvane {
@@ -41,9 +42,10 @@ QRect Changed(const QImage& before, const QImage& picture, const QRect& place) {
 
 PicturePanel::PicturePanel(QWidget* parent, const QRect& place, const QPixmap& background,
                            const QColor& colour, const QFont& font)
-    : QWidget(parent), cleared_(place.size(), QImage::Format_RGB32) {
+    : QWidget(parent), ratio_(ScreenPictureRatio()), cleared_(place.size() * ratio_, QImage::Format_RGB32) {
   setGeometry(place);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  cleared_.setDevicePixelRatio(ratio_);
   cleared_.fill(colour);
   if (!background.isNull()) {
     QPainter painter(&cleared_);
@@ -61,7 +63,7 @@ void PicturePanel::Clear() {
     changed |= place;
   }
   drawn_.clear();
-  update(changed);
+  update(ToPanel(changed));
 }
 
 void PicturePanel::DrawText(QPointF topLeft, const QColor& colour, const QString& text) {
@@ -94,9 +96,10 @@ void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
       continue;
     }
     // The text is kept to its reach so that every pixel it changed is found there.
-    const QRect reach = Reach(line.topLeft);
+    const QRect panelReach = Reach(line.topLeft);
+    const QRect reach = ToDevice(panelReach);
     const QImage before = picture_.copy(reach);
-    painter->setClipRect(reach);
+    painter->setClipRect(panelReach);
     painter->drawText(baseline, line.text);
     const QRect ink = Changed(before, picture_, reach);
     if (ink.isEmpty()) continue;
@@ -104,7 +107,7 @@ void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
     drawn_.push_back(ink);
     changed |= ink;
   }
-  update(changed);
+  update(ToPanel(changed));
 }
 
 void PicturePanel::SetPanelFont(const QFont& font) {
@@ -127,7 +130,7 @@ void PicturePanel::KeepPatches(bool kept) {
 bool PicturePanel::Untouched(const QRect& place) const {
   // A pixel further out, where the faint edge of a text that left the cleared picture as it was
   // may still tint a pixel drawn over.
-  const QRect edged = place.adjusted(-1, -1, 1, 1);
+  const QRect edged = place.adjusted(-ratio_, -ratio_, ratio_, ratio_);
   return std::none_of(drawn_.begin(), drawn_.end(),
                       [&](const QRect& drawn) { return drawn.intersects(edged); });
 }
@@ -155,7 +158,19 @@ QRect PicturePanel::Reach(QPointF topLeft) const {
   // glyph's overhang and smoothing.
   const int left = int(std::floor(topLeft.x())) - lineHeight_;
   const int top = int(std::floor(topLeft.y())) - lineHeight_;
-  return QRect(left, top, picture_.width() - left, 3 * lineHeight_ + 1) & picture_.rect();
+  const QRect panel(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
+  return QRect(left, top, panel.width() - left, 3 * lineHeight_ + 1) & panel;
+}
+
+QRect PicturePanel::ToDevice(const QRect& area) const {
+  return QRect(area.topLeft() * ratio_, area.size() * ratio_);
+}
+
+QRect PicturePanel::ToPanel(const QRect& deviceArea) const {
+  if (deviceArea.isEmpty()) return {};
+  const int left = deviceArea.left() / ratio_, top = deviceArea.top() / ratio_;
+  const int right = (deviceArea.right() + ratio_) / ratio_, bottom = (deviceArea.bottom() + ratio_) / ratio_;
+  return QRect(left, top, right - left, bottom - top);
 }
 
 double PicturePanel::TextWidth(const QString& text) const {
@@ -166,7 +181,7 @@ double PicturePanel::TextWidth(const QString& text) const {
 
 void PicturePanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), picture_, event->rect());
+  painter.drawImage(QRectF(event->rect()), picture_, QRectF(ToDevice(event->rect())));
 }
 
 void PicturePanel::mousePressEvent(QMouseEvent* event) {

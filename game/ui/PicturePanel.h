@@ -43,6 +43,7 @@ class PicturePanel final : public QWidget {
   // patches must look like.
   void KeepPatches(bool kept);
 
+  // At the pixel ratio of the program's screens (ScreenPictureRatio), which it carries.
   const QImage& Picture() const { return picture_; }
 
  signals:
@@ -74,9 +75,15 @@ class PicturePanel final : public QWidget {
   bool Untouched(const QRect& place) const;
   const Patch* KeptPatch(const PatchKey& key);
   void Keep(PatchKey key, Patch patch);
-  // The part of the picture a text drawn at that corner may touch.
+  // The part of the panel a text drawn at that corner may touch, in the panel's pixels.
   QRect Reach(QPointF topLeft) const;
+  // Between the panel's pixels and the picture's device pixels; a device area becomes every panel
+  // pixel it touches.
+  QRect ToDevice(const QRect& area) const;
+  QRect ToPanel(const QRect& deviceArea) const;
 
+  int ratio_;
+  // In device pixels, as every area kept below.
   QImage picture_;
   // The picture as Clear leaves it.
   QImage cleared_;

@@ -1,5 +1,6 @@
 #include "WindowPictures.h"
 
+#include "PictureRatio.h"
 #include "files/PictureFileReading.h"
 
 namespace quorvane {
@@ -9,7 +10,20 @@ QString WindowPictureFile(const QString& window, const QString& element) {
 }
 
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element) {
-  return QPixmap::fromImage(ReadPictureFile(programFolder + WindowPictureFile(window, element)));
+  return LoadWindowPicture(programFolder, window, element, ScreenPictureRatio());
+}
+
+QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element,
+                          int ratio) {
+  const QString file = programFolder + WindowPictureFile(window, element);
+  if (ratio > 1) {
+    QImage sharp = ReadPictureFile(PictureFileAtRatio(file, ratio));
+    if (!sharp.isNull()) {
+      sharp.setDevicePixelRatio(ratio);
+      return QPixmap::fromImage(std::move(sharp));
+    }
+  }
+  return QPixmap::fromImage(ReadPictureFile(file));
 }
 
 QIcon ProgramIcon(const QString& programFolder, const QString& program) {

@@ -10,8 +10,12 @@ namespace quorvane {
 // "pictures/<window>/<element>.png". Buttons have "<element>-flat", "-up" and "-down"; menu items
 // "<element>-0" (normal) and "<element>-1" (highlighted).
 QString WindowPictureFile(const QString& window, const QString& element);
-// The picture, or a null pixmap when the file is missing or unreadable.
+// The picture of the set for the program's screens (ScreenPictureRatio), or of the set for `ratio`,
+// carrying its device pixel ratio so that it paints at its laid-out size; the laid-out picture where
+// that set has none; a null pixmap when the file is missing or unreadable.
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element);
+QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element,
+                          int ratio);
 
 // The program's window icon ("quorvane" or "qvedit") from the desktop icons it ships: a small one
 // for task bars and the large one for docks.

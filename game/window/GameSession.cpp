@@ -3,6 +3,7 @@
 #include "board/BoardPainter.h"
 #include "frmStars.h"
 #include "rules/RandomSource.h"
+#include "ui/PictureRatio.h"
 
 namespace quorvane {
 
@@ -12,7 +13,7 @@ struct GameSession::Parts {
         registry(controls),
         preferences(stored),
         random(seed),
-        painter(*state, BoardPictures::Load(folders.shipped)) {}
+        painter(*state, BoardPictures::Load(folders.shipped, ScreenPictureRatio())) {}
 
   ProgramFolders folders;
   ControlRegistry& registry;
