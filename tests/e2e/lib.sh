@@ -37,6 +37,10 @@
 #   e2e_fail MESSAGE             reports, keeps a screenshot when possible, and exits 1.
 #   e2e_log MESSAGE              a progress line on standard error.
 #
+# With E2E_SCALE set (a whole number, default 1) the programs run at QT_SCALE_FACTOR=E2E_SCALE on a
+# screen that many times 1280 x 1024: window sizes and places given to the functions above stay the
+# windows' own pixels, regions (e2e_region_print, e2e_screenshot) are the screen's.
+#
 # Waits poll every $E2E_POLL seconds (default 0.05).
 # Results come back in variables, not on standard output: a command substitution would run the
 # functions in a subshell, which can neither wait for the harness's processes nor end the test.
@@ -46,6 +50,7 @@
 E2E_PIDS=()
 E2E_XVFB_PID=""
 E2E_POLL="${E2E_POLL:-0.05}"
+E2E_SCALE="${E2E_SCALE:-1}"
 
 e2e_log() { echo "e2e: $*" >&2; }
 
@@ -92,12 +97,13 @@ e2e_init() {
   # The real window system, not the offscreen one the widget tests use.
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY SESSION_MANAGER
+  if [ "$E2E_SCALE" != 1 ]; then export QT_SCALE_FACTOR="$E2E_SCALE"; else unset QT_SCALE_FACTOR; fi
 
   E2E_PROGRAM="$E2E_DIR/Quorvane"
   cp -a "$folder" "$E2E_PROGRAM"
 
   local displayfile="$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>"$E2E_DIR/Xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 $((1280 * E2E_SCALE))x$((1024 * E2E_SCALE))x24 -nolisten tcp 3>"$displayfile" 2>"$E2E_DIR/Xvfb.log" &
   E2E_XVFB_PID=$!
   local waited=0
   until grep -qE '^[0-9]+$' "$displayfile" 2>/dev/null; do
@@ -134,7 +140,7 @@ e2e_wait_no_progress_screen() {
     shown=0
     for wid in $(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); do
       read -r _ _ w h <<<"$(e2e_geometry "$wid")"
-      [ "$w" = 350 ] && [ "$h" = 250 ] && shown=1
+      [ "$w" = $((350 * E2E_SCALE)) ] && [ "$h" = $((250 * E2E_SCALE)) ] && shown=1
     done
     [ "$shown" = 0 ] && return 0
     sleep "$E2E_POLL"
@@ -193,7 +199,7 @@ e2e_geometry() {
 
 e2e_wait_window() {
   local name="$1" width="" height="" timeout=20
-  if [ $# -ge 3 ]; then width="$2" height="$3"; fi
+  if [ $# -ge 3 ]; then width=$(($2 * E2E_SCALE)) height=$(($3 * E2E_SCALE)); fi
   [ $# -ge 4 ] && timeout="$4"
   [ $# -eq 2 ] && timeout="$2"
   local deadline=$((SECONDS + timeout)) found
@@ -222,7 +228,9 @@ e2e_wait_no_window() {
   e2e_fail "window $wid still visible after ${timeout} s"
 }
 
-e2e_move() { xdotool mousemove --window "$1" "$2" "$3" || e2e_fail "cannot move to $2,$3 of window $1"; }
+e2e_move() {
+  xdotool mousemove --window "$1" $(($2 * E2E_SCALE)) $(($3 * E2E_SCALE)) || e2e_fail "cannot move to $2,$3 of window $1"
+}
 
 e2e_click() {
   e2e_move "$1" "$2" "$3"
