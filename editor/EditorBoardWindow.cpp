@@ -20,6 +20,7 @@
 #include "ui/PictureRatio.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
@@ -33,6 +34,16 @@ constexpr const char* kAboutLine = "QVEdit — редактор карт игр�
 QString TextStyle(const QColor& background) {
   return QStringLiteral("color: %1; background: %2;")
       .arg(kLabelColour.name(), background.alpha() == 0 ? QStringLiteral("transparent") : background.name());
+}
+
+// What must stay on a screen too small for the window: the drag strip and every control.
+QRect ReachableArea(const EditorLayout& layout) {
+  QRect area = layout.dragStrip.place | layout.nameBox.place | layout.levelBar.place;
+  for (const ButtonElement& button :
+       {layout.butMin, layout.butExt, layout.butSave, layout.butLoad, layout.butNew})
+    area |= button.place;
+  for (const ScrollBarElement& bar : layout.propertyBars) area |= bar.place;
+  return area;
 }
 
 }  // namespace
@@ -51,6 +62,7 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
   setFont(WindowFont());
   setGeometry(Layout().window);
   setFixedSize(Layout().window.size());
+  PlaceOnScreen(*this, Layout().window.topLeft(), ReachableArea(Layout()));
   new WindowSkin(this, LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture), kPanelColour);
   BuildControls();
   BuildShortcuts();

@@ -119,7 +119,10 @@ HelpWindow* ShowHelpFrom(QWidget* owner, const QString& programFolder) {
   QPointer<HelpWindow>& open = OpenHelp();
   if (!open) {
     open = new HelpWindow(owner, programFolder);
-    if (owner) CentreOver(*open, owner->window()->geometry());
+    if (owner) {
+      CentreOver(*open, owner->window()->geometry());
+      PlaceOnScreen(*open, open->pos(), open->rect());
+    }
   }
   open->show();
   open->raise();

@@ -16,6 +16,7 @@
 #include "ui/FocusRing.h"
 #include "ui/HighlightItem.h"
 #include "ui/MenuFrame.h"
+#include "ui/PictureRatio.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
@@ -29,6 +30,16 @@ void DrawCredits(QPainter& painter, const QTextDocument& document, const QRect& 
   context.palette.setColor(QPalette::Text, kDetailColour);
   context.clip = clip;
   document.documentLayout()->draw(&painter, context);
+}
+
+// A picture's rectangle in the screen's pixels, and an area of it in its device pixels.
+QRect LaidOutRect(const QImage& picture) {
+  return QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+}
+
+QRectF DeviceArea(const QImage& picture, const QRect& area) {
+  const qreal ratio = picture.devicePixelRatio();
+  return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
 }
 
 }  // namespace
@@ -47,7 +58,7 @@ class frmAbout::TextBoxView final : public QWidget {
 
   // The columns over the frame's picture, in the box's pixels, where the viewport shows them.
   QRect Band() const {
-    const int left = screen_.written_.width();
+    const int left = LaidOutRect(screen_.written_).width();
     return QRect(left, -y(), width() - left, parentWidget()->height());
   }
 
@@ -58,17 +69,18 @@ class frmAbout::TextBoxView final : public QWidget {
     // Rectangle by rectangle: a plain rectangular clip keeps Qt's image copies on its fast path,
     // without a hand-over to its thread pool for a few hundred short rows.
     for (const QRect& rect : event->region()) {
-      const QRect copied = rect & written.rect();
+      const QRect copied = rect & LaidOutRect(written);
       if (!copied.isEmpty()) {
         painter.setClipRect(copied);
-        painter.drawImage(copied.topLeft(), written, copied);
+        painter.drawImage(QRectF(copied), written, DeviceArea(written, copied));
       }
       const QRect band = rect & Band();
       if (band.isEmpty()) continue;
       // The picture stands still under the moving box; the glyphs picked for the band reach
       // past it, into the columns written already.
       painter.setClipRect(band);
-      painter.drawImage(band.topLeft(), screen_.underBand_, band.translated(-written.width(), y()));
+      painter.drawImage(QRectF(band), screen_.underBand_,
+                        DeviceArea(screen_.underBand_, band.translated(-LaidOutRect(written).width(), y())));
       screen_.band_->Draw(painter, kDetailColour, band);
     }
   }
@@ -146,18 +158,23 @@ QWidget* frmAbout::TextBox(int index) const {
 // frame under the viewport is one colour in every row, the text written once over that colour is,
 // pixel for pixel, what writing it over the frame gives at any height: those columns are copied.
 void frmAbout::WriteCredits(int boxHeight) {
-  QImage under(kCreditsViewport.size(), QImage::Format_RGB32);
+  // At the screen's picture ratio, so that the text is written at its density.
+  const int ratio = ScreenPictureRatio();
+  QImage under(kCreditsViewport.size() * ratio, QImage::Format_RGB32);
+  under.setDevicePixelRatio(ratio);
   frame_->render(&under, QPoint(), QRegion(kCreditsViewport), QWidget::DrawWindowBackground);
   const QRgb plain = under.pixel(0, 0);
-  int plainColumns = 0;
-  for (bool same = true; same && plainColumns < under.width(); plainColumns += same) {
-    for (int y = 0; same && y < under.height(); ++y) same = under.pixel(plainColumns, y) == plain;
+  int plainPixels = 0;
+  for (bool same = true; same && plainPixels < under.width(); plainPixels += same) {
+    for (int y = 0; same && y < under.height(); ++y) same = under.pixel(plainPixels, y) == plain;
   }
-  written_ = QImage(plainColumns, boxHeight, QImage::Format_RGB32);
+  const int plainColumns = plainPixels / ratio;
+  written_ = QImage(QSize(plainColumns, boxHeight) * ratio, QImage::Format_RGB32);
+  written_.setDevicePixelRatio(ratio);
   written_.fill(plain);
   QPainter painter(&written_);
-  DrawCredits(painter, credits_, written_.rect());
-  underBand_ = under.copy(plainColumns, 0, under.width() - plainColumns, under.height());
+  DrawCredits(painter, credits_, LaidOutRect(written_));
+  underBand_ = under.copy(plainColumns * ratio, 0, under.width() - plainColumns * ratio, under.height());
   band_ = std::make_unique<CreditsBand>(credits_, plainColumns, under.width());
 }
 

@@ -49,6 +49,13 @@ inline const ScrollBarElement kAmountBar{.name = "scrWrPl",
                                          .backColor = std::nullopt,
                                          .autoSize = false};
 
+// What must stay on a screen too small for the window: the drag strip and every control.
+inline QRect StarsReachableArea() {
+  QRect area = kDragStripPlace | kAmountBar.place;
+  for (const ButtonElement& button : kStarsButtons) area |= button.place;
+  return area;
+}
+
 // Controls hidden when the window starts.
 inline constexpr std::array<const char*, 5> kHiddenAtStart = {"butLeft", "butRight", "butAy", "butAn",
                                                               "scrWrPl"};

@@ -33,6 +33,7 @@
 #include "ui/PicturePanel.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowSkin.h"
 #include "ui/WindowStyle.h"
 
@@ -267,7 +268,7 @@ void frmStars::RunCommand(Command command) {
 
 void frmStars::ShowWindow() {
   PlaceCursorHome();
-  move(kBoardWindowPlace.topLeft());
+  PlaceOnScreen(*this, kBoardWindowPlace.topLeft(), StarsReachableArea());
   show();
   raise();
   activateWindow();

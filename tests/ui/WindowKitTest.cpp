@@ -159,6 +159,38 @@ TEST(WindowPlacementTest, CentresAWindowOnItsScreenOrOverAnArea) {
   EXPECT_EQ(window.geometry(), QRect(300, 170, 100, 60));
 }
 
+// The game and editor windows are 1024 x 740 with their controls in (0, 0, 1024, 726); small screens
+// lose a panel's height (and a dock's width) to the desktop.
+TEST(WindowPlacementTest, AWindowTooLargeForTheScreenKeepsItsControlsOnIt) {
+  const QRect window(0, 0, 1024, 740), controls(0, 0, 1024, 726);
+  struct Case {
+    const char* screen;
+    QRect wanted;
+    QRect reachable;
+    QRect available;
+    QPoint place;
+  };
+  const Case cases[] = {
+      {"fits: stays where it was wanted", window, controls, {0, 0, 1280, 1024}, {0, 0}},
+      {"fits below a top panel: moved down under it", window, controls, {0, 28, 1366, 740}, {0, 28}},
+      {"1366 x 768, 32 px panel: the bottom edge goes", window, controls, {0, 32, 1366, 736}, {0, 32}},
+      {"1024 x 768, panels top and bottom", window, controls, {0, 24, 1024, 712}, {0, 24}},
+      {"a dock on the left, narrower than the window", window, controls, {48, 0, 976, 768}, {48, 0}},
+      {"a dock on the right: the controls at the right stay",
+       QRect(100, 0, 1024, 740),
+       QRect(897, 0, 127, 726),
+       {0, 0, 976, 768},
+       {-48, 0}},
+      {"not even the controls fit: their corner shows", window, controls, {0, 24, 800, 576}, {0, 24}},
+      {"centred window partly off a screen's edge comes in",
+       QRect(900, 500, 350, 250),
+       QRect(0, 0, 350, 250),
+       {0, 0, 1024, 768},
+       {674, 500}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FittedPlace(c.wanted, c.reachable, c.available), c.place) << c.screen;
+}
+
 TEST(PicturePanelTest, ClearPutsColourThenPicture) {
   const QColor colour(136, 147, 164);
   PicturePanel panel(nullptr, QRect(6, 22, 40, 20), Solid(Qt::darkBlue, QSize(10, 10)), colour);
