@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QStaticText>
 #include <memory>
 
 #include "rules/NewGame.h"
@@ -320,12 +322,12 @@ TEST(BoardPainterGame, TheVisibleBoardShowsTheWholeOffScreenBoardAfterEveryTurn)
   }
 }
 
-// The same game drawn twice with the real pictures and font: once from kept cell pictures, once
-// step by step on the board. Every pixel must agree.
+// The same game drawn twice with the real pictures and font of a set: once from kept cell pictures,
+// once step by step on the board. Every pixel must agree.
 struct TwinBoards {
   struct Drawn {
-    explicit Drawn(BoardPainter::CellPictures cellPictures)
-        : painter(*state, BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR)), cellPictures) {}
+    Drawn(BoardPainter::CellPictures cellPictures, int ratio)
+        : painter(*state, BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR), ratio), cellPictures) {}
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     BoardPainter painter;
     SilentView view;
@@ -343,12 +345,20 @@ struct TwinBoards {
     ASSERT_EQ(kept.painter.VisibleBoard(), composed.painter.VisibleBoard()) << when;
   }
 
-  Drawn kept{BoardPainter::CellPictures::Kept};
-  Drawn composed{BoardPainter::CellPictures::Composed};
+  explicit TwinBoards(int ratio)
+      : kept{BoardPainter::CellPictures::Kept, ratio},
+        composed{BoardPainter::CellPictures::Composed, ratio} {}
+
+  Drawn kept;
+  Drawn composed;
 };
 
-TEST(BoardPainterCellPictures, FullDrawTurnsBlinkAndRoutePreviewMatchTheStepByStepDrawing) {
-  TwinBoards twins;
+// Both picture sets: as laid out, and the 2x set composed in device pixels.
+class BoardPainterCellPictures : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Ratios, BoardPainterCellPictures, ::testing::Values(1, 2));
+
+TEST_P(BoardPainterCellPictures, FullDrawTurnsBlinkAndRoutePreviewMatchTheStepByStepDrawing) {
+  TwinBoards twins(GetParam());
   twins.Both([](TwinBoards::Drawn& d) { StartNewGame(d.game, 3, 5, kCellCount); });
   twins.ExpectSame("new game");
   twins.Both([](TwinBoards::Drawn& d) { d.painter.DrawAllPlanets(); });
@@ -383,8 +393,8 @@ TEST(BoardPainterCellPictures, FullDrawTurnsBlinkAndRoutePreviewMatchTheStepBySt
 
 // Cells a file can hold: counts too wide for the sprite, negative counts, corners across the edge,
 // pictures and owners without pictures, marks of other kinds.
-TEST(BoardPainterCellPictures, UnusualCellsMatchTheStepByStepDrawing) {
-  TwinBoards twins;
+TEST_P(BoardPainterCellPictures, UnusualCellsMatchTheStepByStepDrawing) {
+  TwinBoards twins(GetParam());
   twins.Both([](TwinBoards::Drawn& d) {
     d.painter.ClearBoards();
     struct Odd {
@@ -415,6 +425,81 @@ TEST(BoardPainterCellPictures, UnusualCellsMatchTheStepByStepDrawing) {
     d.painter.CopyBoard();
   });
   twins.ExpectSame("unusual cells");
+}
+
+// The board of a new game after the full draw, against its pictures composed straight: each
+// sprite copied to its corner, ANDed with the common mask and ORed with its side's overlay, the
+// label written over it, all in device pixels.
+TEST_P(BoardPainterCellPictures, TheFullDrawIsThePicturesComposedStraightAtTheirRatio) {
+  const int ratio = GetParam();
+  const BoardPictures pictures = BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR), ratio);
+  ASSERT_EQ(pictures.picNull.size(), QSize(kSpriteSize, kSpriteSize) * ratio);
+  auto state = std::make_unique<GameState>();
+  BoardPainter painter(*state, pictures);
+  SilentView view;
+  SeededRandom random(8);
+  Game game{*state, painter, view, random};
+  StartNewGame(game, 3, 5, kCellCount);
+  painter.ClearBoards();
+  painter.DrawAllPlanets();
+
+  QImage straight = pictures.imgDesk.convertToFormat(QImage::Format_RGB32);
+  const QImage mask = pictures.picCrL[kCommonMask].convertToFormat(QImage::Format_RGB32);
+  const int side = kSpriteSize * ratio;
+  const std::array<int, kSideCount> overlayOf = {1, 0, 2, 3, 4, 5, 6};  // by owner code
+  const std::array<const char*, kSideCount> letterOf = {"B", "Н", "O1", "O2", "O3", "O4", "O5"};
+  int owned = 0;
+  for (int cell = 0; cell < kSlotCount; ++cell) {
+    const Planet& planet = state->Planets[cell];
+    if (!planet.Present) continue;
+    const QPoint corner = QPoint(planet.X, planet.Y) * ratio;
+    const QImage sprite = pictures.picPl[planet.Picture].convertToFormat(QImage::Format_RGB32);
+    const auto owner = SideOfOwner(planet.Owner);
+    const QImage overlay =
+        owner ? pictures.picCrL[overlayOf[OwnerCode(*owner)]].convertToFormat(QImage::Format_RGB32)
+              : QImage();
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        QRgb pixel = sprite.pixel(x, y);
+        if (owner) pixel = (pixel & mask.pixel(x, y)) | overlay.pixel(x, y);
+        straight.setPixel(corner.x() + x, corner.y() + y, pixel);
+      }
+    if (!owner) continue;
+    ++owned;
+    QPainter label(&straight);
+    label.setFont(pictures.labelFont);
+    label.setPen(SideColour(*owner));
+    for (const auto& [text, at] :
+         {std::pair{QString::fromUtf8(letterOf[OwnerCode(*owner)]), corner},
+          std::pair{QString::number(planet.Ships), corner + QPoint(0, 19 * ratio)}}) {
+      QStaticText line(text);
+      line.setTextFormat(Qt::PlainText);
+      line.prepare(QTransform(), pictures.labelFont);
+      label.drawStaticText(at, line);
+    }
+  }
+  EXPECT_GT(owned, 5);
+  EXPECT_EQ(painter.SourceBoard(), straight);
+  EXPECT_EQ(painter.VisibleBoard(), straight);
+}
+
+// At ratio 2 the board is composed in device pixels but tells the window of board pixels.
+TEST(BoardPainterRatio, CopiesAreToldInBoardPixels) {
+  auto state = std::make_unique<GameState>();
+  Planet& planet = state->Planets[42];
+  planet.Present = true;
+  planet.X = static_cast<std::int16_t>(CornerX(ColumnOfCell(42)));
+  planet.Y = static_cast<std::int16_t>(CornerY(RowOfCell(42)));
+  BoardPainter painter(*state, BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR), 2));
+  EXPECT_EQ(painter.Ratio(), 2);
+  EXPECT_EQ(painter.VisibleBoard().size(), QSize(kBoardWidth, kBoardHeight) * 2);
+  QRegion told;
+  painter.SetOnCopy([&](const QRegion& copied) { told = copied; });
+  painter.ClearBoards();
+  EXPECT_EQ(told, QRegion(0, 0, kBoardWidth, kBoardHeight));
+  painter.DrawRouteMark(42, 3);
+  painter.CopyBoard();
+  EXPECT_EQ(told, QRegion(planet.X, planet.Y, kSpriteSize, kSpriteSize));
 }
 
 }  // namespace
