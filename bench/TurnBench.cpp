@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "SideBySide.h"
 #include "WarmGame.h"
 #include "board/BoardPainter.h"
 #include "rules/SilentViews.h"
@@ -42,6 +43,32 @@ void BM_TurnLargestBoardPainted(benchmark::State& run) {
   TimeOneTurn(run, *state, painter);
 }
 BENCHMARK(BM_TurnLargestBoardPainted)->Unit(benchmark::kMillisecond);
+
+// The same turn drawn with the 2x pictures, for a screen of twice the density. Aim: at most twice
+// the silent turn; both medians are printed beside the benchmark's own figure.
+void BM_TurnLargestBoardPaintedAtRatio2(benchmark::State& run) {
+  auto state = std::make_unique<GameState>();
+  BoardPainter painter(*state, BoardPictures::Load(QStringLiteral(QUORVANE_PROGRAM_DIR), 2));
+  *state = WarmStart();
+  painter.DrawAllPlanets();
+  TimeOneTurn(run, *state, painter);
+  SilentBoard silent;
+  SilentView view;
+  auto turnOn = [&](BoardView& board) {
+    SeededRandom random(kWarmSeed);
+    Game game{*state, board, view, random};
+    RunTurn(game);
+  };
+  const double silentMs = MedianMilliseconds(
+      31, [&] { *state = WarmStart(); }, [&] { turnOn(silent); });
+  const double paintedMs = MedianMilliseconds(
+      31, [&] { *state = WarmStart(); }, [&] { turnOn(painter); });
+  run.counters["silent_ms"] = silentMs;
+  run.counters["painted_2x_ms"] = paintedMs;
+  run.counters["x_silent"] = paintedMs / silentMs;
+  run.counters["aim_x_silent"] = 2;
+}
+BENCHMARK(BM_TurnLargestBoardPaintedAtRatio2)->Unit(benchmark::kMillisecond);
 
 // Twenty turns in a row from the warmed-up state, as a game goes on: every turn brings counts and
 // cells the turns before did not draw. The painter is new for every run, its first full draw not

@@ -423,14 +423,16 @@ void BoardPainter::CopyBoard() {
   for (const QRect& changed : changed_) {
     const QRect area = changed & board;
     if (area.isEmpty()) continue;
-    CopyPixels(picGameB_, area.topLeft(), picSourB_, area);
-    if (!onCopy_) continue;
     if (tellAround) {
       around |= area;
-    } else {
-      copied += ToBoardPixels(area);
+      continue;
     }
+    CopyPixels(picGameB_, area.topLeft(), picSourB_, area);
+    if (onCopy_) copied += ToBoardPixels(area);
   }
+  // Between the areas the boards agree already: the area around them goes in one copy, row after
+  // whole row, which takes less than the many small ones.
+  if (tellAround) CopyPixels(picGameB_, around.topLeft(), picSourB_, around);
   changed_.clear();
   if (!onCopy_) return;
   onCopy_(tellAround ? QRegion(ToBoardPixels(around)) : copied);
