@@ -152,6 +152,8 @@ bool FButton::event(QEvent* event) {
 void FButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kBackground);
+  // A picture of another pixel ratio than the screen's (2x on a 1.5 screen) is scaled smoothly.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != shown_.devicePixelRatio());
   painter.drawPixmap(0, 0, shown_);
 }
 

@@ -21,6 +21,8 @@ void PictureBox::SetBackColor(const QColor& colour) {
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (backColor_.isValid()) painter.fillRect(rect(), backColor_);
+  // A picture of another pixel ratio than the screen's (2x on a 1.5 screen) is scaled smoothly.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != picture_.devicePixelRatio());
   painter.drawPixmap(0, 0, picture_);
 }
 

@@ -66,6 +66,7 @@ class frmAbout::TextBoxView final : public QWidget {
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     const QImage& written = screen_.written_;
+    SmoothWhereScaled(painter, written.devicePixelRatio());
     // Rectangle by rectangle: a plain rectangular clip keeps Qt's image copies on its fast path,
     // without a hand-over to its thread pool for a few hundred short rows.
     for (const QRect& rect : event->region()) {

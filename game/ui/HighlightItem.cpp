@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "PictureRatio.h"
+
 namespace quorvane {
 
 HighlightItem::HighlightItem(QWidget* parent, const QPoint& place, const QPixmap& normal, const QPixmap& lit)
@@ -21,7 +23,9 @@ void HighlightItem::SetLit(bool lit) {
 
 void HighlightItem::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, lit_ ? litPicture_ : normal_);
+  const QPixmap& picture = lit_ ? litPicture_ : normal_;
+  SmoothWhereScaled(painter, picture.devicePixelRatio());
+  painter.drawPixmap(0, 0, picture);
 }
 
 void HighlightItem::mouseMoveEvent(QMouseEvent* event) {

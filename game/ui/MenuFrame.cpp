@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "PictureRatio.h"
 #include "WindowPictures.h"
 #include "WindowStyle.h"
 
@@ -24,9 +25,11 @@ MenuFrame::MenuFrame(QWidget* window, const QString& programFolder, const QStrin
 void MenuFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kWindowFrameColour);
-  for (const auto& [place, picture] : pictures_)
+  for (const auto& [place, picture] : pictures_) {
+    SmoothWhereScaled(painter, picture.devicePixelRatio());
     painter.drawPixmap(QPointF(place.topLeft()), picture,
                        QRectF(QPointF(0, 0), QSizeF(place.size()) * picture.devicePixelRatio()));
+  }
   painter.setPen(QPen(kActiveCaptionTextColour, 1));
   for (const QLine& line : lines_) painter.drawLine(line);
 }

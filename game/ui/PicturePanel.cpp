@@ -181,6 +181,7 @@ double PicturePanel::TextWidth(const QString& text) const {
 
 void PicturePanel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  SmoothWhereScaled(painter, ratio_);
   painter.drawImage(QRectF(event->rect()), picture_, QRectF(ToDevice(event->rect())));
 }
 

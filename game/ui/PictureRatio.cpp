@@ -1,6 +1,8 @@
 #include "PictureRatio.h"
 
 #include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
 
 namespace quorvane {
 
@@ -17,6 +19,12 @@ QString PictureFileAtRatio(const QString& file, int ratio) {
   const QString suffix = QStringLiteral(".png");
   const QString stem = file.endsWith(suffix) ? file.chopped(suffix.size()) : file;
   return QStringLiteral("%1@%2x%3").arg(stem).arg(ratio).arg(suffix);
+}
+
+void SmoothWhereScaled(QPainter& painter, double pictureRatio) {
+  const QPaintDevice* device = painter.device();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                        device && device->devicePixelRatio() != pictureRatio);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QPainter;
+
 namespace quorvane {
 
 // Every picture comes in two sets: as laid out (ratio 1) and at twice the density for sharp
@@ -15,5 +17,9 @@ int PictureRatioFor(double devicePixelRatio);
 int ScreenPictureRatio();
 // The picture file of that set.
 QString PictureFileAtRatio(const QString& file, int ratio);
+
+// Pictures of one ratio drawn on a screen of another (the 2x set at 1.25 or 1.5) are scaled
+// smoothly; pixel for pixel they are copied as they are.
+void SmoothWhereScaled(QPainter& painter, double pictureRatio);
 
 }  // namespace quorvane

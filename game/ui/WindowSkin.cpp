@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <utility>
 
+#include "PictureRatio.h"
+
 namespace quorvane {
 
 WindowSkin::WindowSkin(QWidget* window, QPixmap picture, QColor colour, QPoint at)
@@ -23,7 +25,9 @@ bool WindowSkin::eventFilter(QObject* watched, QEvent* event) {
 void WindowSkin::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (colour_.alpha() != 0) painter.fillRect(rect(), colour_);
-  if (!picture_.isNull()) painter.drawPixmap(at_, picture_);
+  if (picture_.isNull()) return;
+  SmoothWhereScaled(painter, picture_.devicePixelRatio());
+  painter.drawPixmap(at_, picture_);
 }
 
 }  // namespace quorvane
