@@ -22,7 +22,7 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders
   setFont(WindowFont());
   const QPixmap background =
       LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
-  setFixedSize(background.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background.size());
+  setFixedSize(background.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background.deviceIndependentSize().toSize());
   new WindowSkin(this, background, kUnpaintedColour);
   CentreOnScreen(*this);
 

@@ -5,11 +5,20 @@
 #include <QPainter>
 #include <QTest>
 
+#include <QLabel>
+#include <QTemporaryDir>
+
 #include "host/ControlRegistry.h"
+#include "progress/ProgressScreen.h"
 #include "rules/GameState.h"
+#include "rules/GameView.h"
+#include "shell/frmAbout.h"
+#include "shell/frmGamesGL.h"
+#include "shell/frmMap.h"
 #include "texts/InfoPanelTexts.h"
 #include "texts/PanelTextPainting.h"
 #include "ui/BoardWindowPanels.h"
+#include "ui/HighlightItem.h"
 #include "ui/PicturePanel.h"
 #include "ui/PictureRatio.h"
 #include "ui/WindowControls.h"
@@ -122,6 +131,33 @@ TEST(RatioTwoTest, AButtonShowsItsSharpPictureInEachState) {
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(60, 15));
   EXPECT_EQ(shown(), pictures[0]) << "clicked";
   EXPECT_GT(UndoubledPixels(pictures[2]), 1000);
+}
+
+// Windows and menu items take their sizes from their pictures: with the 2x set they keep their
+// laid-out sizes.
+TEST(RatioTwoTest, WindowsAndItemsSizedByTheirPicturesKeepTheirLaidOutSizes) {
+  ControlRegistry registry(kFolder);
+  QTemporaryDir player;
+  ASSERT_TRUE(player.isValid());
+  frmMap map(nullptr, registry, ProgramFolders(kFolder, player.path() + QLatin1Char('/'), kFolder));
+  EXPECT_EQ(map.size(), QSize(350, 350));
+  frmGamesGL menu(kFolder, [](MenuCommand, frmGamesGL&) {});
+  EXPECT_EQ(menu.size(), QSize(599, 360));
+  frmAbout about(kFolder, [] {});
+  for (const QWidget* window : std::initializer_list<const QWidget*>{&menu, &about}) {
+    const QList<HighlightItem*> items = window->findChildren<HighlightItem*>();
+    EXPECT_FALSE(items.isEmpty());
+    for (const HighlightItem* item : items)
+      EXPECT_EQ(item->size(), QSize(200, 30)) << item->objectName().toStdString();
+  }
+  // The start-up screen shows its caption picture, drawn at the screen's density.
+  const QPixmap caption = LoadWindowPicture(kFolder, QStringLiteral("load"), QStringLiteral("caption"));
+  frmLoad progress(LoadWindowPicture(kFolder, QStringLiteral("load"), QStringLiteral("picture")),
+                   ProgressKind::StartUp, caption);
+  EXPECT_EQ(progress.size(), QSize(350, 250));
+  const QLabel* label = progress.findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->pixmap().toImage(), caption.toImage());
 }
 
 }  // namespace
