@@ -29,7 +29,8 @@ QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, c
 QIcon ProgramIcon(const QString& programFolder, const QString& program) {
   QIcon icon;
   for (const QString& element : {program + QStringLiteral("-48"), program}) {
-    const QPixmap picture = LoadWindowPicture(programFolder, QStringLiteral("icons"), element);
+    // The icons come at sizes of their own, not in the 2x set.
+    const QPixmap picture = LoadWindowPicture(programFolder, QStringLiteral("icons"), element, 1);
     if (!picture.isNull()) icon.addPixmap(picture);
   }
   return icon;
