@@ -166,22 +166,22 @@ BoardPainter::LabelText BoardPainter::LaidOutLabel(const QString& text) const {
   label.text.prepare(QTransform(), pictures_.labelFont);
   // Where the glyphs really reach, found once by drawing the text on a clear picture with room
   // around it; ink at that picture's edge counts as reaching anywhere.
-  const int kRoom = 8 * ratio_;
-  QImage ink(label.text.size().toSize() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
+  const int room = 8 * ratio_;
+  QImage ink(label.text.size().toSize() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
   ink.fill(Qt::transparent);
   {
     QPainter painter(&ink);
     painter.setFont(pictures_.labelFont);
     painter.setPen(Qt::white);
-    painter.drawStaticText(QPoint(kRoom, kRoom), label.text);
+    painter.drawStaticText(QPoint(room, room), label.text);
   }
   for (int y = 0; y < ink.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
     for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(line[x]) != 0) label.ink |= QRect(x - kRoom, y - kRoom, 1, 1);
+      if (qAlpha(line[x]) != 0) label.ink |= QRect(x - room, y - room, 1, 1);
   }
-  if (label.ink.left() <= -kRoom || label.ink.top() <= -kRoom ||
-      label.ink.right() >= ink.width() - kRoom - 1 || label.ink.bottom() >= ink.height() - kRoom - 1)
+  if (label.ink.left() <= -room || label.ink.top() <= -room || label.ink.right() >= ink.width() - room - 1 ||
+      label.ink.bottom() >= ink.height() - room - 1)
     label.ink = QRect(-kBoardWidth * ratio_, -kBoardHeight * ratio_, 3 * kBoardWidth * ratio_,
                       3 * kBoardHeight * ratio_);
   return label;

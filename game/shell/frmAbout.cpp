@@ -176,7 +176,7 @@ void frmAbout::WriteCredits(int boxHeight) {
   QPainter painter(&written_);
   DrawCredits(painter, credits_, LaidOutRect(written_));
   underBand_ = under.copy(plainColumns * ratio, 0, under.width() - plainColumns * ratio, under.height());
-  band_ = std::make_unique<CreditsBand>(credits_, plainColumns, under.width());
+  band_ = std::make_unique<CreditsBand>(credits_, plainColumns, LaidOutRect(under).width());
 }
 
 void frmAbout::ShowTimerTick() {
