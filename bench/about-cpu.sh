@@ -31,7 +31,7 @@ menu=$E2E_WINDOW
 sleep 1
 idle=$(cpu_over "$game" "$seconds")
 e2e_click "$menu" "${menu_about[@]}"
-e2e_wait_window Quorvane 584 382
+e2e_wait_window "О программе Quorvane" 584 382
 # Past the delay before the scrolling starts.
 sleep 1
 scrolling=$(cpu_over "$game" "$seconds")
