@@ -15,6 +15,7 @@
 #include "progress/ProgressScreen.h"
 #include "ui/HighlightItem.h"
 #include "ui/PicturePanel.h"
+#include "ui/PictureRatio.h"
 #include "ui/SingleInstance.h"
 #include "ui/WindowControls.h"
 #include "ui/WindowDragArea.h"
@@ -157,6 +158,33 @@ TEST(WindowPlacementTest, CentresAWindowOnItsScreenOrOverAnArea) {
   EXPECT_EQ(window.geometry().center(), window.screen()->geometry().center());
   CentreOver(window, {200, 100, 300, 200});
   EXPECT_EQ(window.geometry(), QRect(300, 170, 100, 60));
+}
+
+// Any screen denser than the laid-out pixels takes the 2x set; Qt scales it to the rest.
+TEST(PictureRatioTest, ScreensAboveRatioOneTakeTheSharpSetBesideTheLaidOutFile) {
+  const std::pair<double, int> sets[] = {{1.0, 1}, {0.75, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {3.0, 2}};
+  for (const auto& [screen, set] : sets) EXPECT_EQ(PictureRatioFor(screen), set) << screen;
+  EXPECT_EQ(ScreenPictureRatio(), 1);  // the offscreen screen of these tests
+  EXPECT_EQ(PictureFileAtRatio("pictures/stars/butNext-up.png", 1), "pictures/stars/butNext-up.png");
+  EXPECT_EQ(PictureFileAtRatio("pictures/stars/butNext-up.png", 2), "pictures/stars/butNext-up@2x.png");
+  // Without the file of the 2x set the laid-out picture is read, at its own ratio.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString program = folder.path() + QLatin1Char('/');
+  ASSERT_TRUE(QDir().mkpath(program + "pictures/menu"));
+  QImage laidOut(20, 10, QImage::Format_RGB32);
+  laidOut.fill(Qt::red);
+  ASSERT_TRUE(laidOut.save(program + "pictures/menu/item.png"));
+  const QPixmap read = LoadWindowPicture(program, "menu", "item", 2);
+  EXPECT_EQ(read.size(), QSize(20, 10));
+  EXPECT_EQ(read.devicePixelRatio(), 1.0);
+  QImage sharp(40, 20, QImage::Format_RGB32);
+  sharp.fill(Qt::blue);
+  ASSERT_TRUE(sharp.save(program + "pictures/menu/item@2x.png"));
+  const QPixmap both = LoadWindowPicture(program, "menu", "item", 2);
+  EXPECT_EQ(both.size(), QSize(40, 20));
+  EXPECT_EQ(both.deviceIndependentSize(), QSizeF(20, 10));
+  EXPECT_EQ(LoadWindowPicture(program, "menu", "item", 1).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
 // The game and editor windows are 1024 x 740 with their controls in (0, 0, 1024, 726); small screens
