@@ -9,16 +9,6 @@ namespace quorvane {
 // Kinds of the progress screen.
 enum class ProgressKind { StartUp = 0, GameCreation = 1, Saving = 2, Loading = 3 };
 
-// The game window's text panels.
-enum class Panel {
-  Message,     // the message line with the refusals of orders
-  Order,       // the order panel beside the amount scroll bar
-  Production,  // production under the pointer, last completed production
-  Battle,      // last battle of the turn
-  Statistics,  // planets and forces of the sides in play
-  Status,      // which side is acting, the end of the game
-};
-
 // What the rules show outside the board, in the game's own terms, and the event loop they yield
 // to. The game window implements it; tests record the calls, the simulator stays silent.
 class GameView {
@@ -36,7 +26,6 @@ class GameView {
   virtual void PrepareWindow() = 0;
   virtual void ShowTurnNumber(std::int32_t turn) = 0;
 
-  virtual void ClearPanel(Panel panel) = 0;
   // A battle of the player's fleet, an attack on a planet of the player's or completed ships, in
   // the battle or production panel.
   virtual void ShowReport(const TurnReport& report) = 0;

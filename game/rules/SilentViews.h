@@ -30,7 +30,6 @@ class SilentView : public GameView {
   void ClearSelection() override {}
   void PrepareWindow() override {}
   void ShowTurnNumber(std::int32_t) override {}
-  void ClearPanel(Panel) override {}
   void ShowReport(const TurnReport&) override {}
   void ShowRefusal(Refusal) override {}
   void ShowPhase(TurnPhase, int) override {}

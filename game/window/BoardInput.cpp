@@ -33,7 +33,7 @@ void BoardInput::StopPickingTarget() {
 void BoardInput::ClickCell(int cell) {
   if (!IsBoardCell(cell)) return;
   game_.state.MoveTime = 0;
-  game_.view.ClearPanel(Panel::Order);
+  controls_.ClearPanel(Panel::Order);
   controls_.ShowOrderControls(false);
   CancelPreview();
 
@@ -45,8 +45,8 @@ void BoardInput::ClickCell(int cell) {
     return;
   }
   if (planet.Owner != OwnerCode(Side::Player)) {
-    game_.view.ClearPanel(Panel::Production);
-    game_.view.ClearPanel(Panel::Message);
+    controls_.ClearPanel(Panel::Production);
+    controls_.ClearPanel(Panel::Message);
     StopPickingTarget();
     Target(cell);
     return;
@@ -122,8 +122,8 @@ int BoardInput::OpenOrderLimit() const {
 }
 
 bool BoardInput::Confirm() {
-  game_.view.ClearPanel(Panel::Production);
-  game_.view.ClearPanel(Panel::Order);
+  controls_.ClearPanel(Panel::Production);
+  controls_.ClearPanel(Panel::Order);
   controls_.ShowOrderControls(false);
   panelInUse_ = false;
   bool given = false;
@@ -150,7 +150,7 @@ bool BoardInput::Confirm() {
 
 void BoardInput::Cancel() {
   controls_.ShowOrderControls(false);
-  game_.view.ClearPanel(Panel::Order);
+  controls_.ClearPanel(Panel::Order);
   panelInUse_ = false;
   if (std::holds_alternative<ChoosingMoveAmount>(selection_)) {
     CancelPreview();
@@ -259,8 +259,8 @@ void BoardInput::PreviewStopped() {
 }
 
 void BoardInput::EndOfClick() {
-  game_.view.ClearPanel(Panel::Order);
-  game_.view.ClearPanel(Panel::Message);
+  controls_.ClearPanel(Panel::Order);
+  controls_.ClearPanel(Panel::Message);
   controls_.ShowOrderControls(false);
 }
 

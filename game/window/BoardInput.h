@@ -6,14 +6,17 @@
 #include <optional>
 
 #include "Selection.h"
+#include "StarsPanel.h"
 #include "rules/Game.h"
 
 namespace quorvane {
 
-// The amount scroll bar and the confirm and cancel buttons of the order panel.
+// The amount scroll bar and the confirm and cancel buttons of the order panel, and the window's
+// text panels that a click clears.
 class OrderControls {
  public:
   virtual ~OrderControls() = default;
+  virtual void ClearPanel(Panel panel) = 0;
   virtual void ShowOrderControls(bool shown) = 0;
   // Writes Max = n, then Min = 1, then value = 1 without raising the bar's change events (the
   // panel the rules just drew shows amount 1). The bar ignores a maximum that is not above its

@@ -578,10 +578,6 @@ void frmStars::ShowTurnNumber(std::int32_t turn) {
   Draw(panel, {TurnNumberText(turn)});
 }
 
-void frmStars::ClearPanel(Panel panel) {
-  Wipe(PanelOf(panel));
-}
-
 void frmStars::ShowReport(const TurnReport& report) {
   Redraw(report.kind == ReportKind::ShipsBuilt ? Panel::Production : Panel::Battle,
          ReportPanelTexts(game_.state, report));
@@ -641,6 +637,10 @@ void frmStars::EndTurn(bool gameOver) {
 }
 
 // OrderControls
+
+void frmStars::ClearPanel(Panel panel) {
+  Wipe(PanelOf(panel));
+}
 
 void frmStars::ShowOrderControls(bool shown) {
   orderControls_->SetShown(shown);

@@ -103,7 +103,6 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void ClearSelection() override;
   void PrepareWindow() override;
   void ShowTurnNumber(std::int32_t turn) override;
-  void ClearPanel(Panel panel) override;
   void ShowReport(const TurnReport& report) override;
   void ShowRefusal(Refusal refusal) override;
   void ShowPhase(TurnPhase phase, int opponent) override;
@@ -115,6 +114,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void EndTurn(bool gameOver) override;
 
   // OrderControls
+  void ClearPanel(Panel panel) override;
   void ShowOrderControls(bool shown) override;
   void SetUpAmount(int n) override;
   int AmountValue() const override;

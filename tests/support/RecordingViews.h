@@ -57,7 +57,6 @@ class RecordingView : public GameView {
   void ShowTurnNumber(std::int32_t turn) override {
     calls.push_back("ShowTurnNumber " + std::to_string(turn));
   }
-  void ClearPanel(Panel panel) override { calls.push_back(std::string("ClearPanel ") + PanelName(panel)); }
   // Recorded as "Report BattleWon cell 17 losses 6 captured 3" or "Report ShipsBuilt cell 17 ships 10".
   void ShowReport(const TurnReport& report) override { calls.push_back(ReportCall(report)); }
   void ShowRefusal(Refusal refusal) override {
@@ -111,24 +110,6 @@ class RecordingView : public GameView {
                        std::to_string(report.cell);
     if (report.kind == ReportKind::ShipsBuilt) return line + " ships " + std::to_string(report.ships);
     return line + " losses " + std::to_string(report.losses) + " captured " + std::to_string(report.captured);
-  }
-
-  static const char* PanelName(Panel panel) {
-    switch (panel) {
-      case Panel::Message:
-        return "Message";
-      case Panel::Order:
-        return "Order";
-      case Panel::Production:
-        return "Production";
-      case Panel::Battle:
-        return "Battle";
-      case Panel::Statistics:
-        return "Statistics";
-      case Panel::Status:
-        return "Status";
-    }
-    return "?";
   }
 };
 
