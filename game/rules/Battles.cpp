@@ -40,6 +40,29 @@ const BattleRow& RowFor(int a, int d) {
   return kWeaker;
 }
 
+// A battle the player fought in, as attacker or as defender: the report line, the battle panel and
+// the event mark. The report gives the attacker's losses, and as captured C when the attacker won
+// or the attacking fleet's size when the planet held.
+void ReportPlayersBattle(Game& game, Side side, const Landing& landing, int cell, int ships) {
+  const bool attacking = side == Side::Player;
+  if (!attacking && landing.formerOwner != OwnerCode(Side::Player)) return;
+  const BattleOutcome& outcome = landing.outcome;
+  GameState& state = game.state;
+  ReportKind kind;
+  if (attacking) {
+    kind = outcome.won ? ReportKind::BattleWon : ReportKind::BattleLost;
+  } else {
+    kind = outcome.won ? ReportKind::AttackLost : ReportKind::AttackHeld;
+  }
+  const TurnReport report{kind, static_cast<std::int16_t>(cell), outcome.losses,
+                          outcome.won ? outcome.captured : ships};
+  state.AddReport(report);
+  game.view.ShowReport(report);
+  const bool playerWon = attacking == outcome.won;
+  if (MarkEvent(state, cell, playerWon ? EventKind::BattleWon : EventKind::BattleLost))
+    game.board.DrawEventIcon(cell);
+}
+
 }  // namespace
 
 BattleOutcome FightBattle(RandomSource& random, int attackers, int defenders) {
@@ -91,45 +114,41 @@ void CancelProductionAt(GameState& state, int owner, int cell) {
   }
 }
 
-void ResolveArrival(Game& game, int index) {
+void ResolveArrival(Game& game, Side side, int index) {
   GameState& state = game.state;
-  ShipMove& fleet = state.FleetsOf(Side::Player)[index];
+  ShipMove& fleet = state.FleetsOf(side)[index];
   const int ships = fleet.Ships;
-  AddToInt16(state.ShipsInFlight[MovingSideIndex(Side::Player)], -ships);
+  AddToInt16(state.ShipsInFlight[MovingSideIndex(side)], -ships);
   const int target = CellOfCorner(fleet.EndX, fleet.EndY);
   // Only a file can aim a fleet at a cell without a planet; its ships are lost there.
-  if (IsBoardCell(target) && state.Planets[target].Present) {
-    const Landing landing = LandFleet(state, game.random, Side::Player, target, ships);
+  if (HasPlanet(state, target)) {
+    const Landing landing = LandFleet(state, game.random, side, target, ships);
     if (landing.battle) {
       const BattleOutcome& outcome = landing.outcome;
-      ReportBattle(game, outcome.won, outcome.losses, outcome.won ? outcome.captured : ships, target,
-                   landing.formerOwner);
+      ReportPlayersBattle(game, side, landing, target, ships);
+      if (outcome.won) CancelProductionAt(state, landing.formerOwner, target);
     }
     const Planet& planet = state.Planets[target];
-    if (planet.Owner == OwnerCode(Side::Player)) {
-      game.board.RedrawPlanet(Side::Player, target);
+    if (planet.Owner == OwnerCode(side)) {
+      // The event icon the report drew stays; the player's planets are always drawn with theirs.
+      if (side == Side::Player) {
+        game.board.RedrawPlanet(side, target);
+      } else {
+        game.board.RedrawPlanetKeepingEvent(side, target);
+      }
     } else if (const auto owner = SideOfOwner(planet.Owner)) {
       // Also covers the event icon that the report drew.
       game.board.RedrawPlanet(*owner, target);
     }
   }
+  // The player's count moves only while the computer plays the player's side.
+  LowerCount(state.FleetCountOf(side));
   fleet.Ships = 0;
   fleet.Active = false;
   fleet.Routed = false;
   fleet.Moved = false;
   fleet.Arrived = false;
   game.board.CopyBoard();
-}
-
-void ReportBattle(Game& game, bool won, int losses, int captured, int cell, int formerOwner) {
-  GameState& state = game.state;
-  const TurnReport report{won ? ReportKind::BattleWon : ReportKind::BattleLost,
-                          static_cast<std::int16_t>(cell), losses, captured};
-  state.AddReport(report);
-  game.view.ShowReport(report);
-  if (MarkEvent(state, cell, won ? EventKind::BattleWon : EventKind::BattleLost))
-    game.board.DrawEventIcon(cell);
-  if (won && formerOwner >= 1 && formerOwner < kSideCount) CancelProductionAt(state, formerOwner, cell);
 }
 
 }  // namespace quorvane

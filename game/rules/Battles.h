@@ -31,11 +31,9 @@ Landing LandFleet(GameState& state, RandomSource& random, Side side, int cell, i
 // stops and the side's count drops by one, not below 0; the player's planet stops producing.
 void CancelProductionAt(GameState& state, int owner, int cell);
 
-// Resolves the arrival of the player's fleet in slot `index` and frees the slot.
-void ResolveArrival(Game& game, int index);
-
-// The player's battle on `cell`: report line, battle panel, event mark, and after a won battle the
-// former owner's order there is cancelled. `captured` is C when won and the fleet's size when lost.
-void ReportBattle(Game& game, bool won, int losses, int captured, int cell, int formerOwner);
+// Resolves the arrival of the side's fleet in slot `index` at its target and frees the slot: the
+// landing, the report of a battle the player fought in (as attacker or defender), the former
+// owner's order cancelled after a capture, the planet redrawn for its owner.
+void ResolveArrival(Game& game, Side side, int index);
 
 }  // namespace quorvane

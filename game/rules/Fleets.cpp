@@ -151,7 +151,7 @@ void StepPlayerFleets(Game& game) {
     }
     if (step.arrived) {
       fleet.Arrived = true;
-      ResolveArrival(game, i);
+      ResolveArrival(game, Side::Player, i);
     }
   }
   game.board.CopyBoard();

@@ -28,10 +28,12 @@ void GameState::AddReport(const TurnReport& report) {
   ++ReportCount;
 }
 
+bool HasPlanet(const GameState& state, int cell) {
+  return IsBoardCell(cell) && state.Planets[cell].Present;
+}
+
 bool IsPlayersPlanet(const GameState& state, int cell) {
-  if (!IsBoardCell(cell)) return false;
-  const Planet& planet = state.Planets[cell];
-  return planet.Present && planet.Owner == OwnerCode(Side::Player);
+  return HasPlanet(state, cell) && state.Planets[cell].Owner == OwnerCode(Side::Player);
 }
 
 }  // namespace quorvane

@@ -164,6 +164,9 @@ struct GameState {
   void AddReport(const TurnReport& report);
 };
 
+// Whether the cell is a board cell holding a planet. Record 0 is no cell: a planet a file puts
+// there takes part in nothing, though it is kept and saved as read.
+bool HasPlanet(const GameState& state, int cell);
 // Whether the cell is a board cell holding a planet of the player.
 bool IsPlayersPlanet(const GameState& state, int cell);
 

@@ -97,7 +97,7 @@ TEST(ResolveArrival, ReinforcementIsCappedAt99WithoutReport) {
   GameState& s = *t.state;
   const int target = PutPlanet(s, 3, 3, Side::Player, 50);
   ShipMove& fleet = FleetAboutToArrive(s, 4, target, 60);
-  ResolveArrival(t.game, 4);
+  ResolveArrival(t.game, Side::Player, 4);
   EXPECT_EQ(s.Planets[target].Ships, 99);
   EXPECT_EQ(s.ShipsInFlight[0], 0);
   EXPECT_EQ(s.ReportCount, 0);
@@ -114,7 +114,7 @@ TEST(ResolveArrival, WonBattleTakesThePlanetAndReportsIt) {
   GameState& s = *t.state;
   const int target = PutPlanet(s, 3, 3, Side::Opponent2, 10, "Kemu");
   FleetAboutToArrive(s, 0, target, 13);
-  ResolveArrival(t.game, 0);
+  ResolveArrival(t.game, Side::Player, 0);
   EXPECT_EQ(s.Planets[target].Owner, OwnerCode(Side::Player));
   EXPECT_EQ(s.Planets[target].Ships, 13 - 6 + 3);
   EXPECT_EQ(s.ReportCount, 1);
@@ -134,7 +134,7 @@ TEST(ResolveArrival, LostBattleStrengthensTheGarrisonAndShowsTheFleetSize) {
   GameState& s = *t.state;
   const int target = PutPlanet(s, 3, 3, Side::Independents, 13, "Kemu");
   FleetAboutToArrive(s, 0, target, 10);
-  ResolveArrival(t.game, 0);
+  ResolveArrival(t.game, Side::Player, 0);
   EXPECT_EQ(s.Planets[target].Owner, OwnerCode(Side::Independents));
   EXPECT_EQ(s.Planets[target].Ships, 13 + 7);
   EXPECT_EQ(s.Reports[0], (TurnReport{ReportKind::BattleLost, static_cast<std::int16_t>(target), 7, 10}));
@@ -148,7 +148,7 @@ TEST(ResolveArrival, LostBattleAgainstAHugeGarrisonStaysCapped) {
   GameState& s = *t.state;
   const int target = PutPlanet(s, 3, 3, Side::Opponent1, 150);
   FleetAboutToArrive(s, 0, target, 10);
-  ResolveArrival(t.game, 0);
+  ResolveArrival(t.game, Side::Player, 0);
   EXPECT_EQ(s.Planets[target].Ships, 99);
 }
 
@@ -163,7 +163,7 @@ TEST(ResolveArrival, CaptureCancelsTheFormerOwnersOrder) {
   }
   s.ProductionCount[1] = 2;
   FleetAboutToArrive(s, 0, target, 5);  // row 3, u = 1 wins
-  ResolveArrival(t.game, 0);
+  ResolveArrival(t.game, Side::Player, 0);
   EXPECT_EQ(s.Planets[target].Owner, 0);
   EXPECT_FALSE(s.OrdersOf(Side::Independents)[target].Active);
   // The record keeps its count: the opponents' planning reads it.
@@ -196,8 +196,8 @@ TEST(ResolveArrival, SecondBattleOnAPlanetKeepsTheFirstMark) {
   const int target = PutPlanet(s, 3, 3, Side::Opponent1, 13, "Kemu");
   FleetAboutToArrive(s, 0, target, 10);
   FleetAboutToArrive(s, 1, target, 60);
-  ResolveArrival(t.game, 0);
-  ResolveArrival(t.game, 1);
+  ResolveArrival(t.game, Side::Player, 0);
+  ResolveArrival(t.game, Side::Player, 1);
   EXPECT_EQ(s.Planets[target].Owner, 0);
   EXPECT_EQ(s.ReportCount, 2);
   EXPECT_EQ(s.EventMarks[target].Kind, 2);
@@ -216,7 +216,7 @@ TEST(ResolveArrival, FullReportDropsTheLineButShowsTheBattle) {
   const int target = PutPlanet(s, 3, 3, Side::Opponent1, 0);
   for (int i = 0; i < 99; ++i) s.AddReport(testing::kFillerReport);
   FleetAboutToArrive(s, 0, target, 5);
-  ResolveArrival(t.game, 0);
+  ResolveArrival(t.game, Side::Player, 0);
   EXPECT_EQ(s.ReportCount, 99);
   EXPECT_EQ(s.Reports[98], testing::kFillerReport);
   EXPECT_EQ(s.Reports[99], TurnReport{});
@@ -233,7 +233,7 @@ TEST(ResolveArrival, FleetAimedAtNoPlanetIsLostQuietly) {
   fleet.EndX = -500;  // off the board, as only a file can say
   fleet.EndY = 31;
   s.ShipsInFlight[0] = 8;
-  ResolveArrival(t.game, 2);
+  ResolveArrival(t.game, Side::Player, 2);
   EXPECT_FALSE(fleet.Active);
   EXPECT_EQ(s.ShipsInFlight[0], 0);
   EXPECT_EQ(s.Planets[0].Ships, 0);
@@ -246,7 +246,7 @@ TEST(ResolveArrival, PlanetOfNoKnownSideIsFoughtButNotDrawn) {
   const int target = PutPlanet(s, 3, 3, Side::Independents, 40);
   s.Planets[target].Owner = 9;
   FleetAboutToArrive(s, 0, target, 5);
-  ResolveArrival(t.game, 0);  // row 6, lost
+  ResolveArrival(t.game, Side::Player, 0);  // row 6, lost
   EXPECT_EQ(s.Planets[target].Owner, 9);
   EXPECT_EQ(s.Planets[target].Ships, 40);
   EXPECT_THAT(t.board.calls, ElementsAre("DrawEventIcon " + std::to_string(target), "CopyBoard"));
