@@ -157,4 +157,18 @@ void StepPlayerFleets(Game& game) {
   game.board.CopyBoard();
 }
 
+void SettleLoadedFleets(Game& game) {
+  GameState& state = game.state;
+  for (ShipMove& fleet : state.FleetsOf(Side::Player)) {
+    if (!fleet.Active) continue;
+    fleet.Moved = true;
+    const int cell = FleetCell(fleet);
+    if (!IsBoardCell(cell)) continue;
+    Planet& planet = state.Planets[cell];
+    planet.FleetMark = true;
+    if (!planet.Present) game.board.DrawFleetIcon(cell);
+  }
+  game.board.CopyBoard();
+}
+
 }  // namespace quorvane

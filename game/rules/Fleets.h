@@ -39,5 +39,9 @@ void DispatchFleet(Game& game, int amount);
 void CancelMoveOrder(Game& game);
 // Moves every player fleet that has not moved in this turn one cell on, resolving arrivals.
 void StepPlayerFleets(Game& game);
+// A game read from a file is as it was saved, between two turns: the player's fleets under way took
+// their step in the saved turn and step again in the next; their icons and marks go on the cells
+// they stand on. (The computer sides release their fleets before stepping them anyway.)
+void SettleLoadedFleets(Game& game);
 
 }  // namespace quorvane

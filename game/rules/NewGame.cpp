@@ -100,8 +100,7 @@ void LoadForm(Game& game) {
   if (state.LoadedGame) {
     game.board.BindBoardPictures();
     game.board.DrawAllPlanets();
-    // A file leaves every fleet unmoved, so loading advances each of them by one cell.
-    StepPlayerFleets(game);
+    SettleLoadedFleets(game);
   } else {
     GeneratePlanetNames(game);
     SetupBoard(game);

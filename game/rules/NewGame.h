@@ -14,8 +14,8 @@ void StartNewGame(Game& game, SettingsStore& settings);
 void StartNewGame(Game& game, int difficulty, int opponents, int planets);
 
 // The rule part of the game window's board rebuild: the event marks are dropped, a new game is
-// generated, a game read from a file is redrawn and its fleets step once; then the statistics and
-// the end-of-game test. Every road into a game comes through here.
+// generated, or a game read from a file is redrawn as it was saved (loading never advances it);
+// then the statistics and the end-of-game test. Every road into a game comes through here.
 void LoadForm(Game& game);
 
 void GeneratePlanetNames(Game& game);

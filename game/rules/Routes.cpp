@@ -47,11 +47,16 @@ void SetFleetRoute(ShipMove& fleet, int fromX, int fromY, int toX, int toY) {
   fleet.Routed = true;
 }
 
+int FleetCell(const ShipMove& fleet) {
+  if (fleet.StepX > fleet.LastX) return PathCell(fleet, fleet.LastX, fleet.StepY - 1);
+  return PathCell(fleet, fleet.StepX - 1, 0);
+}
+
 FleetStep TakeFleetStep(ShipMove& fleet) {
   FleetStep step;
+  step.fromCell = FleetCell(fleet);
   if (fleet.StepX > fleet.LastX) {
     // Second leg, down or up the target's column.
-    step.fromCell = PathCell(fleet, fleet.LastX, fleet.StepY - 1);
     if (fleet.StepY < fleet.LastY) {
       step.toCell = PathCell(fleet, fleet.LastX, fleet.StepY);
       fleet.Cell = static_cast<std::int16_t>(step.toCell);
@@ -61,7 +66,6 @@ FleetStep TakeFleetStep(ShipMove& fleet) {
     fleet.StepY = static_cast<std::int16_t>(fleet.StepY + 1);
     return step;
   }
-  step.fromCell = PathCell(fleet, fleet.StepX - 1, 0);
   if (fleet.StepX == fleet.LastX && fleet.StepY == fleet.LastY + 1) {
     // No second leg: the first one ends at the target.
     step.arrived = true;

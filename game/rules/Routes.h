@@ -28,6 +28,8 @@ struct FleetStep {
 };
 // Advances StepX or StepY and Cell; the caller draws, and resolves an arrival.
 FleetStep TakeFleetStep(ShipMove& fleet);
+// The cell a fleet under way stands on, the one its next step leaves (0 off the board).
+int FleetCell(const ShipMove& fleet);
 
 // The turns a fleet under way still shows as remaining: Turns - StepY - StepX + 1.
 int RemainingTurns(const ShipMove& fleet);

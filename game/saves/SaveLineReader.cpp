@@ -14,9 +14,6 @@ constexpr std::size_t PositionAfterTag(std::size_t tagLength) {
   return tagLength + 4;
 }
 
-// Lines of at most this many characters in an order or fleet section name an idle slot.
-constexpr std::size_t kIdleEntryLength = 3;
-
 // Planet lines hold thirteen values; the last eleven never hold a comma.
 constexpr std::size_t kPlanetValues = 13;
 constexpr std::size_t kValuesAfterName = 11;
@@ -32,6 +29,29 @@ void StoreNumbers(const std::vector<std::string_view>& values, std::size_t first
 }
 
 }  // namespace
+
+bool IsSetLine(std::string_view line) {
+  return TagIs(line, "set");
+}
+
+std::optional<FleetLine> FleetLineOf(std::string_view line) {
+  struct Known {
+    std::string_view lowerTag;
+    FleetTag tag;
+  };
+  // In the order the format compares them.
+  static constexpr std::array<Known, 7> kTags = {{{"sc", FleetTag::SC},
+                                                  {"ec", FleetTag::EC},
+                                                  {"cc", FleetTag::CC},
+                                                  {"cec", FleetTag::CEC},
+                                                  {"nkk", FleetTag::NKK},
+                                                  {"cx", FleetTag::CX},
+                                                  {"cy", FleetTag::CY}}};
+  for (const Known& known : kTags) {
+    if (TagIs(line, known.lowerTag)) return FleetLine{known.tag, PositionAfterTag(known.lowerTag.size())};
+  }
+  return std::nullopt;
+}
 
 void SaveLineReader::ReadLine(std::string_view line, std::size_t fullLength) {
   if (fullLength == line.size() && ReadHeader(line)) return;
@@ -96,7 +116,7 @@ bool SaveLineReader::ReadHeader(std::string_view line) {
 
 void SaveLineReader::ReadGameSetLine(std::string_view line) {
   GameState& s = state_;
-  if (TagIs(line, "set")) {
+  if (IsSetLine(line)) {
     SplitValues(line, PositionAfterTag(3), values_);
     StoreNumber(values_[0], s.ActiveSides);
     if (values_.size() > 1) StoreNumber(values_[1], s.Difficulty);
@@ -183,27 +203,9 @@ void SaveLineReader::ReadFleetEntry(std::string_view line, std::size_t fullLengt
     state_.Planets[*i].FleetMark = false;
     return;
   }
-  enum class Tag { SC, EC, CC, CEC, NKK, CX, CY };
-  Tag tag;
-  std::size_t tagLength = 2;
-  if (TagIs(line, "sc")) {
-    tag = Tag::SC;
-  } else if (TagIs(line, "ec")) {
-    tag = Tag::EC;
-  } else if (TagIs(line, "cc")) {
-    tag = Tag::CC;
-  } else if (TagIs(line, "cec")) {
-    tag = Tag::CEC, tagLength = 3;
-  } else if (TagIs(line, "nkk")) {
-    tag = Tag::NKK, tagLength = 3;
-  } else if (TagIs(line, "cx")) {
-    tag = Tag::CX;
-  } else if (TagIs(line, "cy")) {
-    tag = Tag::CY;
-  } else {
-    return;
-  }
-  SplitValues(line, PositionAfterTag(tagLength), values_);
+  const std::optional<FleetLine> fleetLine = FleetLineOf(line);
+  if (!fleetLine) return;
+  SplitValues(line, fleetLine->firstPosition, values_);
   const auto i = IndexValue(values_[0]);
   if (!i) return;
   ShipMove& m = state_.FleetsOf(side)[*i];
@@ -212,8 +214,8 @@ void SaveLineReader::ReadFleetEntry(std::string_view line, std::size_t fullLengt
     if (count > 1) StoreNumber(values_[1], first);
     if (count > 2) StoreNumber(values_[2], second);
   };
-  switch (tag) {
-    case Tag::SC:
+  switch (fleetLine->tag) {
+    case FleetTag::SC:
       pair(m.StartX, m.StartY);
       if (count > 2) {
         m.Active = true;
@@ -221,23 +223,23 @@ void SaveLineReader::ReadFleetEntry(std::string_view line, std::size_t fullLengt
         m.Routed = true;
       }
       return;
-    case Tag::EC:
+    case FleetTag::EC:
       return pair(m.EndX, m.EndY);
-    case Tag::CC:
+    case FleetTag::CC:
       return pair(m.StepX, m.StepY);
-    case Tag::CEC:
+    case FleetTag::CEC:
       return pair(m.LastX, m.LastY);
-    case Tag::NKK:
+    case FleetTag::NKK:
       if (count > 1) StoreNumber(values_[1], m.Cell);
       if (count > 2) StoreNumber(values_[2], m.Turns);
       if (count > 3) StoreNumber(values_[3], m.Ships);
       return;
-    case Tag::CX:
-    case Tag::CY: {
+    case FleetTag::CX:
+    case FleetTag::CY: {
       if (count < 3) return;
       const auto j = IndexValue(values_[1]);
       if (!j) return;
-      StoreNumber(values_[2], (tag == Tag::CX ? m.PathX : m.PathY)[*j]);
+      StoreNumber(values_[2], (fleetLine->tag == FleetTag::CX ? m.PathX : m.PathY)[*j]);
       return;
     }
   }

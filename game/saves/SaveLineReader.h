@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,21 @@
 #include "rules/GameState.h"
 
 namespace quorvane {
+
+// Lines of at most this many characters in an order or fleet section name an idle slot.
+inline constexpr std::size_t kIdleEntryLength = 3;
+
+// Whether a line of the "Game Set" section is the Set line: its tag reads "set" in any case.
+bool IsSetLine(std::string_view line);
+
+// The lines of a fleet group in use, told apart by their tags.
+enum class FleetTag { SC, EC, CC, CEC, NKK, CX, CY };
+struct FleetLine {
+  FleetTag tag;
+  std::size_t firstPosition;  // of the slot, the first value behind the tag
+};
+// A fleet section's line longer than an idle slot, by its tag; nothing for a tag the format lacks.
+std::optional<FleetLine> FleetLineOf(std::string_view line);
 
 // The line rules of the save format, shared by the game's reader and the editor's.
 class SaveLineReader {

@@ -264,7 +264,7 @@ TEST(LoadForm, NewGameIsGeneratedAndShowsItsStatistics) {
                           "SideCounts active 1 planets 1 2 0 0 0 0 0 forces 30 20 0 0 0 0 0"));
 }
 
-TEST(LoadForm, LoadedGameIsRedrawnAndItsFleetsStepOnce) {
+TEST(LoadForm, LoadedGameIsRedrawnAsSavedAndItsFleetsWaitForTheNextTurn) {
   TestGame t;
   GameState& s = *t.state;
   s.LoadedGame = true;
@@ -273,34 +273,44 @@ TEST(LoadForm, LoadedGameIsRedrawnAndItsFleetsStepOnce) {
   s.Planets[40] = Planet{"Kemu", true, 7, 61, 361, 5, 8, 2, 24, false, false, false};
   testing::PutPlanet(s, 0, 0, Side::Player, 5);
   const int far = testing::PutPlanet(s, 5, 0, Side::Independents, 5);
-  // As a file leaves it: routed, under way on column 1, not moved.
-  ShipMove& fleet = s.FleetsOf(Side::Player)[3];
-  fleet.Active = fleet.Routed = true;
-  fleet.Ships = 7;
-  for (int k = 0; k <= 5; ++k) fleet.PathX[k] = static_cast<std::int16_t>(CornerX(k));
-  fleet.PathY[0] = static_cast<std::int16_t>(CornerY(0));
-  fleet.LastX = 5;
-  fleet.StepX = 2;
-  fleet.StepY = 1;
-  fleet.EndX = s.Planets[far].X;
-  fleet.EndY = s.Planets[far].Y;
-  s.ShipsInFlight[0] = 7;
+  const int over = testing::PutPlanet(s, 3, 0, Side::Independents, 5);
+  // As a file leaves them: routed, under way on row 0, not moved; one on column 1, one over a planet.
+  auto underWay = [&](int slot, int stepX) -> ShipMove& {
+    ShipMove& fleet = s.FleetsOf(Side::Player)[slot];
+    fleet.Active = fleet.Routed = true;
+    fleet.Ships = 7;
+    for (int k = 0; k <= 5; ++k) fleet.PathX[k] = static_cast<std::int16_t>(CornerX(k));
+    fleet.PathY[0] = static_cast<std::int16_t>(CornerY(0));
+    fleet.LastX = 5;
+    fleet.StepX = static_cast<std::int16_t>(stepX);
+    fleet.StepY = 1;
+    fleet.EndX = s.Planets[far].X;
+    fleet.EndY = s.Planets[far].Y;
+    return fleet;
+  };
+  const ShipMove& fleet = underWay(3, 2);
+  const ShipMove& overPlanet = underWay(7, 4);
+  s.ShipsInFlight[0] = 14;
 
   LoadForm(t.game);
 
   EXPECT_EQ(s.Planets[40].Name, "Kemu");
   EXPECT_EQ(s.Planets[40].Owner, 2);
   EXPECT_EQ(s.Planets[41].Name, "");
-  EXPECT_EQ(fleet.StepX, 3);
+  // Nothing moved: the fleets took their step in the saved turn.
+  EXPECT_EQ(fleet.StepX, 2);
+  EXPECT_EQ(overPlanet.StepX, 4);
   EXPECT_TRUE(fleet.Moved);
-  EXPECT_TRUE(s.Planets[CellAt(2, 0)].FleetMark);
+  EXPECT_TRUE(overPlanet.Moved);
+  EXPECT_TRUE(s.Planets[CellAt(1, 0)].FleetMark);
+  EXPECT_TRUE(s.Planets[over].FleetMark);
+  EXPECT_FALSE(s.Planets[CellAt(2, 0)].FleetMark);
   EXPECT_THAT(t.board.calls, ElementsAre("ClearBoards", "BindBoardPictures", "DrawAllPlanets",
-                                         "DrawFleetIcon " + std::to_string(CellAt(2, 0)),
-                                         "EraseCell " + std::to_string(CellAt(1, 0)), "CopyBoard"));
+                                         "DrawFleetIcon " + std::to_string(CellAt(1, 0)), "CopyBoard"));
   EXPECT_THAT(std::vector(t.view.calls.begin(), t.view.calls.begin() + 2),
               ElementsAre("PrepareWindow", "ShowTurnNumber 12"));
   EXPECT_THAT(t.view.CallsOf("SideCounts"),
-              ElementsAre("SideCounts active 2 planets 1 1 1 0 0 0 0 forces 12 5 24 0 0 0 0"));
+              ElementsAre("SideCounts active 2 planets 1 2 1 0 0 0 0 forces 19 10 24 0 0 0 0"));
   EXPECT_FALSE(s.GameOver());
 }
 

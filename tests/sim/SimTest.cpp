@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,51 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::string CellCorner(int cell) {
+  if (cell == 0) return "0,0";
+  return std::to_string(1 + 30 * ((cell - 1) / 22)) + "," + std::to_string(1 + 30 * ((cell - 1) % 22));
+}
+
+// A whole file as the writer puts it: the Set and SG lines, a Planet line for every cell 0..550 (the
+// given ones, an empty cell elsewhere), an entry for every order and fleet slot (idle, but for the
+// given lines of the player's fleets in use).
+std::string WholeFile(const std::string& set, const std::map<int, std::string>& planets,
+                      const std::string& sg = "\"SG\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                      const std::map<int, std::vector<std::string>>& playerFleets = {}) {
+  std::string text = "\"Begin Save\"\r\n\"Game Set\"\r\n" + set + "\r\n" + sg + "\r\n\"Planet\"\r\n";
+  for (int cell = 0; cell <= 550; ++cell) {
+    const auto planet = planets.find(cell);
+    text += planet != planets.end() ? planet->second
+                                    : std::to_string(cell) + ",\"\",#FALSE#,0," + CellCorner(cell) +
+                                          ",0,0,0,0,#FALSE#,#FALSE#,#FALSE#";
+    text += "\r\n";
+  }
+  auto section = [&](const std::string& header, const std::map<int, std::vector<std::string>>& groups) {
+    text += "\"" + header + "\"\r\n";
+    for (int slot = 0; slot <= 550; ++slot) {
+      const auto group = groups.find(slot);
+      if (group == groups.end()) {
+        text += std::to_string(slot) + "\r\n";
+        continue;
+      }
+      for (const std::string& line : group->second) text += line + "\r\n";
+    }
+  };
+  section("WorksPL", {});
+  section("MoveShipPL", playerFleets);
+  for (const char* tag : {"NZ", "CA", "CB", "CC", "CD", "CE"}) section(std::string("Works") + tag, {});
+  for (const char* tag : {"CA", "CB", "CC", "CD", "CE"}) section(std::string("MoveShip") + tag, {});
+  return text + "\"End Save\"\r\n";
+}
+
+// The Planet line of a planet on the cell at (column, row) named "P" and its cell; `rest` holds
+// development, resources, owner and ships.
+std::pair<int, std::string> PlanetAt(int column, int row, const std::string& rest) {
+  const int cell = column * 22 + row + 1;
+  return {cell, std::to_string(cell) + ",\"P" + std::to_string(cell) + "\",#TRUE#,1," + CellCorner(cell) + "," +
+                    rest + ",#FALSE#,#FALSE#,#FALSE#"};
+}
+
 class SimTest : public ::testing::Test {
  protected:
   QString File(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -59,19 +105,12 @@ class SimTest : public ::testing::Test {
   // A board the player all but holds: thirty planets of 99 ships against one bare planet of
   // opponent 1's, whose poor development and resources build slowly.
   QByteArray OverwhelmingMap() const {
-    std::string text = "\"Begin Save\"\r\n\"Game Set\"\r\n\"Set\",2,1,31,99,0,0,0,0,0,0\r\n\"Planet\"\r\n";
-    auto planet = [&](int column, int row, const char* rest) {
-      const int cell = column * 22 + row + 1;
-      text += std::to_string(cell) + ",\"P" + std::to_string(cell) + "\",#TRUE#,1," +
-              std::to_string(1 + 30 * column) + "," + std::to_string(1 + 30 * row) + "," + rest +
-              ",#FALSE#,#FALSE#,#FALSE#\r\n";
-    };
+    std::map<int, std::string> planets;
     for (int column = 0; column < 5; ++column) {
-      for (int row = 0; row < 6; ++row) planet(column, row, "10,10,0,99");
+      for (int row = 0; row < 6; ++row) planets.insert(PlanetAt(column, row, "10,10,0,99"));
     }
-    planet(6, 2, "3,3,2,0");
-    text += "\"End Save\"\r\n";
-    return QByteArray::fromStdString(text);
+    planets.insert(PlanetAt(6, 2, "3,3,2,0"));
+    return QByteArray::fromStdString(WholeFile("\"Set\",2,1,31,99,0,0,0,0,0,0", planets));
   }
 
   QString WriteFile(const char* name, const QByteArray& bytes) const {
@@ -162,8 +201,7 @@ TEST_F(SimTest, NoTurnsOnlyLoads) {
 TEST_F(SimTest, TheEndIsPrintedOnceWhereTheGameIsFirstOver) {
   // A map without any planet of the player's is lost as soon as it is loaded.
   std::ofstream(File("lost.sav").toStdString(), std::ios::binary)
-      << "\"Begin Save\"\r\n\"Game Set\"\r\n\"Set\",1,1,10,30,10,0,0,0,0,0\r\n\"Planet\"\r\n"
-         "5,\"Abc\",#TRUE#,3,1,121,5,5,1,10,#FALSE#,#FALSE#,#FALSE#\r\n\"End Save\"\r\n";
+      << WholeFile("\"Set\",1,1,10,30,10,0,0,0,0,0", {PlanetAt(0, 4, "5,5,1,10")});
   const SimRun run = Sim({"play", "--in", File("lost.sav"), "--turns", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.out);

@@ -7,6 +7,7 @@
 #include "rules/ResetGame.h"
 #include "rules/SilentViews.h"
 #include "saves/SaveFile.h"
+#include "saves/SaveFileCheck.h"
 
 namespace quorvane::sim {
 
@@ -20,8 +21,11 @@ namespace {
 QByteArray UnpackPackage(const std::string& path) {
   const QFileInfo package(QString::fromStdString(path));
   QByteArray mapFile;
-  if (const PackageResult result = UnpackMapFile(package.absoluteFilePath(), mapFile);
-      result != PackageResult::Done) {
+  PackageResult result = UnpackMapFile(package.absoluteFilePath(), mapFile);
+  // As the map window: a member that holds no whole map is a damaged package.
+  if (result == PackageResult::Done && CheckSaveFile(mapFile) != SaveFileState::Complete)
+    result = PackageResult::Damaged;
+  if (result != PackageResult::Done) {
     throw BadArguments{"cannot read " + path + ": " +
                        PackageProblem(result, package.completeBaseName()).toStdString()};
   }
@@ -35,18 +39,35 @@ FileParts SplitPath(const std::string& path) {
   return {info.absolutePath() + QLatin1Char('/'), info.fileName()};
 }
 
+void CheckSavedGame(const std::string& path) {
+  const FileParts file = SplitPath(path);
+  switch (CheckSaveFile(file.folder, file.name)) {
+    case SaveFileState::Complete:
+      return;
+    case SaveFileState::Missing:
+      throw BadArguments{"cannot read " + path + ": no such file"};
+    case SaveFileState::Damaged:
+      throw BadArguments{"cannot read " + path + ": no whole saved game"};
+  }
+}
+
 std::unique_ptr<GameState> LoadGame(const std::string& path, std::uint64_t seed) {
   if (!QFileInfo(QString::fromStdString(path)).isFile()) CannotRead(path);
+  const FileParts file = SplitPath(path);
+  const bool package = file.name.endsWith(QStringLiteral(".qvm"), Qt::CaseInsensitive);
+  QByteArray mapFile;
+  if (package) {
+    mapFile = UnpackPackage(path);
+  } else {
+    CheckSavedGame(path);
+  }
   auto state = std::make_unique<GameState>();
   SilentBoard board;
   SilentView view;
   SeededRandom random(seed);
   Game game{*state, board, view, random};
   ResetGame(game);
-  const FileParts file = SplitPath(path);
-  const FileResult read = file.name.endsWith(QStringLiteral(".qvm"), Qt::CaseInsensitive)
-                              ? ReadSaveFile(game, UnpackPackage(path))
-                              : ReadSaveFile(game, file.folder, file.name);
+  const FileResult read = package ? ReadSaveFile(game, mapFile) : ReadSaveFile(game, file.folder, file.name);
   if (read != FileResult::Done) CannotRead(path);
   return state;
 }

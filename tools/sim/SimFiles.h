@@ -16,10 +16,14 @@ struct FileParts {
 };
 FileParts SplitPath(const std::string& path);
 
+// Refuses a saved game the game would not load, by the game's own check: missing, unreadable, or
+// holding no whole game. Throws BadArguments ("cannot read ...").
+void CheckSavedGame(const std::string& path);
+
 // The game as the map window would start it from a map package (".qvm", read through the game's
-// package code), or as the main menu would load a saved game (any other file). Loading steps the
-// player's fleets once, with random numbers from `seed`. A file that cannot be read throws
-// BadArguments with the package's refusal or "cannot read".
+// package code), or as the main menu would load a saved game (any other file), with random numbers
+// from `seed`. A file the game would refuse throws BadArguments with the map window's refusal or
+// "cannot read".
 std::unique_ptr<GameState> LoadGame(const std::string& path, std::uint64_t seed);
 
 }  // namespace quorvane::sim

@@ -168,6 +168,7 @@ int Play(const QStringList& arguments) {
   Session session(Seed(line));
   std::optional<std::vector<double>> script;
   if (line.Has("random")) script = ReadNumbers(line.Text("random"));
+  CheckSavedGame(in);
 
   // As the main menu loads a game in a freshly started program: reset, then read.
   ResetGame(session.game);
@@ -176,8 +177,8 @@ int Play(const QStringList& arguments) {
   if (ReadSaveFile(session.game, input.folder, input.name) != FileResult::Done) {
     throw BadArguments{"cannot read " + in};
   }
+  // A load never advances the game: it has nothing to report.
   std::cout << "load\n";
-  PrintReports(*session.state);
   bool ended = false;
   auto reportEnd = [&] {
     if (ended || !session.state->GameOver()) return;
