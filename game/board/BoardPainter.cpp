@@ -398,7 +398,8 @@ void BoardPainter::EraseCell(int cell) {
 void BoardPainter::DrawAllPlanets() {
   {
     Canvas canvas = SourceCanvas();
-    for (int cell = 0; cell < kSlotCount; ++cell) {
+    // Record 0 is no cell: a planet a file put there is not drawn.
+    for (int cell = 1; cell <= kCellCount; ++cell) {
       const Planet& planet = state_.Planets[cell];
       if (!planet.Present) continue;
       const auto side = SideOfOwner(planet.Owner);

@@ -130,7 +130,7 @@ void PlanOpponentAttacks(Game& game, Side side) {
     // The fleet count is a byte: a side can never have more fleets than that under way.
     if (fleets > p - 1 || fleets == std::numeric_limits<std::uint8_t>::max()) return;
     const Planet& source = state.Planets[s];
-    if (!source.Present || source.Owner != code || state.FleetsOf(side)[s].Active) continue;
+    if (!HasPlanet(state, s) || source.Owner != code || state.FleetsOf(side)[s].Active) continue;
     bool decided = false;
     for (int draw = 0; draw < p && !decided; ++draw) {
       const int t = DrawInt(game.random, kCellCount, 1);

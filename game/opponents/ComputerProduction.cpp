@@ -85,8 +85,8 @@ void AdvanceComputerOrders(Game& game, Side side) {
       --order.TurnsLeft;
       continue;
     }
-    // A loaded file can name any cell; an order on no cell completes without ships.
-    if (IsSlot(order.Cell)) {
+    // A loaded file can name any cell; an order on no board cell completes without ships.
+    if (IsBoardCell(order.Cell)) {
       Planet& planet = state.Planets[order.Cell];
       planet.Ships = static_cast<std::int16_t>(std::min(planet.Ships + order.Amount, kMaxGarrison));
       if (planet.Present) game.board.RedrawPlanet(side, order.Cell);

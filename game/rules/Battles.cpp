@@ -105,7 +105,7 @@ void CancelProductionAt(GameState& state, int owner, int cell) {
   PerSlot<WorkOrder>& orders = state.WorkOrders[owner];
   for (int i = 0; i < kSlotCount; ++i) {
     WorkOrder& order = orders[i];
-    if (!state.Planets[i].Present || !order.Active || order.Cell != cell) continue;
+    if (!HasPlanet(state, i) || !order.Active || order.Cell != cell) continue;
     // TurnsLeft and Amount stay: the opponents' planning reads TurnsLeft of a cancelled order.
     order.Active = false;
     LowerCount(state.ProductionCount[owner]);

@@ -7,7 +7,8 @@ namespace quorvane {
 SideCounts CountSides(const GameState& state) {
   std::array<long long, kSideCount> planets{};
   std::array<long long, kSideCount> forces{};
-  for (const Planet& planet : state.Planets) {
+  for (int cell = 1; cell <= kCellCount; ++cell) {
+    const Planet& planet = state.Planets[cell];
     if (!planet.Present || planet.Owner >= kSideCount) continue;
     ++planets[planet.Owner];
     forces[planet.Owner] += planet.Ships;

@@ -86,8 +86,8 @@ std::string WholeFile(const std::string& set, const std::map<int, std::string>& 
 // development, resources, owner and ships.
 std::pair<int, std::string> PlanetAt(int column, int row, const std::string& rest) {
   const int cell = column * 22 + row + 1;
-  return {cell, std::to_string(cell) + ",\"P" + std::to_string(cell) + "\",#TRUE#,1," + CellCorner(cell) + "," +
-                    rest + ",#FALSE#,#FALSE#,#FALSE#"};
+  return {cell, std::to_string(cell) + ",\"P" + std::to_string(cell) + "\",#TRUE#,1," + CellCorner(cell) +
+                    "," + rest + ",#FALSE#,#FALSE#,#FALSE#"};
 }
 
 class SimTest : public ::testing::Test {
@@ -387,6 +387,113 @@ TEST_F(SimTest, TheBalanceChartShowsTheStartingSidesInTheirColours) {
   EXPECT_GT(pixelsOf(qRgb(128, 128, 255)), 0);  // the player
   EXPECT_GT(pixelsOf(qRgb(255, 0, 0)), 0);      // opponent 1
   EXPECT_EQ(pixelsOf(qRgb(255, 255, 192)), 0);  // opponent 2 holds nothing
+}
+
+// Player's fleet 0 of 50 ships, sent from cell 1 to cell 67 (column 3 of row 0): it has taken its
+// first step at dispatch and stands on column 1, two steps short of its arrival.
+const std::map<int, std::vector<std::string>> kFleetUnderWay = {
+    {0,
+     {R"("SC",0,1,1)", R"("EC",0,91,1)", R"("CC",0,2,1)", R"("CEC",0,3,0)", R"("NKK",0,23,3,50)",
+      R"("CX",0,0,1)", R"("CX",0,1,31)", R"("CX",0,2,61)", R"("CX",0,3,91)", R"("CY",0,0,1)"}}};
+
+std::string FleetGame() {
+  std::map<int, std::string> planets = {PlanetAt(0, 0, "10,10,0,20"), PlanetAt(3, 0, "5,5,1,1")};
+  // The fleet's icon stands on column 1.
+  planets[23] = R"(23,"",#FALSE#,0,31,1,0,0,0,0,#FALSE#,#TRUE#,#FALSE#)";
+  return WholeFile("\"Set\",1,1,2,30,10,0,0,0,0,0", planets, "\"SG\",5,0,0,0,0,0,0,0,0,0,0,0,0,50,0,0,0,0,0",
+                   kFleetUnderWay);
+}
+
+TEST_F(SimTest, LoadingNeverMovesAFleetAndTheNextTurnsStepItOnceEach) {
+  const QString game = WriteFile("fleet.sav", QByteArray::fromStdString(FleetGame()));
+  std::ofstream(File("win.txt").toStdString()) << "0.1\n";
+  // Saved and loaded twice over: the same file each time.
+  ASSERT_EQ(Sim({"play", "--in", game, "--turns", "0", "--out", File("once.sav")}).exitCode, 0);
+  ASSERT_EQ(Sim({"play", "--in", File("once.sav"), "--turns", "0", "--out", File("twice.sav")}).exitCode, 0);
+  auto bytes = [&](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  };
+  EXPECT_EQ(bytes(File("once.sav")), FleetGame());
+  EXPECT_EQ(bytes(File("twice.sav")), FleetGame());
+
+  // Turn 6 steps onto column 2; turn 7 arrives and takes the last independent planet.
+  const SimRun run = Sim({"play", "--in", File("twice.sav"), "--turns", "3", "--random", File("win.txt")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(
+      Lines(run.out),
+      ElementsAre("load", "turn 6", "planets 1 1 0 0 0 0 0", "forces 70 1 0 0 0 0 0", "turn 7",
+                  "report Ваши корабли вступили в бой на планете P67 и выиграли, потери: 5, захвачено: 0",
+                  "planets 2 0 0 0 0 0 0", "forces 65 0 0 0 0 0 0", "end Вы выиграли", "turn 8",
+                  "planets 2 0 0 0 0 0 0", "forces 65 0 0 0 0 0 0"));
+}
+
+// Record 0 is no board cell: a planet there changes nothing, and survives a save unchanged.
+TEST_F(SimTest, APlanetInRecordZeroPlaysAsIfTheRecordWereEmpty) {
+  const QString plain = OverwhelmingSave();
+  std::string muddy = OverwhelmingMap().toStdString();
+  const std::string emptyRecord = "0,\"\",#FALSE#,0,0,0,0,0,0,0,#FALSE#,#FALSE#,#FALSE#\r\n";
+  const std::string mud = "0,\"Mud\",#TRUE#,3,0,0,5,5,1,10,#FALSE#,#FALSE#,#FALSE#\r\n";
+  ASSERT_NE(muddy.find(emptyRecord), std::string::npos);
+  muddy.replace(muddy.find(emptyRecord), emptyRecord.size(), mud);
+  const QString withMud = WriteFile("mud.sav", QByteArray::fromStdString(muddy));
+
+  const QStringList games = {"--games", "20", "--turns", "300", "--jobs", "2"};
+  const SimRun balance = Sim(QStringList{"balance", "--map", withMud} + games);
+  ASSERT_EQ(balance.exitCode, 0) << balance.err;
+  EXPECT_EQ(balance.out, Sim(QStringList{"balance", "--map", plain} + games).out);
+  EXPECT_THAT(TableRow(balance.out, "player"), ::testing::IsSupersetOf({"30", "20", "100.0"}));
+  EXPECT_TRUE(TableRow(balance.out, "independents").empty()) << balance.out;
+
+  const SimRun play = Sim({"play", "--in", withMud, "--turns", "60", "--out", File("after.sav")});
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+  EXPECT_EQ(play.out, Sim({"play", "--in", plain, "--turns", "60"}).out);
+  QFile after(File("after.sav"));
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_THAT(after.readAll().toStdString(), HasSubstr("\"Planet\"\r\n" + mud));
+}
+
+// The game loads only a whole game; play and balance refuse every other file with one line.
+TEST_F(SimTest, FilesTheGameRefusesAreRefusedWithTwoAndOneLine) {
+  const std::string whole = OverwhelmingMap().toStdString();
+  const std::size_t planet300 = whole.find("\r\n300,") + 2;
+  const std::size_t worksCE = whole.find("\"WorksCE\"");
+  const std::optional<QByteArray> inner = quorvane::PackMap(OverwhelmingMap(), QStringLiteral("in.qvm"));
+  ASSERT_TRUE(inner);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"empty.sav", ""},
+      {"passwd.sav", "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534::/:/bin/false\n"},
+      {"headers.sav", "\"Begin Save\"\r\n\"Game Set\"\r\n\"Planet\"\r\n\"End Save\"\r\n"},
+      {"cut.sav", whole.substr(0, planet300) + "\"End Save\"\r\n"},
+      {"half.sav", whole.substr(0, whole.size() / 2)},
+      {"no-end.sav", whole.substr(0, whole.rfind("\"End Save\""))},
+      {"no-section.sav", whole.substr(0, worksCE) + whole.substr(whole.find("\"MoveShipCA\""))},
+      {"package.sav", inner->toStdString()},
+  };
+  for (const auto& file : files) {
+    const QString path = WriteFile(file.name, QByteArray::fromStdString(file.bytes));
+    for (const QStringList& arguments :
+         {QStringList{"play", "--in", path}, QStringList{"balance", "--map", path, "--games", "2"}}) {
+      SCOPED_TRACE(arguments.join(' ').toStdString());
+      const SimRun run = Sim(arguments);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_THAT(run.err, StartsWith("quorvane-sim: cannot read " + path.toStdString()));
+    }
+  }
+  // A package whose member is no whole map, such as another package, is the map window's damaged one.
+  for (const QByteArray& member : {*inner, QByteArray::fromStdString(whole.substr(0, planet300))}) {
+    const std::optional<QByteArray> outer = quorvane::PackMap(member, QStringLiteral("outer.qvm"));
+    ASSERT_TRUE(outer);
+    const SimRun run = Sim({"balance", "--map", WriteFile("outer.qvm", *outer), "--games", "2"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("поврежден"));
+  }
 }
 
 }  // namespace
