@@ -28,6 +28,15 @@ void PlanetForEverySide(GameState& s) {
   for (int i = 0; i < kMovingSideCount; ++i) s.ShipsInFlight[i] = static_cast<std::int16_t>(i + 1);
 }
 
+TEST(CountSides, APlanetInRecordZeroIsNotCounted) {
+  TestGame t;
+  PlanetForEverySide(*t.state);
+  const SideCounts before = CountSides(*t.state);
+  t.state->Planets[0] = Planet{"Mud", true, 3, 0, 0, 5, 5, 1, 10, false, false, false};
+  EXPECT_EQ(CountSides(*t.state).planets, before.planets);
+  EXPECT_EQ(CountSides(*t.state).forces, before.forces);
+}
+
 TEST(ShowStatistics, ShowsTheCountsForTheSidesInPlay) {
   TestGame t;
   PlanetForEverySide(*t.state);

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules/NewGame.h"
 #include "rules/Routes.h"
+#include "rules/Statistics.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane {
@@ -223,6 +225,37 @@ TEST(RunTurn, ThePlayersOwnTurnSendsNothingWithoutOrders) {
   RunTurn(player.t.game);
   EXPECT_EQ(player.t.state->Planets[player.source].Ships, 60);
   EXPECT_EQ(player.t.state->Planets[player.target].Owner, OwnerCode(Side::Independents));
+}
+
+// Record 0 is no board cell: a planet a file put there, of any side, changes nothing in a game, and
+// stays as it was read.
+TEST(RunTurn, APlanetInRecordZeroPlaysAsIfTheRecordWereEmpty) {
+  for (Side owner : {Side::Player, Side::Independents, Side::Opponent1}) {
+    SCOPED_TRACE(OwnerCode(owner));
+    TestGame generated;
+    StartNewGame(generated.game, 2, 2, 40);
+    TestGame plain(std::make_unique<SeededRandom>(7));
+    TestGame muddy(std::make_unique<SeededRandom>(7));
+    *plain.state = *generated.state;
+    *muddy.state = *generated.state;
+    const Planet mud{"Mud", true,  3,     0,    0, 10, 10, static_cast<std::uint8_t>(OwnerCode(owner)),
+                     10,    false, false, false};
+    muddy.state->Planets[0] = mud;
+    for (int turn = 1; turn <= 150; ++turn) {
+      RunTurn(plain.game, PlayerTurn::Computer);
+      RunTurn(muddy.game, PlayerTurn::Computer);
+      ASSERT_EQ(CountSides(*muddy.state).planets, CountSides(*plain.state).planets) << "turn " << turn;
+    }
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+      EXPECT_EQ(muddy.state->Planets[cell].Owner, plain.state->Planets[cell].Owner) << cell;
+      EXPECT_EQ(muddy.state->Planets[cell].Ships, plain.state->Planets[cell].Ships) << cell;
+    }
+    EXPECT_EQ(muddy.state->Planets[0].Ships, mud.Ships);
+    EXPECT_EQ(muddy.state->Planets[0].Owner, mud.Owner);
+    EXPECT_EQ(muddy.state->Result, plain.state->Result);
+    // Nothing was drawn on it.
+    EXPECT_EQ(muddy.board.calls, plain.board.calls);
+  }
 }
 
 }  // namespace
