@@ -236,6 +236,15 @@ TEST_F(BoardPainterTest, DrawAllPlanetsSkipsCellsWithoutPlanetsAndCopiesOnce) {
   EXPECT_EQ(painter.VisibleBoard().pixel(state->Planets[10].X + 20, state->Planets[10].Y + 12), kOverlay);
 }
 
+TEST_F(BoardPainterTest, APlanetInRecordZeroIsNotDrawn) {
+  // Record 0 is no cell; its corner, where a file puts it, lies on cell 1's.
+  Planet& mud = state->Planets[0];
+  mud = Planet{"Mud", true, 3, 1, 1, 5, 5, 1, 10, false, false, false};
+  const QImage before = painter.SourceBoard().copy();
+  painter.DrawAllPlanets();
+  EXPECT_EQ(painter.SourceBoard(), before);
+}
+
 TEST_F(BoardPainterTest, EventIconShowsOnlyForTheMarkOfItsCell) {
   PlacePlanet(200, 0, 9);
   state->EventMarks[200] = EventMark{true, 200, 3};

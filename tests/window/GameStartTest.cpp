@@ -97,7 +97,16 @@ TEST_F(GameStartTest, ABusyGameIsNotReplaced) {
 struct StartCase {
   const char* name;
   StartedFrom from;
-  enum class Source { SaveMissing, SaveWhole, SaveCutShort, SaveFifo, MapWhole, MapCutShort } source;
+  enum class Source {
+    SaveMissing,
+    SaveWhole,
+    SaveCutShort,
+    SaveHeadersOnly,     // the four headers every written game holds, and nothing else
+    SaveCutAtPlanet300,  // "End Save" right after planet 299
+    SaveFifo,
+    MapWhole,
+    MapCutShort
+  } source;
   GameStart outcome;
   bool replaced;
 };
@@ -117,6 +126,12 @@ TEST_P(GameStartRoads, ReportTheirOutcomeAndTouchNothingUnlessStarted) {
       break;
     case Source::SaveCutShort:
       PutSave(smallFile.left(smallFile.size() / 2));
+      break;
+    case Source::SaveHeadersOnly:
+      PutSave("\"Begin Save\"\r\n\"Game Set\"\r\n\"Planet\"\r\n\"End Save\"\r\n");
+      break;
+    case Source::SaveCutAtPlanet300:
+      PutSave(smallFile.left(smallFile.indexOf("\r\n300,") + 2) + "\"End Save\"\r\n");
       break;
     case Source::SaveFifo:
       ASSERT_EQ(mkfifo(QFile::encodeName(SavePath()).constData(), 0600), 0);
@@ -145,10 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         StartCase{"WindowLoadOfACutSave", StartedFrom::GameWindow, Source::SaveCutShort, GameStart::Damaged,
                   false},
+        StartCase{"WindowLoadOfHeadersAlone", StartedFrom::GameWindow, Source::SaveHeadersOnly,
+                  GameStart::Damaged, false},
+        StartCase{"WindowLoadOfASaveCutAtPlanet300", StartedFrom::GameWindow, Source::SaveCutAtPlanet300,
+                  GameStart::Damaged, false},
         StartCase{"WindowLoadOfAPipe", StartedFrom::GameWindow, Source::SaveFifo, GameStart::Damaged, false},
         StartCase{"MenuLoadWithoutASave", StartedFrom::Menu, Source::SaveMissing, GameStart::NoFile, false},
         StartCase{"MenuLoadOfAWholeSave", StartedFrom::Menu, Source::SaveWhole, GameStart::Started, true},
         StartCase{"MenuLoadOfACutSave", StartedFrom::Menu, Source::SaveCutShort, GameStart::Damaged, false},
+        StartCase{"MenuLoadOfHeadersAlone", StartedFrom::Menu, Source::SaveHeadersOnly, GameStart::Damaged,
+                  false},
+        StartCase{"MenuLoadOfASaveCutAtPlanet300", StartedFrom::Menu, Source::SaveCutAtPlanet300,
+                  GameStart::Damaged, false},
         StartCase{"MenuLoadOfAPipe", StartedFrom::Menu, Source::SaveFifo, GameStart::Damaged, false},
         StartCase{"WholeMap", StartedFrom::Menu, Source::MapWhole, GameStart::Started, true},
         StartCase{"CutMap", StartedFrom::Menu, Source::MapCutShort, GameStart::Damaged, false}),

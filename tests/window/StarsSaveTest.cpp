@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "StarsFixture.h"
+#include "rules/Fleets.h"
 #include "rules/NewGame.h"
 #include "rules/Production.h"
 #include "rules/ResetGame.h"
@@ -71,6 +72,40 @@ TEST_F(StarsSaveTest, LoadAfterSaveGivesBackTheSavedGame) {
   EXPECT_TRUE(window.Board().hasFocus());
 }
 
+// Saving and loading is no move: a fleet under way stays where it stood, however often the game is
+// loaded, and the next turn steps it once.
+TEST_F(StarsSaveTest, LoadingNeverMovesAFleetUnderWay) {
+  int target = 0;
+  for (int cell = kCellCount; cell >= 1 && target == 0; --cell) {
+    const Planet& p = state->Planets[cell];
+    if (p.Present && p.Owner != OwnerCode(Side::Player) &&
+        std::abs(p.X - state->Planets[home].X) + std::abs(p.Y - state->Planets[home].Y) >= 5 * kCellPitch)
+      target = cell;
+  }
+  ASSERT_NE(target, 0);
+  OpenMoveOrder(window.Rules(), home, target);
+  DispatchFleet(window.Rules(), 3);
+  const ShipMove& fleet = state->FleetsOf(Side::Player)[0];
+  ASSERT_TRUE(fleet.Active);
+  const auto where = [&] { return std::tuple(fleet.StepX, fleet.StepY, fleet.Cell, fleet.Ships); };
+  const auto sent = where();
+  const int standsOn = fleet.Cell;
+  ClickControl("butSave");
+
+  ClickControl("butLoad");
+  const QImage loaded = painter.VisibleBoard().copy();
+  ClickControl("butLoad");
+  EXPECT_EQ(where(), sent);
+  EXPECT_TRUE(fleet.Active);
+  EXPECT_TRUE(state->Planets[standsOn].FleetMark);
+  EXPECT_EQ(painter.VisibleBoard(), loaded);
+  EXPECT_EQ(state->ReportCount, 0);
+
+  ClickControl("butNext");
+  EXPECT_EQ(std::get<0>(where()) + std::get<1>(where()), std::get<0>(sent) + std::get<1>(sent) + 1);
+  EXPECT_FALSE(state->Planets[standsOn].FleetMark);
+}
+
 TEST_F(StarsSaveTest, SavingTwiceReplacesTheFile) {
   ClickControl("butSave");
   ClickControl("butNext");
@@ -95,6 +130,10 @@ TEST_F(StarsSaveTest, FailedLoadsLeaveTheGameAndSayWhy) {
       {"no file", {}, "Сохраненной игры нет:"},
       {"cut short", whole.left(whole.size() / 2), "Файл game.sav поврежден,"},
       {"not a saved game", "\"Planet\"\r\n1,\"Xx\",#TRUE#\r\n", "Файл game.sav поврежден,"},
+      {"the four headers alone", "\"Begin Save\"\r\n\"Game Set\"\r\n\"Planet\"\r\n\"End Save\"\r\n",
+       "Файл game.sav поврежден,"},
+      {"cut after planet 299, End Save appended",
+       whole.left(whole.indexOf("\r\n300,") + 2) + "\"End Save\"\r\n", "Файл game.sav поврежден,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
