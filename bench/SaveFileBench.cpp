@@ -11,6 +11,7 @@
 #include "rules/ResetGame.h"
 #include "rules/SilentViews.h"
 #include "saves/SaveFile.h"
+#include "saves/SaveFileCheck.h"
 
 namespace quorvane::bench {
 namespace {
@@ -86,6 +87,16 @@ void BM_ReadSaveFile(benchmark::State& run) {
   CountFile(run, b);
 }
 BENCHMARK(BM_ReadSaveFile)->Unit(benchmark::kMicrosecond);
+
+// The check every load makes before it reads: the file's shape, line by line.
+void BM_CheckSaveFile(benchmark::State& run) {
+  SaveBench b;
+  for (auto _ : run) {
+    if (CheckSaveFile(b.folder, kSaveFileName) != SaveFileState::Complete) run.SkipWithError("not whole");
+  }
+  CountFile(run, b);
+}
+BENCHMARK(BM_CheckSaveFile)->Unit(benchmark::kMicrosecond);
 
 // The same bytes without the format: every line read and decoded from Windows-1251 ...
 void BM_PlainLineRead(benchmark::State& run) {
