@@ -12,7 +12,7 @@ enum class FileResult {
   Done,
   UnsafeName,  // the file name would reach outside the program folder; nothing was touched
   NotOpened,   // missing or unreadable (reading) or not creatable (writing); nothing was touched
-  ReadFailed,  // the file broke off in the middle; what was read before is kept
+  ReadFailed,  // the file broke off in the middle or held no whole game; what was read is kept
   WriteFailed  // the file could not be written completely; an earlier file is kept as it was
 };
 
@@ -27,7 +27,8 @@ FileResult WriteSaveFile(Game& game, const QString& programFolder,
                          const QString& fileName = QString::fromLatin1(kSaveFileName));
 
 // Reads programFolder + loadFileName into the game behind the loading progress screen, then
-// rebuilds the board through LoadForm. A file that cannot be opened leaves the game untouched.
+// rebuilds the board through LoadForm. A file that cannot be opened leaves the game untouched; one
+// that holds no whole game (CheckSaveFile) is read by the format's rules and ends in ReadFailed.
 FileResult ReadSaveFile(Game& game, const QString& programFolder, const QString& loadFileName);
 // The same for a file held in memory: the map of a package, unpacked for this game alone.
 FileResult ReadSaveFile(Game& game, const QByteArray& file);

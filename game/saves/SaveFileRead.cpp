@@ -4,6 +4,7 @@
 
 #include "LineInput.h"
 #include "SaveFile.h"
+#include "SaveFileShape.h"
 #include "SaveLineReader.h"
 #include "files/ProgramFile.h"
 #include "files/RegularFile.h"
@@ -21,17 +22,22 @@ FileResult OpenProgramFile(QFile& file, const QString& programFolder, const QStr
                                                                                  : FileResult::NotOpened;
 }
 
-// Every line of the file through the save format's rules, yielding after each.
+// Every line of the file through the save format's rules, yielding after each. A game's file
+// that turns out to hold no whole game (it changed after its check) broke off as well.
 FileResult ReadLines(QIODevice& file, GameState& state, SaveLineReader::Dialect dialect,
                      const std::function<void()>& processEvents) {
   SaveLineReader reader(state, dialect);
+  SaveFileShape shape;
   LineInput input(file);
   while (input.Next()) {
     reader.ReadLine(input.Line(), input.FullLength());
+    if (dialect == SaveLineReader::Dialect::Game) shape.Take(input.Line(), input.FullLength());
     processEvents();
   }
   file.close();
-  return input.Failed() ? FileResult::ReadFailed : FileResult::Done;
+  if (input.Failed() || (dialect == SaveLineReader::Dialect::Game && !shape.Whole()))
+    return FileResult::ReadFailed;
+  return FileResult::Done;
 }
 
 void ClearAfterReading(Game& game) {

@@ -92,6 +92,18 @@ TEST_F(GameStartTest, ABusyGameIsNotReplaced) {
   EXPECT_FALSE(session.State().LoadedGame);
 }
 
+// The check and the read are two openings of the file: one cut in between is read as far as it
+// goes and reported as partly read, never as a game.
+TEST_F(GameStartTest, ASaveCutAfterItsCheckIsPartlyRead) {
+  PutSave(smallFile);
+  const GameStart start = session.Window().StartGameFromFile(
+      QString::fromLatin1(kSaveFileName), StartedFrom::Menu,
+      [&] { PutSave(smallFile.left(smallFile.indexOf("\r\n300,") + 2) + "\"End Save\"\r\n"); });
+  EXPECT_EQ(start, GameStart::PartlyRead);
+  EXPECT_TRUE(session.State().LoadedGame);
+  EXPECT_FALSE(session.Busy());
+}
+
 // Each road with each kind of file: what it reports, whether the menu closed, whether the game
 // became the file's.
 struct StartCase {
