@@ -1,5 +1,6 @@
-// Arbitrary bytes as "game.sav": read them into a game, draw its board with the real painter, play
-// a few turns on whatever state the reader produced and write the file again.
+// Arbitrary bytes as "game.sav": check them as a load does, read them into a game, draw its board
+// with the real painter, play a few turns on whatever state the reader produced and write the file
+// again.
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "board/BoardPainter.h"
 #include "rules/SilentViews.h"
 #include "saves/SaveFile.h"
+#include "saves/SaveFileCheck.h"
 #include "turn/Turn.h"
 
 namespace {
@@ -68,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SilentView view;
   SeededRandom random(1);
   Game game{*state, painter, view, random};
+  // The check a load makes first; the reading goes on whatever it says, to reach every state.
+  CheckSaveFile(programFolder, kSaveFileName);
   ReadSaveFile(game, programFolder, kSaveFileName);
 
   // What the rules will draw from the values read: every planet as its owner, every fleet.
