@@ -6,6 +6,7 @@
 
 #include "EditorBoardWindow.h"
 #include "files/ProgramFolder.h"
+#include "files/XdgFolders.h"
 #include "progress/ProgressScreen.h"
 #include "ui/ProgramArguments.h"
 #include "ui/RunningCopy.h"
@@ -15,6 +16,8 @@
 
 // QVEdit: the map editor. One copy at a time; its one map lives here for the program's run.
 int main(int argc, char** argv) {
+  // Before anything looks for the player's folders.
+  quorvane::IgnoreRelativeXdgFolders();
   const quorvane::ProgramArguments arguments = quorvane::ReadProgramArguments(
       argc, argv, "qvedit",
       QCoreApplication::translate("EditorStart", "QVEdit — редактор карт игры Quorvane."),

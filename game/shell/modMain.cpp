@@ -10,6 +10,7 @@
 #include "StoredPreferences.h"
 #include "files/ProgramFolder.h"
 #include "files/SettingsLocation.h"
+#include "files/XdgFolders.h"
 #include "host/ControlRegistry.h"
 #include "progress/ProgressScreen.h"
 #include "ui/ProgramArguments.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char** argv) {
   using namespace quorvane;
+  // Before the lock and the settings look for their folders.
+  IgnoreRelativeXdgFolders();
   const ProgramArguments arguments = ReadProgramArguments(
       argc, argv, "quorvane",
       QCoreApplication::translate("GameStart", "Quorvane — пошаговая космическая стратегия."),
