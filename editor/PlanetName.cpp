@@ -15,9 +15,7 @@ QValidator::State PlanetNameValidator::validate(QString& input, int&) const {
   for (QChar c : input) {
     if (c.category() == QChar::Other_Control) return Invalid;
   }
-  Windows1251 codec;
-  const std::string text = input.toStdString();
-  return codec.ToUtf8(codec.FromUtf8(text)) == text ? Acceptable : Invalid;
+  return Windows1251().Holds(input.toStdString()) ? Acceptable : Invalid;
 }
 
 }  // namespace quorvane::editor

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "saves/Windows1251.h"
+
 namespace quorvane {
 
 MapDescriptionBox::MapDescriptionBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -18,9 +20,12 @@ int MapDescriptionBox::Room() const {
 }
 
 void MapDescriptionBox::keyPressEvent(QKeyEvent* event) {
-  const bool inserts = !isReadOnly() && !event->text().isEmpty() && event->text().front().isPrint();
+  // A character beyond the first plane arrives as a surrogate pair.
+  const bool inserts =
+      !isReadOnly() && !event->text().isEmpty() && QChar::isPrint(event->text().toUcs4().front());
   const bool newLine = !isReadOnly() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
   if ((inserts || newLine) && Room() < 1) return;
+  if (inserts && KeptInWindows1251(event->text()) != event->text()) return;
   QPlainTextEdit::keyPressEvent(event);
 }
 
@@ -28,7 +33,15 @@ void MapDescriptionBox::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
   const int room = Room();
   if (room < 1) return;
-  insertPlainText(source->text().left(room));
+  insertPlainText(KeptInWindows1251(source->text()).left(room));
+}
+
+void MapDescriptionBox::inputMethodEvent(QInputMethodEvent* event) {
+  const QString kept = KeptInWindows1251(event->commitString());
+  if (isReadOnly() || kept == event->commitString()) return QPlainTextEdit::inputMethodEvent(event);
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&filtered);
 }
 
 }  // namespace quorvane

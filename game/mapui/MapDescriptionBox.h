@@ -5,7 +5,9 @@
 namespace quorvane {
 
 // A description text box: several lines with a vertical scroll bar. Typing and pasting stop at
-// the box's limit of characters; a longer text put in by the program is shown whole.
+// the box's limit of characters; a longer text put in by the program is shown whole. The box takes
+// only what the description file's Windows-1251 can hold: a key of another character does nothing,
+// as in the planet-name box, and pasted or composed text arrives without such characters.
 class MapDescriptionBox final : public QPlainTextEdit {
   Q_OBJECT
 
@@ -17,6 +19,7 @@ class MapDescriptionBox final : public QPlainTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   // How many characters may still be typed in place of the selection.

@@ -25,4 +25,22 @@ std::string Windows1251::FromUtf8(std::string_view text) {
   return bytes.toStdString();
 }
 
+bool Windows1251::Holds(std::string_view text) {
+  return ToUtf8(FromUtf8(text)) == text;
+}
+
+QString KeptInWindows1251(const QString& text) {
+  Windows1251 codec;
+  QString kept;
+  kept.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    // A character beyond the first plane is a surrogate pair: taken or dropped whole.
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString character = text.mid(i, length);
+    if (codec.Holds(character.toStdString())) kept += character;
+    i += length - 1;
+  }
+  return kept;
+}
+
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <string>
@@ -15,10 +16,16 @@ class Windows1251 {
 
   std::string ToUtf8(std::string_view bytes);
   std::string FromUtf8(std::string_view text);
+  // Whether every character of text has a byte of its own (the text comes back unchanged).
+  bool Holds(std::string_view text);
 
  private:
   QStringDecoder decoder_;
   QStringEncoder encoder_;
 };
+
+// text without the characters Windows-1251 has no byte for, which a file would only hold as a
+// substitute: what a text box of a map file takes.
+QString KeptInWindows1251(const QString& text);
 
 }  // namespace quorvane

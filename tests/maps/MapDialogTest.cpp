@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +21,7 @@
 #include "editor/frmQuest.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFolder.h"
+#include "saves/Windows1251.h"
 #include "support/RecordingViews.h"
 #include "ui/SaveQuestion.h"
 
@@ -344,6 +349,35 @@ TEST(frmFile, TypingStopsAtTheBoxesLimits) {
   description.clear();
   QTest::keyClicks(&description, QString(250, 'x'));
   EXPECT_EQ(description.toPlainText().size(), 200);
+}
+
+// Characters the description file cannot hold never reach it as "?": keys of them do nothing, and
+// pasted or composed text arrives without them.
+TEST(frmFile, TheDescriptionTakesOnlyWhatItsFileCanHold) {
+  SaveFolder folder;
+  Editor editor(folder);
+  Dialog dialog(editor, FileDialogMode::Save);
+  dialog.TypeName("zoe");
+  QPlainTextEdit& description = dialog.Find<QPlainTextEdit>("txtSOpis");
+  description.clear();
+  // As a keyboard layout sends them: one key press with its text per character.
+  for (const char* key : {"Z", "o", "ë", " ", "c", "a", "f", "é", " ", "😀", " ", "Ω", " ", "Ё", "ж"}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(key));
+    QCoreApplication::sendEvent(&description, &press);
+  }
+  EXPECT_EQ(description.toPlainText(), "Zo caf   Ёж");
+  QApplication::clipboard()->setText("\n«ё» 😀Ω—№");
+  description.paste();
+  EXPECT_EQ(description.toPlainText(), "Zo caf   Ёж\n«ё» —№");
+  QInputMethodEvent composed;
+  composed.setCommitString("ü😀й");
+  QCoreApplication::sendEvent(&description, &composed);
+  EXPECT_EQ(description.toPlainText(), "Zo caf   Ёж\n«ё» —№й");
+
+  ClickButton(dialog.window, "butSave");
+  const std::string file = folder.Read("maps/zoe.qvo");
+  EXPECT_EQ(file, Windows1251().FromUtf8("\"Zo caf   Ёж\r\n«ё» —№й\"\r\n"));
+  EXPECT_EQ(file.find_first_of("?\x1a"), std::string::npos);
 }
 
 TEST(frmFile, LoadReadsTheChosenMapAndCloses) {
