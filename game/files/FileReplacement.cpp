@@ -66,7 +66,7 @@ FileReplacement::~FileReplacement() {
 bool FileReplacement::Open() {
   const QFileInfo target(path_);
   // rename would refuse a folder only at Commit, after the caller may have replaced other files.
-  if (target.isDir() && !target.isSymLink()) return false;
+  if (target.isDir() && !target.isSymLink()) return Fail(EISDIR);
   const QDir folder = target.dir();
   RemoveLeftovers(folder, target.fileName());
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -77,7 +77,7 @@ bool FileReplacement::Open() {
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) {
       if (errno == EEXIST) continue;
-      return false;
+      return Fail(errno);
     }
     temporaryPath_ = candidate;
     // The replaced file's permissions stay; a link's are never taken over.
@@ -86,29 +86,46 @@ bool FileReplacement::Open() {
       ::fchmod(descriptor, earlier.st_mode & 07777);
     if (!temporary_.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
       ::close(descriptor);
-      return false;
+      return Fail(0);
     }
     return true;
   }
-  return false;
+  return Fail(EEXIST);
 }
 
 bool FileReplacement::Commit() {
-  if (!temporary_.isOpen() || !temporary_.flush()) return false;
+  if (!temporary_.isOpen()) return Fail(0);
+  if (!temporary_.flush()) return Fail(errno);
   // On disk before the rename: a crash right after it must not leave an empty file in its place.
   const bool synced = ::fsync(temporary_.handle()) == 0;
+  const int syncError = errno;
   temporary_.close();
-  if (!synced || temporary_.error() != QFileDevice::NoError) return false;
+  if (!synced) return Fail(syncError);
+  if (temporary_.error() != QFileDevice::NoError) return Fail(0);
   // rename replaces whatever entry holds the name, a symbolic link included, and follows nothing.
   if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(path_).constData()) != 0)
-    return false;
+    return Fail(errno);
   temporaryPath_.clear();
   return true;
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes) {
+bool FileReplacement::Fail(int error) {
+  failed_ = true;
+  error_ = error;
+  return false;
+}
+
+WriteProblem FileReplacement::Problem() const {
+  // A write into the device that failed leaves its errno behind it.
+  const int error = failed_ ? error_ : errno;
+  return WriteProblemOf(error, QFileInfo(path_).path());
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& bytes, WriteProblem* problem) {
   FileReplacement file(path);
-  return file.Open() && file.Device().write(bytes) == bytes.size() && file.Commit();
+  const bool done = file.Open() && file.Device().write(bytes) == bytes.size() && file.Commit();
+  if (!done && problem != nullptr) *problem = file.Problem();
+  return done;
 }
 
 }  // namespace quorvane

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include "WriteProblem.h"
+
 namespace quorvane {
 
 // A new content for a file, written into a private temporary beside it and renamed over it once
@@ -22,14 +24,20 @@ class FileReplacement {
   QIODevice& Device() { return temporary_; }
   // Writes the temporary to disk and renames it over the file; false leaves the file as it was.
   bool Commit();
+  // Why Open or Commit failed, or a write into Device() just did.
+  WriteProblem Problem() const;
 
  private:
+  bool Fail(int error);
+
   QString path_;
   QString temporaryPath_;
   QFile temporary_;
+  int error_ = 0;
+  bool failed_ = false;
 };
 
-// Replaces the file at path with bytes; false leaves it as it was.
-bool ReplaceFile(const QString& path, const QByteArray& bytes);
+// Replaces the file at path with bytes; false leaves it as it was and tells why through problem.
+bool ReplaceFile(const QString& path, const QByteArray& bytes, WriteProblem* problem = nullptr);
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "MapFileView.h"
+#include "files/WriteProblem.h"
 #include "rules/Game.h"
 
 namespace quorvane {
@@ -23,8 +24,10 @@ inline constexpr qint64 kSaveFileLimit = 64 * 1024 * 1024;
 
 // Writes the whole game to "game.sav" (or another file) in the program folder (a folder name ending
 // in "/"), behind the saving progress screen. An earlier file is replaced only by a complete new one.
+// A write that fails tells why through problem.
 FileResult WriteSaveFile(Game& game, const QString& programFolder,
-                         const QString& fileName = QString::fromLatin1(kSaveFileName));
+                         const QString& fileName = QString::fromLatin1(kSaveFileName),
+                         WriteProblem* problem = nullptr);
 
 // Reads programFolder + loadFileName into the game behind the loading progress screen, then
 // rebuilds the board through LoadForm. A file that cannot be opened leaves the game untouched; one

@@ -174,24 +174,29 @@ void WriteLines(LineOutput& out, const GameState& s, const WriteContent& content
 }
 
 FileResult WriteFile(const GameState& s, const QString& programFolder, const QString& fileName,
-                     const WriteContent& content) {
+                     const WriteContent& content, WriteProblem* problem) {
   const auto path = ProgramFile(programFolder, fileName);
   if (!path) return FileResult::UnsafeName;
   FileReplacement file(*path);
-  if (!file.Open()) return FileResult::NotOpened;
+  const auto failed = [&](FileResult result) {
+    if (problem != nullptr) *problem = file.Problem();
+    return result;
+  };
+  if (!file.Open()) return failed(FileResult::NotOpened);
   LineOutput out(file.Device());
   WriteLines(out, s, content);
   // Uncommitted, the replacement removes its temporary and leaves the earlier file alone.
-  if (!out.Flush()) return FileResult::WriteFailed;
-  return file.Commit() ? FileResult::Done : FileResult::WriteFailed;
+  if (!out.Flush() || !file.Commit()) return failed(FileResult::WriteFailed);
+  return FileResult::Done;
 }
 
 }  // namespace
 
-FileResult WriteSaveFile(Game& game, const QString& programFolder, const QString& fileName) {
+FileResult WriteSaveFile(Game& game, const QString& programFolder, const QString& fileName,
+                         WriteProblem* problem) {
   game.view.ShowProgress(ProgressKind::Saving);
-  const FileResult result =
-      WriteFile(game.state, programFolder, fileName, {true, true, [&game] { game.view.ProcessEvents(); }});
+  const FileResult result = WriteFile(game.state, programFolder, fileName,
+                                      {true, true, [&game] { game.view.ProcessEvents(); }}, problem);
   game.view.CloseProgress();
   return result;
 }

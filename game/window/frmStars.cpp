@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "ReportViewer.h"
+#include "SaveFailureText.h"
 #include "StarsLayout.h"
 #include "board/BoardPoint.h"
 #include "board/BoardWidget.h"
@@ -243,11 +244,17 @@ void frmStars::Show(std::initializer_list<const char*> names, bool shown) {
 }
 
 void frmStars::ShowMessage(std::initializer_list<const char*> lines) {
+  QStringList texts;
+  for (const char* line : lines) texts.append(QString::fromUtf8(line));
+  ShowMessage(texts);
+}
+
+void frmStars::ShowMessage(const QStringList& lines) {
   PicturePanel& panel = PanelOf(Panel::Message);
   Wipe(panel);
   int y = 0;
-  for (const char* line : lines) {
-    Put(panel, QPointF(0, y), kTitleColour, QString::fromUtf8(line));
+  for (const QString& line : lines) {
+    Put(panel, QPointF(0, y), kTitleColour, line);
     y += kMessageLineStep;
   }
 }
@@ -305,8 +312,10 @@ bool frmStars::Save() {
   RunCommand([this, &saved] {
     // The player's folder is made on the first save; one that cannot be made fails the save below.
     QDir().mkpath(folders_.player);
-    if (WriteSaveFile(game_, folders_.player) != FileResult::Done)
-      return ShowMessage({"Игра не сохранена: в папку программы", "нельзя записать файл"});
+    WriteProblem problem = WriteProblem::None;
+    if (WriteSaveFile(game_, folders_.player, QString::fromLatin1(kSaveFileName), &problem) !=
+        FileResult::Done)
+      return ShowMessage(SaveFailureText(problem, folders_.player == folders_.shipped));
     saved = true;
     unsaved_ = false;
     // The record goes beside the save; a load without it starts the record at the saved turn.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "RecordingMapView.h"
 #include "SaveFolder.h"
@@ -125,6 +126,37 @@ TEST(FileReplacement, AFolderInPlaceOfTheSaveIsNotReplacedAndNoTemporaryStays) {
   EXPECT_EQ(WriteSaveFile(game.game, folder.Path()), FileResult::NotOpened);
   EXPECT_TRUE(QFileInfo(folder.Path() + "game.sav").isDir());
   EXPECT_THAT(folder.Files(), ::testing::IsEmpty());
+}
+
+// What a failed write tells the player: the disk is full, the folder takes no file, or neither.
+TEST(WriteProblem, TheFailingCallsErrorNamesTheReason) {
+  SaveFolder folder;
+  const std::pair<int, WriteProblem> cases[] = {
+      {ENOSPC, WriteProblem::NoSpace},
+      {EDQUOT, WriteProblem::NoSpace},
+      {EACCES, WriteProblem::NoPermission},
+      {EPERM, WriteProblem::NoPermission},
+      {EROFS, WriteProblem::NoPermission},
+      {EIO, WriteProblem::Other},
+      {0, WriteProblem::Other},
+  };
+  for (const auto& [error, problem] : cases)
+    EXPECT_EQ(WriteProblemOf(error, folder.Path()), problem) << error;
+}
+
+TEST(WriteProblem, ASaveThatCannotBeWrittenSaysWhy) {
+  SaveFolder folder;
+  folder.Write("blocked", "a file where the folder should be");
+  TestGame game;
+  WriteProblem problem = WriteProblem::None;
+  EXPECT_EQ(
+      WriteSaveFile(game.game, folder.Path() + "blocked/", QString::fromLatin1(kSaveFileName), &problem),
+      FileResult::NotOpened);
+  EXPECT_EQ(problem, WriteProblem::Other);
+  problem = WriteProblem::None;
+  EXPECT_EQ(WriteSaveFile(game.game, folder.Path(), QString::fromLatin1(kSaveFileName), &problem),
+            FileResult::Done);
+  EXPECT_EQ(problem, WriteProblem::None);
 }
 
 }  // namespace

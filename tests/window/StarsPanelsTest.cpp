@@ -162,6 +162,9 @@ TEST_F(StarsPanelsTest, TheLongestTextsFitTheirPanels) {
       {"picGameH", 0, "Вы не можете производить корабли одновременно"},
       {"picGameH", 0, "На этой планете уже идет производство кораблей"},
       {"picGameH", 0, "Игра не сохранена: в папку программы"},
+      {"picGameH", 0, "Игра не сохранена: в Вашу папку данных"},
+      {"picGameH", 0, "Игра не сохранена: нет места на диске"},
+      {"picGameH", 0, "Игра не сохранена: нет прав на запись"},
       {"picGameH", 0, "Файл game.sav поврежден,"},
       {"picGameCR", 0, QString::fromUtf8(kAboutLine)},
   };

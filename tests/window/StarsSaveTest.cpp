@@ -14,6 +14,7 @@
 #include "rules/ResetGame.h"
 #include "saves/SaveFile.h"
 #include "window/GameSession.h"
+#include "window/SaveFailureText.h"
 
 namespace quorvane::testing {
 namespace {
@@ -195,6 +196,37 @@ TEST_F(StarsSaveTest, SaveIntoAnUnwritableFolderSaysSoAndKeepsTheGame) {
             QStringList({"Игра не сохранена: в папку программы", "нельзя записать файл"}));
   EXPECT_EQ(Board(), onBoard);
   EXPECT_FALSE(elsewhere.Busy());
+}
+
+// An installed copy saves into the player's data folder, and its message names that folder.
+TEST_F(StarsSaveTest, ASaveFailureOfAnInstalledCopyNamesThePlayersFolder) {
+  QFile blocker(Folder() + "data");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  frmStars installed(*state, painter, random, BuiltRegistry(), preferences,
+                     ProgramFolders(Folder(), Folder() + "data/Tessoral/Quorvane/", Folder()));
+  installed.SaveGame();
+  EXPECT_EQ(installed.TextsOf("picGameH"),
+            QStringList({"Игра не сохранена: в Вашу папку данных", "нельзя записать файл"}));
+  EXPECT_FALSE(QFile::exists(Folder() + "game.sav"));
+}
+
+// Why a save failed, in the folder's own words; a failure of no particular cause keeps the older text.
+TEST(SaveFailureText, NamesTheFolderAndTheReason) {
+  struct Case {
+    WriteProblem problem;
+    bool portable;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {WriteProblem::NoSpace, true, {"Игра не сохранена: нет места на диске", "(папка программы)"}},
+      {WriteProblem::NoSpace, false, {"Игра не сохранена: нет места на диске", "(Ваша папка данных)"}},
+      {WriteProblem::NoPermission, true, {"Игра не сохранена: нет прав на запись", "в папку программы"}},
+      {WriteProblem::NoPermission, false, {"Игра не сохранена: нет прав на запись", "в Вашу папку данных"}},
+      {WriteProblem::Other, true, {"Игра не сохранена: в папку программы", "нельзя записать файл"}},
+      {WriteProblem::Other, false, {"Игра не сохранена: в Вашу папку данных", "нельзя записать файл"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SaveFailureText(c.problem, c.portable), c.lines);
 }
 
 // Commands that replace, save or leave the game arrive while a turn runs: all are ignored.
