@@ -1,6 +1,9 @@
 #include "MapNames.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 
 namespace quorvane {
@@ -26,17 +29,25 @@ void SortShown(QStringList& names) {
                    [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
+// A regular file where the path leads, through links: a link to a device or to nothing is no package.
+bool IsRegularFile(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 QStringList ListMapNames(const QString& mapsFolder) {
   QStringList names;
+  const QDir folder(mapsFolder);
   // Hidden files are left out: on this system a name beginning with "." is not the user's file.
-  const QStringList files = QDir(mapsFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+  const QStringList files = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& file : files) {
-    const QChar last = file.back().toLower();
-    if (last == 'p' || last == 'v' || last == 'o') continue;
+    // The name the list shows must lead back to this very file: "a.b.qvm" would show "a" and open
+    // "a.qvm", " x .qvm" would show "x" and open "x.qvm".
     const QString name = file.section('.', 0, 0).trimmed();
-    if (!name.isEmpty()) names.append(name);
+    if (file != name + QStringLiteral(".qvm") || !IsLoadableMapName(name)) continue;
+    if (IsRegularFile(folder.filePath(file))) names.append(name);
   }
   SortShown(names);
   return names;

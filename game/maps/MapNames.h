@@ -15,9 +15,11 @@ QString MapsFolder(const QString& programFolder);
 QString PackageFile(const QString& programFolder, const QString& name);
 QString DescriptionFile(const QString& programFolder, const QString& name);
 
-// The names of the maps in a folder, sorted in any letter case: every visible file whose name
-// does not end in "p", "v" or "o" (any case), up to its first "." and trimmed of blanks. A missing
-// folder lists nothing; a name left empty is no map name and is not listed.
+// The names of the maps in a folder, sorted in any letter case: every visible package "<name>.qvm"
+// that is a regular file (a link to one included) and whose name the map windows can open again:
+// a name without a full stop, without blanks at its ends, that is a plain file name part. Any other
+// file (descriptions, notes, "a.b.qvm", a link to a device) is not listed; a missing folder lists
+// nothing.
 QStringList ListMapNames(const QString& mapsFolder);
 // The maps of the shipped program folder and of the player's folder in one sorted list; a player's
 // map shadows a shipped one of the same name in any letter case. The same folder twice lists once.

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -138,8 +139,15 @@ PackageResult UnpackMapFile(const QString& packagePath, QByteArray& mapFile,
   Report(progress, 0, text);
   // A folder, pipe or device is no package; the size is checked as the file is read.
   QFile file;
-  if (OpenRegularFile(file, packagePath, std::numeric_limits<qint64>::max()) != RegularFileOpen::Opened)
-    return PackageResult::NotFound;
+  switch (OpenRegularFile(file, packagePath, std::numeric_limits<qint64>::max())) {
+    case RegularFileOpen::Opened:
+      break;
+    case RegularFileOpen::Missing:
+      return PackageResult::NotFound;
+    case RegularFileOpen::Refused:
+      // A regular file that would not open is one this user may not read.
+      return QFileInfo(packagePath).isFile() ? PackageResult::Unreadable : PackageResult::NotAFile;
+  }
   const QByteArray package = file.read(kPackageLimit + 1);
   file.close();
   if (package.size() > kPackageLimit) return PackageResult::TooLarge;
@@ -241,6 +249,11 @@ QString PackageProblem(PackageResult result, const QString& name) {
       return MapNameProblem(MapNameCheck::NotAFileName);
     case PackageResult::NotFound:
       return QStringLiteral("Нет пакета карты ") + package + QStringLiteral(".");
+    case PackageResult::Unreadable:
+      return QCoreApplication::translate("MapPackage", "Пакет карты %1 нельзя прочитать: нет прав.")
+          .arg(package);
+    case PackageResult::NotAFile:
+      return QCoreApplication::translate("MapPackage", "Пакет карты %1 не является файлом.").arg(package);
     case PackageResult::Damaged:
       return QStringLiteral("Пакет карты ") + package + QStringLiteral(" поврежден.");
     case PackageResult::NoMap:

@@ -17,6 +17,8 @@ enum class PackageResult {
   Done,
   UnsafeName,   // the map name is no plain file name; nothing was touched
   NotFound,     // no package of that name
+  Unreadable,   // a package that this user may not read
+  NotAFile,     // a folder, pipe or device (or a link to one) in place of the package
   Damaged,      // not a ZIP archive, or its member does not unpack intact
   NoMap,        // no file member (empty, only folders or symbolic links)
   SeveralMaps,  // several members and not exactly one of them named maps.sav

@@ -157,10 +157,10 @@ TEST(frmFile, SaveModeShowsTheSummaryAndListsTheMaps) {
   EXPECT_TRUE(dialog.Find<QWidget>("fraSave").isVisible());
   EXPECT_FALSE(dialog.Find<QWidget>("fraLoad").isVisible());
   EXPECT_EQ(dialog.Text("txtSOpis"), "Оппонентов: 2, уровень: нормальный, планет: 3.\n");
+  // Only packages are maps: the notes are no name to ask about.
   QListWidget& list = dialog.Find<QListWidget>("lstFile");
-  ASSERT_EQ(list.count(), 2);
+  ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.item(0)->text(), "duel");
-  EXPECT_EQ(list.item(1)->text(), "notes");
 }
 
 TEST(frmFile, ChoosingAStoredMapPutsTheEditedMapsSummaryInPlaceOfItsOwn) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,17 +72,18 @@ TEST(frmMap, ListsTheMapsAndShowsTheSelectedOnesDescription) {
   folder.Write("maps/aprog.qvp", "x");
   folder.Write("maps/ring.qvo", Windows1251().FromUtf8("\"Кольцо\r\nиз планет\"\r\n"));
   folder.Write("maps/ring.qvm", "x");
+  folder.Write("maps/bare.qvm", "x");
   MapWindow map(folder);
   ASSERT_EQ(map.List().count(), 3);
-  EXPECT_EQ(map.List().item(0)->text(), "duel");
-  EXPECT_EQ(map.List().item(1)->text(), "notes");
+  EXPECT_EQ(map.List().item(0)->text(), "bare");
+  EXPECT_EQ(map.List().item(1)->text(), "duel");
   EXPECT_EQ(map.List().item(2)->text(), "ring");
 
   ClickEntry(map.List(), "ring");
   EXPECT_EQ(map.Name(), "ring");
   EXPECT_EQ(map.Description(), "Кольцо\nиз планет");
-  ClickEntry(map.List(), "notes");
-  EXPECT_EQ(map.Name(), "notes");
+  ClickEntry(map.List(), "bare");
+  EXPECT_EQ(map.Name(), "bare");
   EXPECT_EQ(map.Description(), "");
 }
 
@@ -149,6 +151,43 @@ TEST(frmMap, AMapThatDoesNotUnpackOrHoldsNoWholeMapIsReportedAndTheWindowStays) 
     EXPECT_EQ(map.Description(), QString("Пакет карты «") + c.name + ".qvm» поврежден.");
     EXPECT_TRUE(map.window.MapFile().isEmpty());
   }
+}
+
+// Every listed map is one the window can open; one that changed after the listing is reported by
+// what happened to it.
+TEST(frmMap, ListsOnlyWhatOpensAndNamesWhyAListedMapNoLongerDoes) {
+  SaveFolder folder;
+  const QString maps = folder.Path() + "maps/";
+  SaveDuel(folder, "duel");
+  SaveDuel(folder, "gone");
+  SaveDuel(folder, "swapped");
+  SaveDuel(folder, "wrecked");
+  for (const char* unopenable : {"a.b.qvm", "  spaced  .qvm"})
+    folder.Write(QString("maps/") + unopenable, "x");
+  ASSERT_TRUE(QFile::link("/dev/zero", maps + "zero.qvm"));
+  MapWindow map(folder);
+  QStringList listed;
+  for (int i = 0; i < map.List().count(); ++i) listed.append(map.List().item(i)->text());
+  EXPECT_EQ(listed, QStringList({"duel", "gone", "swapped", "wrecked"}));
+
+  ASSERT_TRUE(QFile::remove(maps + "gone.qvm"));
+  ASSERT_TRUE(QFile::remove(maps + "swapped.qvm"));
+  ASSERT_TRUE(QDir(maps).mkdir("swapped.qvm"));
+  folder.Write("maps/wrecked.qvm", "no longer an archive");
+  const std::pair<const char*, const char*> cases[] = {
+      {"gone", "Нет пакета карты «gone.qvm»."},
+      {"swapped", "Пакет карты «swapped.qvm» не является файлом."},
+      {"wrecked", "Пакет карты «wrecked.qvm» поврежден."},
+  };
+  for (const auto& [name, problem] : cases) {
+    ClickEntry(map.List(), name);
+    ClickButton(map.window, "butGame");
+    EXPECT_TRUE(map.window.isVisible()) << name;
+    EXPECT_EQ(map.Description(), problem);
+  }
+  ClickEntry(map.List(), "duel");
+  ClickButton(map.window, "butGame");
+  EXPECT_EQ(map.window.result(), QDialog::Accepted);
 }
 
 TEST(frmMap, StartUnpacksTheMapAndAcceptsTheWindow) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 
 #include "SaveFolder.h"
 #include "maps/MapNames.h"
@@ -19,18 +22,20 @@ struct ListingCase {
 
 TEST(ListMapNames, ListsWhatTheMapWindowsShow) {
   const ListingCase cases[] = {
-      {"packages, descriptions, the map file and the credits",
+      {"packages only: not descriptions, notes, the map file or the credits",
        {"duel.qvm", "duel.qvo", "notes.txt", "maps.sav", "aprog.qvp"},
-       {"duel", "notes"}},
-      {"a name with two full stops", {"big.map.qvm"}, {"big"}},
-      {"endings p, v and o in any case are skipped", {"A.QVO", "B.SAV", "C.QVP", "D.QVM"}, {"D"}},
-      {"blanks around the name are trimmed", {" spaced .qvm"}, {"spaced"}},
-      {"a file without a full stop", {"plain"}, {"plain"}},
+       {"duel"}},
+      {"a name with two full stops would open another package", {"big.map.qvm", "a.b.qvm"}, {}},
+      {"the extension as the windows open it", {"A.QVO", "B.SAV", "C.QVP", "D.QVM", "e.qvm"}, {"e"}},
+      {"blanks around the name would open another package", {" spaced .qvm", "  spaced  .qvm"}, {}},
+      {"blanks inside the name stay", {"a b.qvm"}, {"a b"}},
+      {"a file without a full stop", {"plain"}, {}},
       {"hidden files and empty names are no maps", {".qvm", ".hidden", " .qvm"}, {}},
+      {"a name with a backslash or a control character", {"a\\b.qvm", "tab\t.qvm"}, {}},
       {"a name longer than eight characters is listed whole", {"verylongname.qvm"}, {"verylongname"}},
       {"Cyrillic names", {"Дуэль.qvm", "Кольцо.qvm"}, {"Дуэль", "Кольцо"}},
       {"the list is sorted by the names it shows, in any letter case",
-       {" z.qvm", "ab.qvm", "a b.qvm", "A.qvm", "b.map.qvm"},
+       {"z.qvm", "ab.qvm", "a b.qvm", "A.qvm", "b.qvm"},
        {"A", "a b", "ab", "b", "z"}},
   };
   for (const ListingCase& c : cases) {
@@ -41,6 +46,22 @@ TEST(ListMapNames, ListsWhatTheMapWindowsShow) {
     for (const char* name : c.listed) expected.append(name);
     EXPECT_EQ(ListMapNames(folder.Path() + "maps/"), expected);
   }
+}
+
+// Only what a map window can open is listed: a regular file, or a link to one.
+TEST(ListMapNames, SpecialFilesAndLinksToThemAreNotListed) {
+  SaveFolder folder;
+  const QString maps = folder.Path() + "maps/";
+  folder.Write("maps/duel.qvm", "x");
+  ASSERT_TRUE(QFile::link(maps + "duel.qvm", maps + "linked.qvm"));
+  ASSERT_TRUE(QFile::link("/dev/zero", maps + "zero.qvm"));
+  ASSERT_TRUE(QFile::link(maps + "gone", maps + "broken.qvm"));
+  ASSERT_TRUE(QFile::link(folder.Path(), maps + "folder.qvm"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(maps + "pipe.qvm").constData(), 0600), 0);
+  folder.Write("maps/locked.qvm", "x");
+  ASSERT_TRUE(QFile::setPermissions(maps + "locked.qvm", QFileDevice::WriteOwner));
+  // An unreadable package is listed, so that loading it can say why it does not open.
+  EXPECT_EQ(ListMapNames(maps), QStringList({"duel", "linked", "locked"}));
 }
 
 TEST(ListMapNames, FoldersAreNotListedAndAMissingFolderListsNothing) {

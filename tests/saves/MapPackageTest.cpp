@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -185,9 +186,33 @@ TEST(UnpackMap, APipeOrFolderInPlaceOfThePackageIsNoPackage) {
   SaveFolder folder;
   ASSERT_EQ(mkfifo(QFile::encodeName(folder.Path() + "maps/pipe.qvm").constData(), 0600), 0);
   ASSERT_TRUE(QDir(folder.Path()).mkpath("maps/folder.qvm"));
+  ASSERT_TRUE(QFile::link("/dev/zero", folder.Path() + "maps/zero.qvm"));
   QByteArray unpacked;
-  EXPECT_EQ(UnpackMap(folder.Path(), "pipe", unpacked), PackageResult::NotFound);
-  EXPECT_EQ(UnpackMap(folder.Path(), "folder", unpacked), PackageResult::NotFound);
+  for (const char* name : {"pipe", "folder", "zero"}) {
+    EXPECT_EQ(UnpackMap(folder.Path(), name, unpacked), PackageResult::NotAFile) << name;
+    EXPECT_EQ(PackageProblem(PackageResult::NotAFile, name),
+              QString("Пакет карты «%1.qvm» не является файлом.").arg(name));
+  }
+  EXPECT_TRUE(unpacked.isEmpty());
+}
+
+// Missing, unreadable and damaged packages are told apart.
+TEST(UnpackMap, TheReasonAPackageDoesNotOpenIsNamed) {
+  SaveFolder folder;
+  Put(folder, "maps/broken.qvm", "no archive");
+  Put(folder, "maps/locked.qvm", ArchiveOf({{"maps.sav", kMap}}));
+  ASSERT_TRUE(QFile::setPermissions(folder.Path() + "maps/locked.qvm", QFileDevice::WriteOwner));
+  ASSERT_TRUE(QFile::link(folder.Path() + "maps/gone.qvm", folder.Path() + "maps/dangling.qvm"));
+  QByteArray unpacked;
+  EXPECT_EQ(UnpackMap(folder.Path(), "absent", unpacked), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), "dangling", unpacked), PackageResult::NotFound);
+  EXPECT_EQ(UnpackMap(folder.Path(), "broken", unpacked), PackageResult::Damaged);
+  EXPECT_EQ(PackageProblem(PackageResult::Unreadable, "locked"),
+            "Пакет карты «locked.qvm» нельзя прочитать: нет прав.");
+  // The superuser reads every file.
+  if (geteuid() != 0) {
+    EXPECT_EQ(UnpackMap(folder.Path(), "locked", unpacked), PackageResult::Unreadable);
+  }
   EXPECT_TRUE(unpacked.isEmpty());
 }
 
