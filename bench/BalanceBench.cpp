@@ -17,7 +17,7 @@ int PlanetsOn(const GameState& state) {
 
 // The sample map with the most planets, as the balance command loads it.
 std::unique_ptr<GameState> LargestSampleMap() {
-  const QDir maps(QStringLiteral(QUORVANE_PROGRAM_DIR "maps"));
+  const QDir maps(QStringLiteral(QUORVANE_PROGRAM_DIR "samples/maps"));
   std::unique_ptr<GameState> largest;
   for (const QString& name : maps.entryList({QStringLiteral("*.qvm")}, QDir::Files)) {
     auto map = sim::LoadGame(maps.filePath(name).toStdString(), 1);

@@ -10,13 +10,15 @@ install(TARGETS Orlenbutton Orlenscroll LIBRARY DESTINATION ${QUORVANE_INSTALL_L
 
 install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/pictures ${QUORVANE_PROGRAM_DIR}/help
         DESTINATION ${QUORVANE_INSTALL_DATADIR})
-# The sample maps by the names their definitions give them; maps made in the build folder stay there.
+# The sample maps by the names their definitions give them, from the build folder's samples/maps/ into
+# the shipped maps/ beside the credits; maps made in the build folder stay there.
 set(quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/aprog.qvp)
 file(GLOB quorvane_map_definitions ${PROJECT_SOURCE_DIR}/assets/maps/*.map)
 foreach(definition IN LISTS quorvane_map_definitions)
   file(STRINGS ${definition} name_line REGEX "^name " ENCODING UTF-8)
   string(REGEX REPLACE "^name " "" name "${name_line}")
-  list(APPEND quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/${name}.qvm ${QUORVANE_PROGRAM_DIR}/maps/${name}.qvo)
+  list(APPEND quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/samples/maps/${name}.qvm
+       ${QUORVANE_PROGRAM_DIR}/samples/maps/${name}.qvo)
 endforeach()
 install(FILES ${quorvane_shipped_maps} DESTINATION ${QUORVANE_INSTALL_DATADIR}/maps)
 

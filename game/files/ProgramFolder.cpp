@@ -10,10 +10,13 @@ namespace quorvane {
 ProgramFolders::ProgramFolders(QString shippedFolder, QString playerFolder, QString librariesFolder)
     : shipped(std::move(shippedFolder)),
       player(std::move(playerFolder)),
-      libraries(std::move(librariesFolder)) {}
+      libraries(std::move(librariesFolder)),
+      samples(shipped) {}
 
 ProgramFolders::ProgramFolders(const QString& portableFolder)
-    : ProgramFolders(portableFolder, portableFolder, portableFolder) {}
+    : ProgramFolders(portableFolder, portableFolder, portableFolder) {
+  samples = portableFolder + QLatin1String(kPortableSamplesFolder);
+}
 
 QString ProgramFolderOf(const QString& folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

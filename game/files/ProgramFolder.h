@@ -5,18 +5,28 @@
 namespace quorvane {
 
 // Where the programs find their files, each folder with a trailing "/": what ships with them is read
-// from `shipped` (pictures, fonts, help, credits, sample maps), what the player writes goes to
-// `player` (game.sav, their maps), and the control libraries are loaded from
-// `libraries`. Nothing ever writes below `shipped`.
+// from `shipped` (pictures, fonts, help, credits), the sample maps from "maps/" of `samples`, what
+// the player writes goes to `player` (game.sav, their maps in its "maps/"), and the control
+// libraries are loaded from `libraries`. Nothing ever writes below `shipped` or `samples`.
 struct ProgramFolders {
+  // An installed copy: the sample maps are among the shipped files.
   ProgramFolders(QString shippedFolder, QString playerFolder, QString librariesFolder);
-  // A portable program folder holds all three itself.
+  // A portable program folder holds everything itself; its sample maps keep a folder of their own,
+  // "samples/maps/", apart from the player's "maps/", so that a map saved under a sample's name
+  // takes its place in the lists without replacing it.
   ProgramFolders(const QString& portableFolder);  // NOLINT(google-explicit-constructor)
 
   QString shipped;
   QString player;
   QString libraries;
+  QString samples;
+
+  // The program keeps all it writes beside itself.
+  bool Portable() const { return player == shipped; }
 };
+
+// The folder of a portable copy whose "maps/" holds the sample maps.
+inline constexpr const char* kPortableSamplesFolder = "samples/";
 
 // The file whose presence in the executable's folder makes that folder a portable copy.
 inline constexpr const char* kPortableMarker = "portable.txt";

@@ -65,8 +65,14 @@ QStringList ListMapNames(const QString& shippedFolder, const QString& playerFold
 }
 
 QString MapFolderOf(const QString& shippedFolder, const QString& playerFolder, const QString& name) {
-  return ListMapNames(MapsFolder(playerFolder)).contains(name, Qt::CaseInsensitive) ? playerFolder
-                                                                                    : shippedFolder;
+  if (ListMapNames(MapsFolder(playerFolder)).contains(name, Qt::CaseInsensitive)) return playerFolder;
+  if (ListMapNames(MapsFolder(shippedFolder)).contains(name, Qt::CaseInsensitive)) return shippedFolder;
+  // Listed nowhere (changed since the list was made): whatever of that name the player's folder holds
+  // is what a load reports on.
+  const QStringList entries =
+      QDir(MapsFolder(playerFolder))
+          .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  return entries.contains(name + QStringLiteral(".qvm"), Qt::CaseInsensitive) ? playerFolder : shippedFolder;
 }
 
 namespace {

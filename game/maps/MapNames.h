@@ -25,7 +25,8 @@ QStringList ListMapNames(const QString& mapsFolder);
 // map shadows a shipped one of the same name in any letter case. The same folder twice lists once.
 QStringList ListMapNames(const QString& shippedFolder, const QString& playerFolder);
 // The program folder a listed map is read from: the player's when they have a map of that name (in
-// any letter case), the shipped one otherwise.
+// any letter case), else the shipped one when it has; a name listed in neither (its package went
+// or changed since) is looked for where the player's folder holds an entry of that name.
 QString MapFolderOf(const QString& shippedFolder, const QString& playerFolder, const QString& name);
 
 enum class MapNameCheck {

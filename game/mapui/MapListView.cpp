@@ -7,11 +7,11 @@ namespace quorvane {
 
 void FillMapList(QListWidget& list, const ProgramFolders& folders) {
   list.clear();
-  list.addItems(ListMapNames(folders.shipped, folders.player));
+  list.addItems(ListMapNames(folders.samples, folders.player));
 }
 
 QString MapFolder(const ProgramFolders& folders, const QString& name) {
-  return MapFolderOf(folders.shipped, folders.player, name);
+  return MapFolderOf(folders.samples, folders.player, name);
 }
 
 QString SelectedMapName(const QListWidget& list) {

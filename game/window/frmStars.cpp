@@ -315,7 +315,7 @@ bool frmStars::Save() {
     WriteProblem problem = WriteProblem::None;
     if (WriteSaveFile(game_, folders_.player, QString::fromLatin1(kSaveFileName), &problem) !=
         FileResult::Done)
-      return ShowMessage(SaveFailureText(problem, folders_.player == folders_.shipped));
+      return ShowMessage(SaveFailureText(problem, folders_.Portable()));
     saved = true;
     unsaved_ = false;
     // The record goes beside the save; a load without it starts the record at the saved turn.

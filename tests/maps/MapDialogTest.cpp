@@ -283,6 +283,50 @@ TEST(frmFile, SavingOverAShippedMapAsksAndWritesThePlayersOwnMapOnly) {
   EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, 40);
 }
 
+// A portable copy keeps its sample maps in samples/maps/, apart from the player's maps/: saving over
+// a sample's name asks, writes the player's own map and leaves the sample as it shipped. A map the
+// player saved in maps/ of an older portable folder stays listed and loadable.
+TEST(frmFile, APortableCopySavesOverASampleMapWithoutReplacingIt) {
+  SaveFolder folder;
+  RecordingMapView view;
+  ASSERT_TRUE(SaveMap(*DuelMap(10), view, folder.Path() + kPortableSamplesFolder, "duel", "Образец").done);
+  ASSERT_TRUE(SaveMap(*DuelMap(25), view, folder.Path(), "mine", "Старая карта").done);
+  const std::string sample = folder.Read("samples/maps/duel.qvm");
+  const std::string sampleDescription = folder.Read("samples/maps/duel.qvo");
+  Editor editor(folder);
+  {
+    Dialog dialog(editor, FileDialogMode::Save);
+    QListWidget& list = dialog.Find<QListWidget>("lstFile");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), "duel");
+    EXPECT_EQ(list.item(1)->text(), "mine");
+    dialog.TypeName("Duel");
+    bool asked = false;
+    testing::WhenModalOpens("frmQuest", [&](QWidget& question) {
+      asked = true;
+      ClickButton(question, "btnYes");
+    });
+    ClickButton(dialog.window, "butSave");
+    EXPECT_TRUE(asked);
+  }
+  EXPECT_EQ(folder.Read("samples/maps/duel.qvm"), sample);
+  EXPECT_EQ(folder.Read("samples/maps/duel.qvo"), sampleDescription);
+  // The player's map takes the sample's spelling, as a replaced map does.
+  EXPECT_THAT(folder.Files("maps"),
+              ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo", "mine.qvm", "mine.qvo"));
+
+  const std::pair<const char*, std::int16_t> loads[] = {{"duel", 40}, {"mine", 25}};
+  for (const auto& [name, ships] : loads) {
+    *editor.map = GameState{};
+    Dialog load(editor, FileDialogMode::Load);
+    QListWidget& list = load.Find<QListWidget>("lstLoad");
+    ASSERT_EQ(list.count(), 2);
+    ClickEntry(list, name);
+    ClickButton(load.window, "butLoad");
+    EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, ships) << name;
+  }
+}
+
 // One editor run saves over "duel" again and again: no answer carries over to the next question.
 TEST(frmFile, AQuestionLeftWithoutAnAnswerNeverReplacesWhateverCameBefore) {
   const std::pair<const char*, std::function<void(QWidget&)>> answers[] = {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "MapDefinition.h"
+#include "files/ProgramFolder.h"
 #include "maps/MapDescription.h"
 #include "maps/MapNames.h"
 #include "maps/MapPackage.h"
@@ -54,7 +55,7 @@ TEST(SampleMaps, GiveEverySideInPlayTheSameStart) {
 
 // The packages in the program folder are real ones: they unpack into a game of their map.
 TEST(SampleMaps, ArePackagesTheGamePlays) {
-  const QString shipped = QUORVANE_PROGRAM_DIR;
+  const QString shipped = ProgramFolders(QUORVANE_PROGRAM_DIR).samples;
   EXPECT_THAT(ListMapNames(MapsFolder(shipped)),
               ::testing::UnorderedElementsAre("Дуэль", "Кольцо", "Центр", "Пятеро"));
   for (const SampleMap& sample : kSampleMaps) {

@@ -67,6 +67,11 @@ TEST(ProgramFolderTest, APortableFolderHoldsEverythingAnInstalledOneReadsBesideI
   const ProgramFolders portable = ProgramFoldersOf(games, tree.path() + "/home/data");
   for (const QString& folder : {portable.shipped, portable.player, portable.libraries})
     EXPECT_EQ(folder, games + "/");
+  // The sample maps: among the shipped files when installed, apart from the player's in a portable copy.
+  EXPECT_EQ(installed.samples, installed.shipped);
+  EXPECT_EQ(portable.samples, games + "/samples/");
+  EXPECT_TRUE(portable.Portable());
+  EXPECT_FALSE(installed.Portable());
 }
 
 TEST(ProgramFolderTest, TheBuildFolderIsPortable) {

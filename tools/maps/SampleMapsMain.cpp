@@ -1,7 +1,7 @@
-// quorvane-maps: packs the sample map definitions into the program folder's maps/, through the
-// editor's own map file writer and packer.
+// quorvane-maps: packs the sample map definitions into maps/ of FOLDER (the build's samples/),
+// through the editor's own map file writer and packer.
 //
-//   quorvane-maps PROGRAM_FOLDER DEFINITION...
+//   quorvane-maps FOLDER DEFINITION...
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 3) {
-    std::fputs("usage: quorvane-maps PROGRAM_FOLDER DEFINITION...\n", stderr);
+    std::fputs("usage: quorvane-maps FOLDER DEFINITION...\n", stderr);
     return 2;
   }
   const QString folder = arguments[1].endsWith('/') ? arguments[1] : arguments[1] + '/';
