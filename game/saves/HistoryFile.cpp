@@ -1,7 +1,9 @@
 #include "HistoryFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -15,11 +17,14 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kHeader = "Quorvane history 1 ";
+// Version 1 names the game (its map); version 2 adds the save the record was written with.
+constexpr std::string_view kOldHeader = "Quorvane history 1 ";
+constexpr std::string_view kHeader = "Quorvane history 2 ";
 constexpr int kGameDigits = 16;
+constexpr int kSaveDigits = 64;
 // The longest line a figure in range makes: turn, side, planets, forces, three blanks, CR LF.
 constexpr qint64 kLongestLine = 10 + 1 + 3 + 5 + 3 + 2;
-constexpr qint64 kMostBytes = static_cast<qint64>(kHeader.size()) + kGameDigits + 2 +
+constexpr qint64 kMostBytes = static_cast<qint64>(kHeader.size()) + kGameDigits + 1 + kSaveDigits + 2 +
                               kLongestLine * kSideCount * GameHistory::kMostTurns;
 
 void AppendNumber(std::string& text, long long number) {
@@ -54,9 +59,13 @@ std::string_view NextLine(std::string_view& text) {
   return line;
 }
 
-std::optional<std::uint64_t> GameOf(std::string_view header) {
-  if (header.substr(0, kHeader.size()) != kHeader) return std::nullopt;
-  const std::string_view digits = header.substr(kHeader.size());
+// What a header names: the game, and the save the record belongs to (none in a version 1 file).
+struct Header {
+  std::uint64_t game = 0;
+  std::optional<std::string> save;
+};
+
+std::optional<std::uint64_t> GameNumber(std::string_view digits) {
   std::uint64_t game = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), game, 16);
   if (digits.size() != kGameDigits || error != std::errc() || end != digits.data() + digits.size())
@@ -64,9 +73,35 @@ std::optional<std::uint64_t> GameOf(std::string_view header) {
   return game;
 }
 
-std::optional<GameHistory> Parse(std::string_view text) {
-  const auto game = GameOf(NextLine(text));
-  if (!game) return std::nullopt;
+bool IsSaveMark(std::string_view digits) {
+  return digits.size() == kSaveDigits && std::all_of(digits.begin(), digits.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+std::optional<Header> HeaderOf(std::string_view line) {
+  if (line.substr(0, kOldHeader.size()) == kOldHeader) {
+    const auto game = GameNumber(line.substr(kOldHeader.size()));
+    if (!game) return std::nullopt;
+    return Header{*game, std::nullopt};
+  }
+  if (line.substr(0, kHeader.size()) != kHeader) return std::nullopt;
+  const std::string_view rest = line.substr(kHeader.size());
+  const auto game = GameNumber(rest.substr(0, kGameDigits));
+  if (!game || rest.size() != kGameDigits + 1 + kSaveDigits || rest[kGameDigits] != ' ') return std::nullopt;
+  const std::string_view save = rest.substr(kGameDigits + 1);
+  if (!IsSaveMark(save)) return std::nullopt;
+  return Header{*game, std::string(save)};
+}
+
+struct Record {
+  GameHistory history;
+  std::optional<std::string> save;
+};
+
+std::optional<Record> Parse(std::string_view text) {
+  const auto header = HeaderOf(NextLine(text));
+  if (!header) return std::nullopt;
   std::vector<HistoryTurn> turns;
   int side = 0;
   while (!text.empty()) {
@@ -88,14 +123,15 @@ std::optional<GameHistory> Parse(std::string_view text) {
     side = (side + 1) % kSideCount;
   }
   if (turns.empty() || side != 0) return std::nullopt;
-  return GameHistory::Read(*game, std::move(turns));
+  return Record{GameHistory::Read(header->game, std::move(turns)), header->save};
 }
 
-std::string Text(const GameHistory& history) {
+std::string Text(const GameHistory& history, const std::string& save) {
   std::string text(kHeader);
   char digits[kGameDigits + 1];
   const auto end = std::to_chars(digits, digits + sizeof digits, history.Game(), 16).ptr;
-  text.append(static_cast<std::size_t>(kGameDigits - (end - digits)), '0').append(digits, end).append("\r\n");
+  text.append(static_cast<std::size_t>(kGameDigits - (end - digits)), '0').append(digits, end);
+  text.append(" ").append(save).append("\r\n");
   for (const HistoryTurn& turn : history.Turns()) {
     for (int side = 0; side < kSideCount; ++side) {
       AppendNumber(text, turn.turn);
@@ -111,19 +147,19 @@ std::string Text(const GameHistory& history) {
   return text;
 }
 
-}  // namespace
-
-FileResult WriteHistoryFile(const GameHistory& history, const QString& programFolder,
-                            const QString& fileName) {
-  const auto path = ProgramFile(programFolder, fileName);
-  if (!path) return FileResult::UnsafeName;
-  const std::string text = Text(history);
-  return ReplaceFile(*path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))
-             ? FileResult::Done
-             : FileResult::WriteFailed;
+// The mark of the save file beside the record: a digest of its bytes, that of no bytes when it is
+// missing or no regular file (no save is empty, so that mark names none).
+std::string SaveMark(const QString& programFolder, const QString& saveFileName) {
+  QByteArray bytes;
+  if (const auto path = ProgramFile(programFolder, saveFileName)) {
+    QFile file;
+    if (OpenRegularFile(file, *path, kSaveFileLimit) == RegularFileOpen::Opened)
+      bytes = file.read(kSaveFileLimit);
+  }
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-std::optional<GameHistory> ReadHistoryFile(const QString& programFolder, const QString& fileName) {
+std::optional<Record> ReadRecord(const QString& programFolder, const QString& fileName) {
   const auto path = ProgramFile(programFolder, fileName);
   if (!path) return std::nullopt;
   // A record is our own file beside the save, never one reached through a link.
@@ -136,9 +172,32 @@ std::optional<GameHistory> ReadHistoryFile(const QString& programFolder, const Q
   return Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool ContinueHistoryFromFile(GameHistory& history, const QString& programFolder, const QString& fileName) {
-  const std::optional<GameHistory> earlier = ReadHistoryFile(programFolder, fileName);
-  return earlier && history.Continue(*earlier);
+}  // namespace
+
+FileResult WriteHistoryFile(const GameHistory& history, const QString& programFolder, const QString& fileName,
+                            const QString& saveFileName) {
+  const auto path = ProgramFile(programFolder, fileName);
+  if (!path) return FileResult::UnsafeName;
+  const std::string text = Text(history, SaveMark(programFolder, saveFileName));
+  return ReplaceFile(*path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))
+             ? FileResult::Done
+             : FileResult::WriteFailed;
+}
+
+std::optional<GameHistory> ReadHistoryFile(const QString& programFolder, const QString& fileName) {
+  auto record = ReadRecord(programFolder, fileName);
+  if (!record) return std::nullopt;
+  return std::move(record->history);
+}
+
+bool ContinueHistoryFromFile(GameHistory& history, const QString& programFolder, const QString& fileName,
+                             const QString& saveFileName) {
+  const std::optional<Record> earlier = ReadRecord(programFolder, fileName);
+  if (!earlier) return false;
+  // A record written with another save (an earlier game on the same map, or a save whose record was
+  // never written) is no part of this one. A version 1 record names no save and is taken on its game.
+  if (earlier->save && *earlier->save != SaveMark(programFolder, saveFileName)) return false;
+  return history.Continue(earlier->history);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "SaveFolder.h"
 #include "rules/NewGame.h"
+#include "rules/Production.h"
 #include "rules/ResetGame.h"
 #include "rules/Statistics.h"
 #include "saves/SaveFile.h"
@@ -161,14 +163,81 @@ TEST(HistoryFile, AnyOtherRecordIsIgnoredAndTheRecordStartsAtTheLoadedTurn) {
   }
 }
 
+// The record joins only the save it was written with: a record of an earlier save of the same game
+// (the save was written again, its record was not: a failed write, or a kill between the two files)
+// would leave the turns between them out, so the record starts afresh at the loaded turn instead.
+TEST(HistoryFile, ARecordOfAnotherSaveOfTheSameMapOrGameStartsTheRecordAfresh) {
+  struct Case {
+    const char* name;
+    std::function<void(SavedGame&)> saveAgain;
+    std::int32_t loadedTurn;
+  };
+  const Case cases[] = {
+      {"the game went on and only game.sav was written",
+       [](SavedGame& saved) {
+         for (int turn = 0; turn < 3; ++turn) RunTurn(saved.played.game);
+         ASSERT_EQ(WriteSaveFile(saved.played.game, saved.folder.Path()), FileResult::Done);
+       },
+       kSavedTurn + 3},
+      {"a later game on the same map saved at an earlier turn",
+       [](SavedGame& saved) {
+         // The same board, played otherwise: the player builds ships at home at once.
+         TestGame later(std::make_unique<SeededRandom>(3));
+         StartNewGame(later.game, 2, 2, 30);
+         ASSERT_EQ(GameIdentity(*later.state), saved.played.state->History.Game());
+         int home = 1;
+         while (!(later.state->Planets[home].Present &&
+                  later.state->Planets[home].Owner == OwnerCode(Side::Player)))
+           ++home;
+         ASSERT_TRUE(PlaceProductionOrder(later.game, home, 9));
+         for (int turn = 0; turn < kSavedTurn + 2; ++turn) RunTurn(later.game);
+         ASSERT_EQ(WriteSaveFile(later.game, saved.folder.Path()), FileResult::Done);
+       },
+       kSavedTurn + 2},
+      {"game.sav changed by a byte",
+       [](SavedGame& saved) {
+         std::string text = saved.folder.Read(kSaveFileName);
+         text.insert(text.rfind("\r\n\"End Save\""), "\r\n");
+         saved.folder.Write(kSaveFileName, text);
+       },
+       kSavedTurn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SavedGame saved;
+    c.saveAgain(saved);
+    const LoadedGame load(saved.folder);
+    EXPECT_FALSE(load.continued);
+    EXPECT_EQ(TurnsOf(load.Turns()), std::vector<std::int32_t>{c.loadedTurn});
+  }
+}
+
+// A record written by an earlier version names only the game; it still comes back with its save.
+TEST(HistoryFile, ARecordOfTheEarlierFormWithoutTheSavesMarkIsStillRead) {
+  const SavedGame saved;
+  std::string text = saved.folder.Read(kHistoryFileName);
+  const std::size_t lineEnd = text.find("\r\n");
+  const std::string header = text.substr(0, lineEnd);
+  ASSERT_EQ(header.rfind("Quorvane history 2 ", 0), 0u);
+  text.replace(0, lineEnd, "Quorvane history 1 " + header.substr(19, 16));
+  saved.folder.Write(kHistoryFileName, text);
+  const LoadedGame load(saved.folder);
+  EXPECT_TRUE(load.continued);
+  EXPECT_EQ(TurnsOf(load.Turns()), TurnsOf(saved.Saved()));
+}
+
 TEST(HistoryFile, HoldsAHeaderAndALinePerTurnAndSide) {
   const GameHistory history = GameHistory::Read(
       0x1234abcd,
       {{0, {1, 17, 1, 1, 0, 0, 0}, {20, 171, 30, 30, 0, 0, 0}}, {1, {1, 16, 2, 1}, {25, 160, 41, 28}}});
   const SaveFolder folder;
+  folder.Write(kSaveFileName, "the save beside it");
   ASSERT_EQ(WriteHistoryFile(history, folder.Path()), FileResult::Done);
+  // The header names the game and the save, by the SHA-256 of its bytes.
+  const std::string save =
+      QCryptographicHash::hash("the save beside it", QCryptographicHash::Sha256).toHex().toStdString();
   EXPECT_EQ(folder.Read(kHistoryFileName),
-            CrLfLines({"Quorvane history 1 000000001234abcd", "0 0 1 20", "0 1 17 171", "0 2 1 30",
+            CrLfLines({"Quorvane history 2 000000001234abcd " + save, "0 0 1 20", "0 1 17 171", "0 2 1 30",
                        "0 3 1 30", "0 4 0 0", "0 5 0 0", "0 6 0 0", "1 0 1 25", "1 1 16 160", "1 2 2 41",
                        "1 3 1 28", "1 4 0 0", "1 5 0 0", "1 6 0 0"}));
   const auto read = ReadHistoryFile(folder.Path());
