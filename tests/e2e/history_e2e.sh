@@ -63,7 +63,10 @@ until [ -s "$his" ] && [ -s "$E2E_PROGRAM/game.sav" ]; do
   sleep "$E2E_POLL"
 done
 sleep 0.5
-head -n1 "$his" | grep -Eq $'^Quorvane history 1 [0-9a-f]{16}\r$' || e2e_fail "game.his header: $(head -n1 "$his")"
+# The header names the game and the very save beside it, by the SHA-256 of its bytes.
+save_mark=$(sha256sum <"$E2E_PROGRAM/game.sav" | cut -d' ' -f1)
+head -n1 "$his" | grep -Eq "^Quorvane history 2 [0-9a-f]{16} $save_mark"$'\r$' ||
+  e2e_fail "game.his header: $(head -n1 "$his"), game.sav: $save_mark"
 # Turns 0 to 4, seven sides each, after the header.
 [ "$(wc -l <"$his")" = $((1 + 5 * 7)) ] || e2e_fail "game.his holds $(wc -l <"$his") lines"
 tail -n1 "$his" | grep -Eq $'^4 6 0 0\r$' || e2e_fail "game.his last line: $(tail -n1 "$his")"
