@@ -28,13 +28,7 @@ const QString& TemporarySuffix() {
 }
 
 bool IsTemporaryOf(const QString& entry, const QString& fileName) {
-  const QString prefix = TemporaryPrefix(fileName);
-  if (entry.size() != prefix.size() + kMarkLength + TemporarySuffix().size()) return false;
-  if (!entry.startsWith(prefix) || !entry.endsWith(TemporarySuffix())) return false;
-  for (const QChar c : entry.mid(prefix.size(), kMarkLength)) {
-    if (!(c.isDigit() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  }
-  return true;
+  return !fileName.isEmpty() && ReplacedFileOf(entry) == fileName;
 }
 
 void RemoveLeftovers(const QDir& folder, const QString& fileName) {
@@ -55,12 +49,28 @@ QString Mark() {
 
 }  // namespace
 
+QString ReplacedFileOf(const QString& temporaryName) {
+  const qsizetype nameLength = temporaryName.size() - 2 - kMarkLength - TemporarySuffix().size();
+  if (nameLength < 1 || !temporaryName.startsWith(QLatin1Char('.')) ||
+      !temporaryName.endsWith(TemporarySuffix()) || temporaryName.at(1 + nameLength) != QLatin1Char('.') ||
+      temporaryName.contains(QLatin1Char('/')))
+    return {};
+  for (const QChar c : temporaryName.mid(2 + nameLength, kMarkLength)) {
+    if (!(c.isDigit() || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return {};
+  }
+  return temporaryName.mid(1, nameLength);
+}
+
 FileReplacement::FileReplacement(QString path) : path_(std::move(path)) {}
 
 FileReplacement::~FileReplacement() {
   if (temporaryPath_.isEmpty()) return;
   temporary_.close();
-  QFile::remove(temporaryPath_);
+  if (!kept_) QFile::remove(temporaryPath_);
+}
+
+QString FileReplacement::TemporaryName() const {
+  return QFileInfo(temporaryPath_).fileName();
 }
 
 bool FileReplacement::Open() {
@@ -93,7 +103,7 @@ bool FileReplacement::Open() {
   return Fail(EEXIST);
 }
 
-bool FileReplacement::Commit() {
+bool FileReplacement::Finish() {
   if (!temporary_.isOpen()) return Fail(0);
   if (!temporary_.flush()) return Fail(errno);
   // On disk before the rename: a crash right after it must not leave an empty file in its place.
@@ -102,6 +112,13 @@ bool FileReplacement::Commit() {
   temporary_.close();
   if (!synced) return Fail(syncError);
   if (temporary_.error() != QFileDevice::NoError) return Fail(0);
+  return true;
+}
+
+bool FileReplacement::Commit() {
+  if (temporaryPath_.isEmpty()) return Fail(0);
+  // A temporary that failed to finish is never renamed into place.
+  if ((temporary_.isOpen() && !Finish()) || failed_) return false;
   // rename replaces whatever entry holds the name, a symbolic link included, and follows nothing.
   if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(path_).constData()) != 0)
     return Fail(errno);

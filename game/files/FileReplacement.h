@@ -22,8 +22,16 @@ class FileReplacement {
   // (a program killed before its rename). False when the folder takes no new file.
   bool Open();
   QIODevice& Device() { return temporary_; }
-  // Writes the temporary to disk and renames it over the file; false leaves the file as it was.
+  // Writes the temporary to disk and closes it, the file's name untouched; false when it could not
+  // be written whole.
+  bool Finish();
+  // Finishes the temporary and renames it over the file; false leaves the file as it was.
   bool Commit();
+  // The temporary's name in the file's folder, once opened.
+  QString TemporaryName() const;
+  // Leaves the temporary on disk should the replacement be dropped uncommitted: another record
+  // names it and completes the rename.
+  void Keep() { kept_ = true; }
   // Why Open or Commit failed, or a write into Device() just did.
   WriteProblem Problem() const;
 
@@ -35,7 +43,12 @@ class FileReplacement {
   QFile temporary_;
   int error_ = 0;
   bool failed_ = false;
+  bool kept_ = false;
 };
+
+// The name of the file a temporary of FileReplacement (named temporaryName in the same folder) was
+// to replace; empty for any other name.
+QString ReplacedFileOf(const QString& temporaryName);
 
 // Replaces the file at path with bytes; false leaves it as it was and tells why through problem.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, WriteProblem* problem = nullptr);

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "MapDescription.h"
+#include "MapFilesReplacement.h"
 #include "MapNames.h"
-#include "files/FileReplacement.h"
 #include "saves/SaveFile.h"
 
 namespace quorvane {
@@ -19,24 +19,18 @@ QString NotWritten() {
   return PackageProblem(PackageResult::NotWritten, {});
 }
 
-// Opens and fills a replacement of a file; nothing changes on disk until it is committed.
-bool Prepare(FileReplacement& file, const QByteArray& bytes) {
-  return file.Open() && file.Device().write(bytes) == bytes.size();
-}
-
 }  // namespace
 
 MapCommandResult ReplaceMapFiles(const QByteArray& mapFile, const QString& programFolder, const QString& name,
                                  const QString& description, const PackageProgress& progress) {
   const std::optional<QByteArray> package = PackMap(mapFile, name + QStringLiteral(".qvm"), progress);
   if (!package) return Refused(QStringLiteral("Не удалось упаковать карту."));
-  FileReplacement packageFile(PackageFile(programFolder, name));
-  FileReplacement descriptionFile(DescriptionFile(programFolder, name));
-  if (!Prepare(packageFile, *package) || !Prepare(descriptionFile, DescriptionFileBytes(description)))
+  const QString mapsFolder = MapsFolder(programFolder);
+  // A save killed earlier is completed first, before its temporaries could be taken for leftovers.
+  FinishMapSaves(mapsFolder);
+  // The package and its description never disagree, whenever the program is stopped.
+  if (!ReplacePackageAndDescription(mapsFolder, name, *package, DescriptionFileBytes(description)))
     return Refused(NotWritten());
-  // The package first: should the description then fail, the map is new and its old text stays.
-  if (!packageFile.Commit()) return Refused(NotWritten());
-  descriptionFile.Commit();
   return {true, {}};
 }
 

@@ -15,15 +15,16 @@ struct MapCommandResult {
 };
 
 // The editor's save command: the map file, packed into "maps/<name>.qvm" of programFolder (the
-// editor gives the player's), with the description in "maps/<name>.qvo". Both files are replaced together,
-// only when the new package and description are complete, so a failed step keeps an earlier map whole. A
-// missing "maps/" folder is created.
+// editor gives the player's), with the description in "maps/<name>.qvo". Both files are replaced as one
+// (see ReplacePackageAndDescription), only when the new package and description are complete, so a failed
+// step or a kill keeps an earlier map whole or gives the new one whole. A missing "maps/" folder is created.
 MapCommandResult SaveMap(const GameState& map, MapFileView& view, const QString& programFolder,
                          const QString& name, const QString& description,
                          const PackageProgress& progress = {});
 
 // Packs mapFile into "maps/<name>.qvm" of programFolder with the description in "maps/<name>.qvo",
-// replacing both files together and only when both are complete.
+// replacing both files as one and only when both are complete, after completing what a killed save
+// of the folder decided.
 MapCommandResult ReplaceMapFiles(const QByteArray& mapFile, const QString& programFolder, const QString& name,
                                  const QString& description, const PackageProgress& progress = {});
 

@@ -1,12 +1,15 @@
 #include "MapListView.h"
 
 #include "maps/MapDescription.h"
+#include "maps/MapFilesReplacement.h"
 #include "maps/MapNames.h"
 
 namespace quorvane {
 
 void FillMapList(QListWidget& list, const ProgramFolders& folders) {
   list.clear();
+  // What a killed save of the player's decided is completed before anything of it is shown.
+  FinishMapSaves(MapsFolder(folders.player));
   list.addItems(ListMapNames(folders.samples, folders.player));
 }
 

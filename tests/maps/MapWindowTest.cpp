@@ -190,6 +190,29 @@ TEST(frmMap, ListsOnlyWhatOpensAndNamesWhyAListedMapNoLongerDoes) {
   EXPECT_EQ(map.window.result(), QDialog::Accepted);
 }
 
+// What a map save killed after its decision left (its record and the two temporaries) is completed
+// before the list is shown; what one killed before it left is removed, the earlier map kept.
+TEST(frmMap, AMapSaveKilledMidwayIsCompletedOrForgottenBeforeTheList) {
+  SaveFolder folder;
+  SaveDuel(folder, "duel");
+  SaveDuel(folder, "ring");
+  const std::string earlierRing = folder.Read("maps/ring.qvo");
+  const std::optional<QByteArray> package = PackMap("\"Begin Save\"\r\n", "duel.qvm");
+  ASSERT_TRUE(package.has_value());
+  folder.Write("maps/.duel.qvm.Ab12Cd.part", package->toStdString());
+  folder.Write("maps/.duel.qvo.Ef34Gh.part", Windows1251().FromUtf8("\"Новая дуэль\"\r\n"));
+  folder.Write("maps/.duel.commit", ".duel.qvm.Ab12Cd.part\n.duel.qvo.Ef34Gh.part\n");
+  folder.Write("maps/.ring.qvo.Xy56Zw.part", Windows1251().FromUtf8("\"Недописанное кольцо\"\r\n"));
+
+  MapWindow map(folder);
+  ClickEntry(map.List(), "duel");
+  EXPECT_EQ(map.Description(), "Новая дуэль");
+  EXPECT_EQ(QByteArray::fromStdString(folder.Read("maps/duel.qvm")), *package);
+  EXPECT_EQ(folder.Read("maps/ring.qvo"), earlierRing);
+  EXPECT_THAT(folder.Files("maps"),
+              ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo", "ring.qvm", "ring.qvo"));
+}
+
 TEST(frmMap, StartUnpacksTheMapAndAcceptsTheWindow) {
   SaveFolder folder;
   SaveDuel(folder, "duel");
