@@ -12,7 +12,8 @@ e2e_init "$1"
 cell() { echo $((139 + 15 + 30 * $1)) $((22 + 15 + 30 * $2)); }
 owner_left=(901 263) owner_right=(1013 263)
 editor_save=(69 599) editor_exit=(1012 10)
-dialog_name=(196 193) dialog_save=(58 319)
+dialog_name=(196 193) dialog_text=(196 250) dialog_save=(58 319)
+question_yes=(110 58)
 game_save=(957 39)
 
 # Presses on one control farther apart than a double click.
@@ -63,6 +64,28 @@ maps="$E2E_PROGRAM/maps"
 [ ! -e "$maps/maps.sav" ] || e2e_fail "the map file was left behind"
 grep -q 'Оппонентов: 2, уровень: легкий, планет: 4.' <(iconv -f WINDOWS-1251 -t UTF-8 "$maps/aaa.qvo") ||
   e2e_fail "description: $(iconv -f WINDOWS-1251 -t UTF-8 "$maps/aaa.qvo")"
+
+e2e_log "save over the sample map \"Дуэль\" with «Да»; the description takes only what its file holds"
+sample="$E2E_PROGRAM/samples/maps/Дуэль.qvm"
+[ -f "$sample" ] || e2e_fail "no sample map: $(ls "$E2E_PROGRAM/samples/maps")"
+sample_sum=$(sha256sum <"$sample")
+e2e_click "$window" "${editor_save[@]}"
+e2e_wait_window "Quorvane Editor" 394 341
+dialog=$E2E_WINDOW
+e2e_click "$dialog" "${dialog_name[@]}"
+xdotool type --delay 80 Дуэль
+e2e_click "$dialog" "${dialog_text[@]}"
+xdotool key --delay 80 ctrl+End
+xdotool type --delay 80 ' Zoë café Ω'
+e2e_click "$dialog" "${dialog_save[@]}"
+e2e_wait_window "Quorvane Editor..."
+e2e_click "$E2E_WINDOW" "${question_yes[@]}"
+e2e_wait_no_window "$dialog"
+[ "$(sha256sum <"$sample")" = "$sample_sum" ] || e2e_fail "the sample map was changed"
+[ -f "$maps/Дуэль.qvm" ] && [ -f "$maps/Дуэль.qvo" ] || e2e_fail "no player's map: $(ls "$maps")"
+description=$(iconv -f WINDOWS-1251 -t UTF-8 "$maps/Дуэль.qvo")
+grep -q ' Zo caf"' <<<"$description" && ! grep -q '[?]' <<<"$description" ||
+  e2e_fail "description: $description"
 
 e2e_log "the editor's close button ends it"
 e2e_click "$window" "${editor_exit[@]}"
