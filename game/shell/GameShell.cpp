@@ -61,7 +61,7 @@ GameShell::Added GameShell::AddMapPackage(frmGamesGL& menu, const QString& packa
   const QString own = QFileInfo(PackageFile(writeTo, package.name)).canonicalFilePath();
   if (!own.isEmpty() && own == QFileInfo(packagePath).canonicalFilePath()) return {package.name, {}};
   QString name = package.name;
-  for (const QString& listed : ListMapNames(folders_.shipped, writeTo)) {
+  for (const QString& listed : ListMapNames(folders_.samples, writeTo)) {
     if (listed.compare(name, Qt::CaseInsensitive) != 0) continue;
     QuestionWindow question(&menu, registry_, folders_.shipped,
                             ReplaceMapQuestion(QStringLiteral("Quorvane")));

@@ -51,7 +51,7 @@ done
 kill -0 "$game" 2>/dev/null || e2e_fail "the running game ended"
 
 e2e_log "a package handed over by a second start is added and chosen"
-shipped=("$E2E_PROGRAM"/maps/*.qvm)
+shipped=("$E2E_PROGRAM"/samples/maps/*.qvm)
 mkdir -p "$E2E_DIR/sent"
 cp "${shipped[0]}" "$E2E_DIR/sent/sent.qvm"
 "$E2E_PROGRAM/quorvane" "$E2E_DIR/sent/sent.qvm" 2>"$E2E_DIR/second.err" || e2e_fail "the second start failed"

@@ -70,7 +70,7 @@ sample="$E2E_PROGRAM/samples/maps/Дуэль.qvm"
 [ -f "$sample" ] || e2e_fail "no sample map: $(ls "$E2E_PROGRAM/samples/maps")"
 sample_sum=$(sha256sum <"$sample")
 e2e_click "$window" "${editor_save[@]}"
-e2e_wait_window "Quorvane Editor" 394 341
+e2e_wait_window "Сохранение карты" 394 341
 dialog=$E2E_WINDOW
 e2e_click "$dialog" "${dialog_name[@]}"
 xdotool type --delay 80 Дуэль
