@@ -138,11 +138,9 @@ WriteProblem FileReplacement::Problem() const {
   return WriteProblemOf(error, QFileInfo(path_).path());
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes, WriteProblem* problem) {
+bool ReplaceFile(const QString& path, const QByteArray& bytes) {
   FileReplacement file(path);
-  const bool done = file.Open() && file.Device().write(bytes) == bytes.size() && file.Commit();
-  if (!done && problem != nullptr) *problem = file.Problem();
-  return done;
+  return file.Open() && file.Device().write(bytes) == bytes.size() && file.Commit();
 }
 
 }  // namespace quorvane

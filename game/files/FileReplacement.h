@@ -50,7 +50,7 @@ class FileReplacement {
 // to replace; empty for any other name.
 QString ReplacedFileOf(const QString& temporaryName);
 
-// Replaces the file at path with bytes; false leaves it as it was and tells why through problem.
-bool ReplaceFile(const QString& path, const QByteArray& bytes, WriteProblem* problem = nullptr);
+// Replaces the file at path with bytes; false leaves it as it was.
+bool ReplaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace quorvane

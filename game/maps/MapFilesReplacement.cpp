@@ -34,13 +34,6 @@ bool IsTemporaryName(const QString& temporary, const QString& target) {
   return ReplacedFileOf(temporary) == target;
 }
 
-// A temporary of a map's package, description or record, which only a map save makes.
-bool IsMapTemporary(const QString& entry) {
-  const QString target = ReplacedFileOf(entry);
-  return target.endsWith(QStringLiteral(".qvm")) || target.endsWith(QStringLiteral(".qvo")) ||
-         (target.startsWith(QLatin1Char('.')) && target.endsWith(RecordSuffix()));
-}
-
 bool Prepare(FileReplacement& file, const QByteArray& bytes) {
   return file.Open() && file.Device().write(bytes) == bytes.size() && file.Finish();
 }
@@ -86,11 +79,11 @@ bool ReplacePackageAndDescription(const QString& mapsFolder, const QString& name
 
 void FinishMapSaves(const QString& mapsFolder) {
   const QDir folder(mapsFolder);
-  const auto entries = [&folder] {
-    return folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  };
-  QStringList pending;
-  for (const QString& entry : entries()) {
+  // Temporaries that no record names are left alone: another program may be writing them now. The
+  // next save of their map removes them.
+  const QStringList entries =
+      folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& entry : entries) {
     if (!entry.startsWith(QLatin1Char('.')) || !entry.endsWith(RecordSuffix())) continue;
     const QString name = entry.mid(1, entry.size() - 1 - RecordSuffix().size());
     if (!IsLoadableMapName(name)) continue;
@@ -99,15 +92,7 @@ void FinishMapSaves(const QString& mapsFolder) {
     const QStringList temporaries =
         QString::fromUtf8(record.read(kRecordLimit)).split('\n', Qt::SkipEmptyParts);
     record.close();
-    if (Complete(folder, name, temporaries)) {
-      QFile::remove(folder.filePath(entry));
-    } else {
-      pending += temporaries;
-    }
-  }
-  // What a save killed before its record stood left behind decides nothing: the earlier map stays.
-  for (const QString& entry : entries()) {
-    if (IsMapTemporary(entry) && !pending.contains(entry)) QFile::remove(folder.filePath(entry));
+    if (Complete(folder, name, temporaries)) QFile::remove(folder.filePath(entry));
   }
 }
 

@@ -10,7 +10,7 @@ namespace quorvane {
 // That rename decides: before it nothing has changed, after it the new pair is the map, and the
 // renames of the two files follow. A program killed after it leaves the record, and the next
 // FinishMapSaves of the folder completes the renames; one killed before it leaves the earlier pair
-// whole (its temporaries are removed by the next save of that map). False when the pair could not
+// whole (its hidden temporaries are removed by the next save of that map). False when the pair could not
 // be decided; the earlier files are then as they were.
 bool ReplacePackageAndDescription(const QString& mapsFolder, const QString& name, const QByteArray& package,
                                   const QByteArray& description);

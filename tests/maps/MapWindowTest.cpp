@@ -191,7 +191,7 @@ TEST(frmMap, ListsOnlyWhatOpensAndNamesWhyAListedMapNoLongerDoes) {
 }
 
 // What a map save killed after its decision left (its record and the two temporaries) is completed
-// before the list is shown; what one killed before it left is removed, the earlier map kept.
+// before the list is shown; what one killed before it left decides nothing, the earlier map kept.
 TEST(frmMap, AMapSaveKilledMidwayIsCompletedOrForgottenBeforeTheList) {
   SaveFolder folder;
   SaveDuel(folder, "duel");
@@ -209,8 +209,10 @@ TEST(frmMap, AMapSaveKilledMidwayIsCompletedOrForgottenBeforeTheList) {
   EXPECT_EQ(map.Description(), "Новая дуэль");
   EXPECT_EQ(QByteArray::fromStdString(folder.Read("maps/duel.qvm")), *package);
   EXPECT_EQ(folder.Read("maps/ring.qvo"), earlierRing);
-  EXPECT_THAT(folder.Files("maps"),
-              ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo", "ring.qvm", "ring.qvo"));
+  // The unfinished temporary stays hidden, never listed, until "ring" is saved again.
+  EXPECT_THAT(folder.Files("maps"), ::testing::UnorderedElementsAre("duel.qvm", "duel.qvo", "ring.qvm",
+                                                                    "ring.qvo", ".ring.qvo.Xy56Zw.part"));
+  EXPECT_EQ(map.List().count(), 2);
 }
 
 TEST(frmMap, StartUnpacksTheMapAndAcceptsTheWindow) {

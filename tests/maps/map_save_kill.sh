@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A map saved over an earlier one and killed at every rename the save makes (strace's fault injection
 # stops it exactly there, no timing involved): once the next save in the folder has run, the map's
-# package and description are both the earlier ones or both the new ones, never one of each.
+# package and description are both the earlier ones or both the new ones, never one of each; and
+# what the kill left behind is gone once the map is saved again.
 #
 #   bash tests/maps/map_save_kill.sh QUORVANE_MAPS
 set -u
@@ -68,6 +69,9 @@ for ((kill = 1; kill <= count; kill++)); do
     echo "FAIL: killed at rename $kill of $count, the package and its description disagree: $now"
     exit 1
   fi
+  # Whatever the kill left is hidden, and the next save of the same map clears it away.
+  "$maps_tool" "$folder/" "$work/old.map" || { echo "FAIL: saving the map again failed after kill $kill"; exit 1; }
+  [ "$(pair "$folder")" = "$old" ] || { echo "FAIL: saved again after kill $kill: $(pair "$folder")"; exit 1; }
   leftovers=$(find "$folder/maps" -name '.*' | wc -l)
   [ "$leftovers" = 0 ] || { echo "FAIL: kill $kill left $(ls -A "$folder/maps")"; exit 1; }
 done
