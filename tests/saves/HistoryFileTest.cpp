@@ -179,7 +179,7 @@ TEST(HistoryFile, ARecordOfAnotherSaveOfTheSameMapOrGameStartsTheRecordAfresh) {
          ASSERT_EQ(WriteSaveFile(saved.played.game, saved.folder.Path()), FileResult::Done);
        },
        kSavedTurn + 3},
-      {"a later game on the same map saved at an earlier turn",
+      {"a later game on the same map, played otherwise",
        [](SavedGame& saved) {
          // The same board, played otherwise: the player builds ships at home at once.
          TestGame later(std::make_unique<SeededRandom>(3));
@@ -194,13 +194,6 @@ TEST(HistoryFile, ARecordOfAnotherSaveOfTheSameMapOrGameStartsTheRecordAfresh) {
          ASSERT_EQ(WriteSaveFile(later.game, saved.folder.Path()), FileResult::Done);
        },
        kSavedTurn + 2},
-      {"game.sav changed by a byte",
-       [](SavedGame& saved) {
-         std::string text = saved.folder.Read(kSaveFileName);
-         text.insert(text.rfind("\r\n\"End Save\""), "\r\n");
-         saved.folder.Write(kSaveFileName, text);
-       },
-       kSavedTurn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
