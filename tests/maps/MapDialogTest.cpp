@@ -14,11 +14,11 @@
 
 #include "MapWindowSupport.h"
 #include "editor/frmFile.h"
+#include "editor/frmQuest.h"
 #include "maps/MapDescription.h"
 #include "maps/MapSave.h"
 #include "mapui/MapFormElements.h"
 #include "mapui/MapStatusStrip.h"
-#include "editor/frmQuest.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFolder.h"
 #include "saves/Windows1251.h"
