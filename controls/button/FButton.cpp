@@ -1,12 +1,15 @@
 #include "button/FButton.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 #include "host/PictureValue.h"
 
@@ -18,9 +21,11 @@ const char* const kPictureNames[] = {"PictureFlat", "PictureUp", "PictureDown"};
 
 }  // namespace
 
-FButton::FButton(QWidget* parent) : QWidget(parent) {
+FButton::FButton(QWidget* parent) : QWidget(parent), focusMark_(new FocusMark(this)) {
   // Moves without a button held are needed to show the up picture.
   setMouseTracking(true);
+  // Not by click: a mouse player's button never holds the focus.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void FButton::InitProperties() {
@@ -169,26 +174,49 @@ void FButton::showEvent(QShowEvent*) {
   CreateTip();
 }
 
-// A hidden or disabled button gets no moves, so it must not keep the pointer captured.
-void FButton::hideEvent(QHideEvent*) {
-  releaseMouse();
+// Without a grab: the leave tells the button that the pointer went, also out of the window. The
+// up picture comes with the next move, as without the grab.
+void FButton::leaveEvent(QEvent*) {
+  ShowButtonState(kFlat);
 }
 
-void FButton::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange && !isEnabled()) releaseMouse();
-  QWidget::changeEvent(event);
+void FButton::focusInEvent(QFocusEvent* event) {
+  focusMark_->FocusIn(event->reason());
+}
+
+void FButton::focusOutEvent(QFocusEvent*) {
+  focusMark_->FocusOut();
+  if (std::exchange(spaceHeld_, false)) ShowButtonState(kFlat);
+}
+
+// Space presses as the left button does, down on the press and clicking on the release; Enter
+// clicks at once. Other keys go on to the window.
+void FButton::keyPressEvent(QKeyEvent* event) {
+  focusMark_->KeyUsed();
+  switch (event->key()) {
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) {
+        spaceHeld_ = true;
+        ShowButtonState(kDown);
+      }
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!event->isAutoRepeat()) Press();
+      return;
+    default:
+      event->ignore();
+  }
+}
+
+void FButton::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !spaceHeld_) return event->ignore();
+  spaceHeld_ = false;
+  Press();
 }
 
 void FButton::mouseMoveEvent(QMouseEvent* event) {
-  const bool inside = Inside(event->position());
-  if (event->buttons() == Qt::NoButton) {
-    // Captured while over the button, so that it learns when the pointer leaves.
-    if (inside && mouseGrabber() != this)
-      grabMouse();
-    else if (!inside)
-      releaseMouse();
-  }
-  ShowButtonState(inside ? kUp : kFlat);
+  ShowButtonState(Inside(event->position()) ? kUp : kFlat);
 }
 
 void FButton::mousePressEvent(QMouseEvent* event) {
@@ -198,12 +226,17 @@ void FButton::mousePressEvent(QMouseEvent* event) {
 void FButton::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   ShowButtonState(kUp);
-  if (!rect().contains(event->position().toPoint())) return;
+  if (rect().contains(event->position().toPoint())) RaiseClick();
+}
+
+void FButton::Press() {
+  ShowButtonState(kUp);
+  RaiseClick();
+}
+
+void FButton::RaiseClick() {
   // The host's handler runs while the up picture is shown; it may even delete the button.
   const QPointer<FButton> alive(this);
-  // The handler may open a modal window, which must get the pointer; the next move over the
-  // button captures it again.
-  releaseMouse();
   emit Click();
   if (alive) ShowButtonState(kFlat);
 }

@@ -7,13 +7,15 @@
 #include <array>
 #include <optional>
 
+#include "host/FocusMark.h"
 #include "host/HostedControl.h"
 #include "host/ToolTipHost.h"
 
 namespace quorvane {
 
 // The flat picture button: its flat picture at rest, the up picture under the pointer, the down
-// picture while the left button is held on it; raises Click and shows its own tooltip.
+// picture while the left button is held on it; raises Click and shows its own tooltip. It takes
+// the focus by Tab, and then Space or Enter press it as a click does.
 class FButton final : public QWidget, public HostedControl {
   Q_OBJECT
   Q_INTERFACES(quorvane::HostedControl)
@@ -54,6 +56,10 @@ class FButton final : public QWidget, public HostedControl {
   void ClearPictureDown() { AssignPicture(kDown, std::nullopt); }
   qint32 hWnd() const { return static_cast<qint32>(winId()); }
 
+  // What a click does: Click while the up picture is shown, then the flat picture. The keys and
+  // the accessible Press action come here.
+  void Press();
+
  signals:
   void Click();
   // A property a host stores has been written.
@@ -64,8 +70,11 @@ class FButton final : public QWidget, public HostedControl {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -90,6 +99,7 @@ class FButton final : public QWidget, public HostedControl {
   void Layout();
   void ShowButtonState(ButtonState state);
   void CreateTip();
+  void RaiseClick();
   void ProbeHostToolTip();
   ToolTipHost* Host() const;
   bool Inside(QPointF position) const;
@@ -102,6 +112,8 @@ class FButton final : public QWidget, public HostedControl {
   bool hostToolTip_ = false;
   bool firstLayoutPending_ = false;
   std::optional<ToolTipTool> tip_;  // TipWindow: made once, when the button is first shown
+  FocusMark* focusMark_;
+  bool spaceHeld_ = false;
 };
 
 }  // namespace quorvane

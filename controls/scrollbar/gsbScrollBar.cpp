@@ -1,6 +1,10 @@
 #include "scrollbar/gsbScrollBar.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +38,9 @@ gsbScrollBar::gsbScrollBar(QWidget* parent)
       track_(new PictureBox("picBG", this)),
       left_(new PictureBox("picLeft", track_)),
       right_(new PictureBox("picRight", track_)),
-      thumb_(new PictureBox("picTHUMB", track_)) {
+      thumb_(new PictureBox("picTHUMB", track_)),
+      focusMark_(new FocusMark(this)) {
+  setFocusPolicy(Qt::TabFocus);
   track_->SetBackColor(QColor(192, 192, 192));
   left_->SetPicture(DefaultArrow(Qt::LeftArrow));
   right_->SetPicture(DefaultArrow(Qt::RightArrow));
@@ -174,6 +180,7 @@ void gsbScrollBar::WriteValue(qint64 value) {
   if (value > max_) value = max_;
   value_ = static_cast<qint32>(value);
   PositionThumb();
+  ValueShown();
   emit Change();
   emit PropertyChanged("Value");
 }
@@ -306,6 +313,7 @@ void gsbScrollBar::DragThumb(double x) {
   thumb_->move(c, thumb_->y());
   value_ =
       hi > lo ? RoundHalfEven(double(thumb_->x() - lo) / (hi - lo) * (double(max_) - min_) + min_) : min_;
+  ValueShown();
   emit Scroll();
   thumbMoved_ = true;
   lastThumbLeft_ = c;
@@ -315,6 +323,58 @@ void gsbScrollBar::ReleaseThumb() {
   if (!dragging_) return;
   dragging_ = false;
   if (thumbMoved_) emit Change();
+}
+
+void gsbScrollBar::ValueShown() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleValueChangeEvent changed(this, value_);
+  QAccessible::updateAccessibility(&changed);
+}
+
+void gsbScrollBar::focusInEvent(QFocusEvent* event) {
+  focusMark_->FocusIn(event->reason());
+}
+
+void gsbScrollBar::focusOutEvent(QFocusEvent*) {
+  focusMark_->FocusOut();
+}
+
+// Each key is one arrow click or track press, or a write of Min or Max: one Change each.
+void gsbScrollBar::keyPressEvent(QKeyEvent* event) {
+  focusMark_->KeyUsed();
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      return WriteValue(qint64(value_) - smallChange_);
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      return WriteValue(qint64(value_) + smallChange_);
+    case Qt::Key_PageDown:
+      return WriteValue(qint64(value_) - largeChange_);
+    case Qt::Key_PageUp:
+      return WriteValue(qint64(value_) + largeChange_);
+    case Qt::Key_Home:
+      return WriteValue(min_);
+    case Qt::Key_End:
+      return WriteValue(max_);
+    default:
+      event->ignore();
+  }
+}
+
+// A notch (15 degrees) up or to the right steps as the right arrow, down or to the left as the
+// left one; a fine wheel steps once its turns add up to a notch.
+void gsbScrollBar::wheelEvent(QWheelEvent* event) {
+  constexpr int kNotch = 120;
+  const QPoint turned = event->angleDelta();
+  int delta = std::abs(turned.x()) > std::abs(turned.y()) ? -turned.x() : turned.y();
+  if (event->inverted()) delta = -delta;
+  wheelTurned_ += delta;
+  const int notches = wheelTurned_ / kNotch;
+  wheelTurned_ -= notches * kNotch;
+  for (int step = 0; step < std::abs(notches); ++step)
+    WriteValue(qint64(value_) + (notches > 0 ? smallChange_ : -smallChange_));
+  event->accept();
 }
 
 }  // namespace quorvane

@@ -6,13 +6,16 @@
 
 #include <optional>
 
+#include "host/FocusMark.h"
 #include "host/HostedControl.h"
 #include "scrollbar/PictureBox.h"
 
 namespace quorvane {
 
 // The horizontal scroll bar made of pictures: a value between Min and Max, changed by the arrows
-// (small step), presses on the track (large step) and dragging the thumb.
+// (small step), presses on the track (large step) and dragging the thumb. By Tab it takes the
+// focus; then the arrow keys step as the arrows do, Page Up and Page Down as presses on the track,
+// Home and End go to Min and Max; the wheel steps as the arrows do.
 class gsbScrollBar final : public QWidget, public HostedControl {
   Q_OBJECT
   Q_INTERFACES(quorvane::HostedControl)
@@ -99,6 +102,10 @@ class gsbScrollBar final : public QWidget, public HostedControl {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   struct Range {
@@ -117,6 +124,7 @@ class gsbScrollBar final : public QWidget, public HostedControl {
   void PressThumb(double x);
   void DragThumb(double x);
   void ReleaseThumb();
+  void ValueShown();
 
   PictureBox* track_;  // picBG
   PictureBox* left_;   // picLeft
@@ -136,6 +144,8 @@ class gsbScrollBar final : public QWidget, public HostedControl {
   int grabOffset_ = 0;
   int lastThumbLeft_ = 0;
   bool thumbMoved_ = false;
+  int wheelTurned_ = 0;  // eighths of a degree not yet stepped
+  FocusMark* focusMark_;
 };
 
 }  // namespace quorvane

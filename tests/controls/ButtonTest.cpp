@@ -128,18 +128,25 @@ TEST_F(ButtonTest, ClickIsRaisedOnceWhileTheUpPictureIsShownThenTheFlatOneReturn
   EXPECT_EQ(Shown(), kUp);
 }
 
-TEST_F(ButtonTest, AClickHandlerRunsWithThePointerFreeForAModalWindow) {
+// Only popups may grab the pointer (Wayland refuses and warns): the button learns from the leave
+// that the pointer went, also when it leaves the window straight from the button.
+TEST_F(ButtonTest, HoverNeverGrabsThePointerAndLeavingTheWindowPutsTheFlatPictureBack) {
   WithPictures();
   Show();
   QWidget* grabberDuringClick = button_;
   SignalProbe probe(button_, SIGNAL(Click()), [&] { grabberDuringClick = QWidget::mouseGrabber(); });
   QTest::mouseMove(button_, kInside);
-  ASSERT_EQ(QWidget::mouseGrabber(), button_);
+  ASSERT_EQ(Shown(), kUp);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   QTest::mouseClick(button_, Qt::LeftButton, {}, kInside);
   EXPECT_EQ(grabberDuringClick, nullptr);
   QTest::mouseMove(button_, {51, 12});
-  EXPECT_EQ(QWidget::mouseGrabber(), button_);
   EXPECT_EQ(Shown(), kUp);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+  QEvent leftWindow(QEvent::Leave);
+  QCoreApplication::sendEvent(window_.windowHandle(), &leftWindow);
+  EXPECT_EQ(Shown(), kFlat);
 }
 
 TEST_F(ButtonTest, OtherButtonsAndReleasesElsewhereRaiseNoClick) {
