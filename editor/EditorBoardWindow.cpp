@@ -134,6 +134,8 @@ void EditorBoardWindow::BuildControls() {
   for (int i = 0; i < kPropertyBarCount; ++i) {
     barLabels_[i] = AddLabel(layout.propertyLabels[i]);
     bars_[i] = controls.ScrollBar(this, layout.propertyBars[i]);
+    // The label names its bar for assistive technology, as it changes.
+    barLabels_[i]->setBuddy(bars_[i]);
     for (const char* signal : {"Change", "Scroll"})
       OnControlSignal(bars_[i], signal, this, [this] { ApplyPlanetControls(editor_); });
   }
@@ -146,11 +148,13 @@ void EditorBoardWindow::BuildControls() {
   nameBox_->setStyleSheet(TextStyle(kPanelColour));
   nameBox_->setValidator(new PlanetNameValidator(nameBox_));
   nameBox_->setText(QStringLiteral("Планета"));
+  nameLabel_->setBuddy(nameBox_);
   connect(nameBox_, &QLineEdit::textChanged, this,
           [this](const QString& text) { NameEdited(editor_, text); });
 
   levelLabel_ = AddLabel(layout.levelLabel);
   levelBar_ = controls.ScrollBar(this, layout.levelBar);
+  levelLabel_->setBuddy(levelBar_);
   for (const char* signal : {"Change", "Scroll"})
     OnControlSignal(levelBar_, signal, this, [this] { DifficultyChanged(editor_, DifficultyValue()); });
 }

@@ -7,12 +7,10 @@
 
 namespace quorvane {
 
+// Never removed: a loaded library stays loaded for the program's life, and at its end Qt's list of
+// factories may be gone before the library's root object.
 ButtonLibrary::ButtonLibrary() {
   QAccessible::installFactory(&ButtonAccessibleFactory);
-}
-
-ButtonLibrary::~ButtonLibrary() {
-  QAccessible::removeFactory(&ButtonAccessibleFactory);
 }
 
 QWidget* ButtonLibrary::CreateControl(const QString& className, QWidget* parent) {

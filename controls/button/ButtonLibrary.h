@@ -14,7 +14,6 @@ class ButtonLibrary final : public QObject, public ControlLibrary {
 
  public:
   ButtonLibrary();
-  ~ButtonLibrary() override;
 
   QWidget* CreateControl(const QString& className, QWidget* parent) override;
 };

@@ -14,7 +14,6 @@ class ScrollLibrary final : public QObject, public ControlLibrary {
 
  public:
   ScrollLibrary();
-  ~ScrollLibrary() override;
 
   QWidget* CreateControl(const QString& className, QWidget* parent) override;
 };

@@ -83,7 +83,11 @@ QWidget* Make(QWidget* parent, const MapFormElement& element, WindowControls& co
 }  // namespace
 
 QWidget* BuildMapFormElement(QWidget* parent, const MapFormElement& element, WindowControls& controls) {
+  // A label names the element built right after it, for assistive technology.
+  auto* label = parent->children().isEmpty() ? nullptr : qobject_cast<QLabel*>(parent->children().last());
   QWidget* widget = Make(parent, element, controls);
+  if (label != nullptr && widget != nullptr && label->buddy() == nullptr && !qobject_cast<QLabel*>(widget))
+    label->setBuddy(widget);
   if (widget == nullptr || element.kind == MapElementKind::Button) return widget;
   widget->setObjectName(QString::fromUtf8(element.name));
   widget->setFont(WindowFont());

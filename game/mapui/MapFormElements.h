@@ -26,7 +26,8 @@ struct MapFormElement {
   const char* text = "";
 };
 
-// Builds the element on parent, named by objectName = element name. A button whose control
+// Builds the element on parent, named by objectName = element name; a label built just before it
+// becomes its accessible name. A button whose control
 // library cannot be loaded gives null; the window then lacks it.
 QWidget* BuildMapFormElement(QWidget* parent, const MapFormElement& element, WindowControls& controls);
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 #include <array>
 
 #include "ui/MenuFrame.h"
@@ -30,21 +31,22 @@ inline constexpr std::array<QLine, 4> kMenuLines = {{
 
 enum class MenuCommand { NewGame, MapGame, LoadGame, About, Exit };
 
-// Each item is a pair of pictures "<name>-0" (normal) and "<name>-1" (highlighted) at one place.
-// The mnemonic is the first letter of the item's caption (upper case, UTF-8).
+// Each item is a pair of pictures "<name>-0" (normal) and "<name>-1" (highlighted) at one place;
+// caption is the text its pictures show, source text of the item's accessible name (context
+// "frmGamesGL"), whose first letter is the item's mnemonic.
 struct MenuItemElement {
   const char* name;
   QPoint place;
   MenuCommand command;
-  const char* mnemonic;
+  const char* caption;
 };
 inline constexpr QSize kMenuItemSize{200, 30};
 inline constexpr std::array<MenuItemElement, 5> kMenuItems = {{
-    {"imgNewG", {56, 112}, MenuCommand::NewGame, "Н"},
-    {"imgNetG", {56, 144}, MenuCommand::MapGame, "И"},
-    {"imgLoadG", {56, 184}, MenuCommand::LoadGame, "З"},
-    {"imgAboutG", {56, 232}, MenuCommand::About, "О"},
-    {"imgExitG", {56, 264}, MenuCommand::Exit, "В"},
+    {"imgNewG", {56, 112}, MenuCommand::NewGame, QT_TRANSLATE_NOOP("frmGamesGL", "Новая игра")},
+    {"imgNetG", {56, 144}, MenuCommand::MapGame, QT_TRANSLATE_NOOP("frmGamesGL", "Игра на карте")},
+    {"imgLoadG", {56, 184}, MenuCommand::LoadGame, QT_TRANSLATE_NOOP("frmGamesGL", "Загрузить игру")},
+    {"imgAboutG", {56, 232}, MenuCommand::About, QT_TRANSLATE_NOOP("frmGamesGL", "Об игре")},
+    {"imgExitG", {56, 264}, MenuCommand::Exit, QT_TRANSLATE_NOOP("frmGamesGL", "Выход")},
 }};
 
 }  // namespace quorvane

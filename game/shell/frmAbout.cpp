@@ -127,6 +127,8 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
                                 LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-0"),
                                 LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-1"));
   exitItem_->setObjectName(kExitItem.name);
+  // The caption its pictures show.
+  exitItem_->setAccessibleName(tr("Назад в меню"));
   connect(exitItem_, &HighlightItem::Hovered, this, [this] { exitItem_->SetLit(true); });
   const auto leave = [this] {
     exitItem_->SetLit(false);

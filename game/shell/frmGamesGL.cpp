@@ -1,5 +1,6 @@
 #include "frmGamesGL.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "ui/WindowPictures.h"
@@ -30,6 +31,7 @@ frmGamesGL::frmGamesGL(const QString& programFolder, Commands run)
         new HighlightItem(frame, element.place, LoadWindowPicture(programFolder, kMenuPictures, name + "-0"),
                           LoadWindowPicture(programFolder, kMenuPictures, name + "-1"));
     item->setObjectName(name);
+    item->setAccessibleName(QCoreApplication::translate("frmGamesGL", element.caption));
     items_[index] = item;
     connect(item, &HighlightItem::Hovered, this, [this, item] {
       ring_->SetCurrent(item);
@@ -52,7 +54,7 @@ void frmGamesGL::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier) || letter.size() != 1)
     return QWidget::keyPressEvent(event);
   for (std::size_t index = 0; index < kMenuItems.size(); ++index) {
-    if (letter == QString::fromUtf8(kMenuItems[index].mnemonic))
+    if (letter == QCoreApplication::translate("frmGamesGL", kMenuItems[index].caption).left(1).toUpper())
       return Run(items_[index], kMenuItems[index].command);
   }
   QWidget::keyPressEvent(event);

@@ -97,6 +97,8 @@ void frmSet::DrawCaption(std::size_t row) {
   const QString text = kSettingElements[row].caption(values_[row]);
   captions_[row]->Clear();
   captions_[row]->DrawText(CaptionPosition(text), kDetailColour, text);
+  // The bar reads as the caption above it says.
+  if (bars_[row]) bars_[row]->setAccessibleName(text);
 }
 
 void frmSet::Leave(const std::function<void()>& next) {

@@ -1,14 +1,17 @@
 #include "PicturePanel.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
+#include "PanelAccessible.h"
 #include "PictureRatio.h"
 #include "PixelCopy.h"
 
@@ -53,6 +56,7 @@ PicturePanel::PicturePanel(QWidget* parent, const QRect& place, const QPixmap& b
   }
   picture_ = cleared_.copy();
   SetPanelFont(font);
+  InstallPanelAccessible();
 }
 
 void PicturePanel::Clear() {
@@ -63,6 +67,8 @@ void PicturePanel::Clear() {
     changed |= place;
   }
   drawn_.clear();
+  shownTexts_.clear();
+  TextsChanged();
   update(ToPanel(changed));
 }
 
@@ -75,6 +81,7 @@ void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
   // One repaint of all the texts: each update of a widget costs more than copying a text in.
   QRect changed;
   for (const PanelLine& line : lines) {
+    if (!line.text.isEmpty()) shownTexts_.append(line.text);
     PatchKey key{line.text, line.topLeft, line.colour.rgba64()};
     if (const Patch* patch = KeptPatch(key); patch != nullptr && Untouched(patch->place)) {
       CopyPixels(picture_, patch->place.topLeft(), patch->pixels, patch->pixels.rect());
@@ -107,7 +114,21 @@ void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
     drawn_.push_back(ink);
     changed |= ink;
   }
+  TextsChanged();
   update(ToPanel(changed));
+}
+
+void PicturePanel::TextsChanged() {
+  if (announcing_ || !QAccessible::isActive()) return;
+  announcing_ = true;
+  QTimer::singleShot(0, this, [this] {
+    announcing_ = false;
+    const QString text = ShownText();
+    if (text == announcedText_) return;
+    announcedText_ = text;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  });
 }
 
 void PicturePanel::SetPanelFont(const QFont& font) {

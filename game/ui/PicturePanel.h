@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRgba64>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct PanelLine {
 };
 
 // A picture panel that keeps its contents: a background colour and picture, and texts drawn at
-// pixel positions (the top-left corner of the text) in a colour and font.
+// pixel positions (the top-left corner of the text) in a colour and font. Assistive technology
+// reads the texts it shows (PanelAccessible).
 class PicturePanel final : public QWidget {
   Q_OBJECT
 
@@ -45,6 +47,8 @@ class PicturePanel final : public QWidget {
 
   // At the pixel ratio of the program's screens (ScreenPictureRatio), which it carries.
   const QImage& Picture() const { return picture_; }
+  // The texts shown since the last Clear, in the order they were drawn.
+  QString ShownText() const { return shownTexts_.join(QLatin1Char(' ')); }
 
  signals:
   // Any mouse press on the panel (windows return the focus to the board on it).
@@ -72,6 +76,8 @@ class PicturePanel final : public QWidget {
   static constexpr qsizetype kMostKeptPatches = 128;
   static constexpr qsizetype kMostKeptWidths = 256;
 
+  // Tells assistive technology, once the drawing in hand is done, that the panel reads otherwise.
+  void TextsChanged();
   bool Untouched(const QRect& place) const;
   const Patch* KeptPatch(const PatchKey& key);
   void Keep(PatchKey key, Patch patch);
@@ -98,6 +104,9 @@ class PicturePanel final : public QWidget {
   Patches olderPatches_;
   // Widths of texts in the panel's font: fitting a name measures the same texts at every draw.
   mutable QHash<QString, double> widths_;
+  QStringList shownTexts_;
+  QString announcedText_;
+  bool announcing_ = false;
 };
 
 }  // namespace quorvane

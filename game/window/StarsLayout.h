@@ -56,6 +56,12 @@ inline QRect StarsReachableArea() {
   return area;
 }
 
+// Tab goes through the controls in reading order: the strip's buttons, the board, the right column
+// from the top, then the report buttons.
+inline constexpr std::array<const char*, 13> kStarsFocusOrder = {
+    "butMin",  "butExt", "picGameB", "butSave", "butLoad", "butNew",  "butHelp",
+    "scrWrPl", "butAy",  "butAn",    "butNext", "butLeft", "butRight"};
+
 // Controls hidden when the window starts.
 inline constexpr std::array<const char*, 5> kHiddenAtStart = {"butLeft", "butRight", "butAy", "butAn",
                                                               "scrWrPl"};

@@ -173,6 +173,14 @@ void frmStars::BuildControls(ControlRegistry& registry) {
       if (!InputShut()) input_->AmountChanged();
     });
   }
+
+  QWidget* previous = nullptr;
+  for (const char* name : kStarsFocusOrder) {
+    QWidget* next = QByteArrayView(name) == "picGameB" ? board_ : Control(QString::fromUtf8(name));
+    if (next == nullptr) continue;
+    if (previous != nullptr) setTabOrder(previous, next);
+    previous = next;
+  }
 }
 
 void frmStars::BuildShortcuts() {

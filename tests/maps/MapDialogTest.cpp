@@ -538,12 +538,12 @@ TEST(frmFile, EscapeCancelsAndEnterRunsThePanelsCommand) {
   }
 }
 
-TEST(frmFile, TabGoesFromTheListToTheNameAndTheDescription) {
+TEST(frmFile, TabGoesFromTheListToTheNameTheDescriptionAndTheButtons) {
   SaveFolder folder;
   Editor editor(folder);
   const std::pair<FileDialogMode, std::vector<const char*>> chains[] = {
-      {FileDialogMode::Save, {"lstFile", "txtSFlName", "txtSOpis", "lstFile"}},
-      {FileDialogMode::Load, {"lstLoad", "txtLMName", "txtLMOpis", "lstLoad"}},
+      {FileDialogMode::Save, {"lstFile", "txtSFlName", "txtSOpis", "butSave", "butCancel", "lstFile"}},
+      {FileDialogMode::Load, {"lstLoad", "txtLMName", "txtLMOpis", "butLoad", "butLCancel", "lstLoad"}},
   };
   for (const auto& [mode, chain] : chains) {
     Dialog dialog(editor, mode);

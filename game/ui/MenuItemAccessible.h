@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace quorvane {
+
+class HighlightItem;
+
+// What assistive technology sees of a menu item: a push button named by the caption its window
+// gives it (the caption its pictures show), with the Press action a click has.
+class MenuItemAccessible final : public QAccessibleWidget {
+ public:
+  explicit MenuItemAccessible(HighlightItem* item);
+
+  QStringList actionNames() const override;
+  void doAction(const QString& action) override;
+};
+
+// Installs the factory of MenuItemAccessible, once per program.
+void InstallMenuItemAccessible();
+
+}  // namespace quorvane
