@@ -5,40 +5,12 @@
 #   bash tests/e2e/accessibility_e2e.sh PROGRAM_FOLDER
 set -euo pipefail
 
-probe_script="$(cd "$(dirname "$0")" && pwd)/atspi_probe.py"
-for tool in dbus-run-session /usr/bin/python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "e2e: skipped: $tool is not installed (tools/install-deps)" >&2; exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  { echo "e2e: skipped: python3-pyatspi is not installed (tools/install-deps)" >&2; exit 77; }
-[ -x /usr/libexec/at-spi-bus-launcher ] ||
-  { echo "e2e: skipped: at-spi2-core is not installed (tools/install-deps)" >&2; exit 77; }
-# A private session bus, which starts the accessibility bus when the program asks for it.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then
-  E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
+source "$(dirname "$0")/atspi.sh" "$@"
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-probe() { /usr/bin/python3 "$probe_script" "$game" "$@"; }
-
-# Waits (10 s) until the program's showing objects include every "role<TAB>name" line given.
-expect_objects() {
-  local waited=0 line missing
-  while :; do
-    missing=""
-    objects="$(probe list 2>/dev/null || true)"
-    for line in "$@"; do
-      grep -qxF "$line" <<<"$objects" || { missing="$line"; break; }
-    done
-    [ -z "$missing" ] && return 0
-    [ "$waited" -ge 200 ] && { echo "$objects" >&2; e2e_fail "no showing object '$missing'"; }
-    sleep 0.05
-    waited=$((waited + 1))
-  done
-}
+probe() { e2e_probe "$game" "$@"; }
+expect_objects() { e2e_expect_objects "$game" "$@"; }
 
 e2e_start quorvane
 game=$E2E_PID
