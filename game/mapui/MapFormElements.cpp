@@ -1,5 +1,6 @@
 #include "MapFormElements.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +47,8 @@ QWidget* Make(QWidget* parent, const MapFormElement& element, WindowControls& co
     case MapElementKind::List: {
       auto* list = new QListWidget(parent);
       StyleBox(list);
+      // No label shows above the list.
+      list->setAccessibleName(QCoreApplication::translate("MapFormElements", "Карты"));
       return list;
     }
     case MapElementKind::Label: {

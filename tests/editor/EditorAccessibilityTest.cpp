@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "editor/EditorBoardWindow.h"
+#include "editor/EditorLayout.h"
+
+namespace quorvane::editor {
+namespace {
+
+const QString kFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
+
+ControlRegistry& Registry() {
+  static ControlRegistry registry(kFolder);
+  return registry;
+}
+
+class EditorAccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<EditorBoardWindow>(
+        map_, Registry(), kFolder, [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) {});
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  QAccessibleInterface* Accessible(const char* name) {
+    QWidget* widget = window_->findChild<QWidget*>(name);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  }
+  QString Name(const char* name) { return Accessible(name)->text(QAccessible::Name); }
+  QString Label(const char* name) { return window_->findChild<QLabel*>(name)->text(); }
+
+  GameState map_;
+  std::unique_ptr<EditorBoardWindow> window_;
+};
+
+TEST_F(EditorAccessibilityTest, TheButtonsAreNamedByTheirTooltips) {
+  for (const ButtonElement* button :
+       {&Layout().butMin, &Layout().butExt, &Layout().butSave, &Layout().butLoad, &Layout().butNew}) {
+    ASSERT_NE(Accessible(button->name), nullptr) << button->name;
+    EXPECT_EQ(Accessible(button->name)->role(), QAccessible::Button) << button->name;
+    EXPECT_EQ(Name(button->name), QString::fromUtf8(button->toolTip)) << button->name;
+  }
+}
+
+// The labels above the bars say what each bar holds and its value, as they change.
+TEST_F(EditorAccessibilityTest, TheBarsAndTheNameBoxAreNamedByTheirLabels) {
+  for (std::size_t i = 0; i < Layout().propertyBars.size(); ++i) {
+    const char* bar = Layout().propertyBars[i].name;
+    EXPECT_EQ(Accessible(bar)->role(), QAccessible::Slider) << bar;
+    EXPECT_EQ(Name(bar), Label(Layout().propertyLabels[i].name)) << bar;
+    EXPECT_FALSE(Name(bar).isEmpty()) << bar;
+  }
+  EXPECT_EQ(Name("scrLev"), Label("lblLevel"));
+  EXPECT_EQ(Name(Layout().nameBox.name), QString::fromUtf8(Layout().nameLabel.caption));
+
+  window_->findChild<QWidget*>("scrPlSp")->setProperty("value", 42);
+  EXPECT_EQ(Name("scrPlSp"), Label("lblPlSp"));
+  EXPECT_TRUE(Name("scrPlSp").contains("42")) << Name("scrPlSp").toStdString();
+}
+
+TEST_F(EditorAccessibilityTest, ThePanelsReadWhatTheyShow) {
+  EXPECT_EQ(Accessible("picGameSP")->role(), QAccessible::StaticText);
+  EXPECT_FALSE(Name("picGameSP").isEmpty());
+  EXPECT_EQ(Name("picGameCR"), "QVEdit — редактор карт игры Quorvane");
+}
+
+}  // namespace
+}  // namespace quorvane::editor

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+
+#include "MapWindowSupport.h"
+#include "saves/SaveFolder.h"
+#include "shell/frmMap.h"
+
+namespace quorvane {
+namespace {
+
+QString Name(QWidget& window, const char* name) {
+  return QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name))->text(QAccessible::Name);
+}
+
+// Each box is named by the label above it, the buttons by their tooltips.
+TEST(MapWindowAccessibility, EveryControlIsNamed) {
+  testing::SaveFolder folder;
+  frmMap window(nullptr, testing::ProgramRegistry(), folder.Path());
+  window.show();
+  const struct {
+    const char* control;
+    const char* name;
+  } controls[] = {{"lstLoad", "Карты"},
+                  {"txtLMName", "Имя карты:"},
+                  {"txtLMOpis", "Описание карты:"},
+                  {"butGame", "Начать новую игру"},
+                  {"butExit", "Выход из игры"}};
+  for (const auto& c : controls) EXPECT_EQ(Name(window, c.control), QString::fromUtf8(c.name)) << c.control;
+}
+
+}  // namespace
+}  // namespace quorvane
