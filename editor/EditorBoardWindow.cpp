@@ -17,6 +17,7 @@
 #include "saves/SaveFile.h"
 #include "texts/CellDescription.h"
 #include "texts/PanelTextPainting.h"
+#include "ui/FocusOrder.h"
 #include "ui/PictureRatio.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -155,6 +156,7 @@ void EditorBoardWindow::BuildControls() {
   levelLabel_ = AddLabel(layout.levelLabel);
   levelBar_ = controls.ScrollBar(this, layout.levelBar);
   levelLabel_->setBuddy(levelBar_);
+  SetFocusOrder(*this, kEditorFocusOrder);
   for (const char* signal : {"Change", "Scroll"})
     OnControlSignal(levelBar_, signal, this, [this] { DifficultyChanged(editor_, DifficultyValue()); });
 }

@@ -47,4 +47,10 @@ struct EditorLayout {
 
 const EditorLayout& Layout();
 
+// Tab goes through the controls in reading order: the strip's buttons, the left column, the board,
+// then the right column from the top.
+inline constexpr std::array<const char*, 13> kEditorFocusOrder = {
+    "butMin",  "butExt",  "butSave", "butLoad", "butNew",  "picGameB", "scrPlSh",
+    "scrPlSt", "scrPlSp", "scrPlUl", "scrPlUr", "txtPlNm", "scrLev"};
+
 }  // namespace quorvane::editor

@@ -31,6 +31,7 @@
 #include "turn/Turn.h"
 #include "ui/BusyPointer.h"
 #include "ui/ControlGroup.h"
+#include "ui/FocusOrder.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -173,14 +174,7 @@ void frmStars::BuildControls(ControlRegistry& registry) {
       if (!InputShut()) input_->AmountChanged();
     });
   }
-
-  QWidget* previous = nullptr;
-  for (const char* name : kStarsFocusOrder) {
-    QWidget* next = QByteArrayView(name) == "picGameB" ? board_ : Control(QString::fromUtf8(name));
-    if (next == nullptr) continue;
-    if (previous != nullptr) setTabOrder(previous, next);
-    previous = next;
-  }
+  SetFocusOrder(*this, kStarsFocusOrder);
 }
 
 void frmStars::BuildShortcuts() {

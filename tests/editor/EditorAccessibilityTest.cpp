@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -67,6 +68,20 @@ TEST_F(EditorAccessibilityTest, ThePanelsReadWhatTheyShow) {
   EXPECT_EQ(Accessible("picGameSP")->role(), QAccessible::StaticText);
   EXPECT_FALSE(Name("picGameSP").isEmpty());
   EXPECT_EQ(Name("picGameCR"), "QVEdit — редактор карт игры Quorvane");
+}
+
+TEST_F(EditorAccessibilityTest, TabFollowsTheReadingOrder) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  window_->findChild<QWidget*>("butMin")->setFocus(Qt::TabFocusReason);
+  QStringList visited;
+  for (int step = 0; step < 8; ++step) {
+    visited.append(QApplication::focusWidget()->objectName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  // The planet's bars and name box are hidden until a planet is chosen.
+  EXPECT_EQ(visited, QStringList({"butMin", "butExt", "butSave", "butLoad", "butNew", "picGameB", "scrLev",
+                                  "butMin"}));
 }
 
 }  // namespace
