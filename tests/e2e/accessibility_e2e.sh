@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/atspi.sh" "$@"
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
+e2e_atspi_init
 
 probe() { e2e_probe "$game" "$@"; }
 expect_objects() { e2e_expect_objects "$game" "$@"; }
@@ -43,7 +44,7 @@ expect_objects $'label\tХод: 0' $'label\tQuorvane — космическая 
   $'push button\tСвернуть' $'push button\tЗакрыть' $'push button\tСохранить игру' \
   $'push button\tЗагрузить игру' $'push button\tНовая игра' $'push button\tПомощь' \
   $'push button\tСледующий ход [Enter]'
-objects="$(probe list)"
+objects="$(probe list)" || e2e_fail "cannot list the game window's objects"
 # Nothing on the game window is an unnamed control.
 if grep -P '^(push button|slider)\t$' <<<"$objects"; then e2e_fail "an unnamed control on the game window"; fi
 

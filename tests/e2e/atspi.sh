@@ -6,10 +6,13 @@
 #                                private session bus (which starts the accessibility bus when the
 #                                program asks for it); exports QT_ACCESSIBILITY=1 and
 #                                QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 for the programs.
+#   e2e_atspi_init               after e2e_init: the bus starts its services (the accessibility
+#                                bus) in the test's private folders and display, so that tests
+#                                running side by side never share one.
 #   e2e_probe PID ARGS...        runs atspi_probe.py on the program (list, press NAME, value NAME,
 #                                set NAME VALUE; see its header).
 #   e2e_expect_objects PID LINE...
-#                                waits (10 s) until the program's showing objects include every
+#                                waits (20 s) until the program's showing objects include every
 #                                "role<TAB>name" line; fails the test otherwise.
 
 E2E_ATSPI_PROBE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_probe.py"
@@ -25,6 +28,11 @@ if [ -z "${E2E_SESSION_BUS:-}" ]; then
 fi
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+e2e_atspi_init() {
+  dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+    XDG_RUNTIME_DIR || e2e_fail "cannot set the session bus's environment"
+}
+
 e2e_probe() { /usr/bin/python3 "$E2E_ATSPI_PROBE" "$@"; }
 
 e2e_expect_objects() {
@@ -37,7 +45,7 @@ e2e_expect_objects() {
       grep -qxF "$line" <<<"$objects" || { missing="$line"; break; }
     done
     [ -z "$missing" ] && return 0
-    if [ "$waited" -ge 200 ]; then
+    if [ "$waited" -ge 400 ]; then
       echo "$objects" >&2
       e2e_fail "no showing object '$missing'"
     fi

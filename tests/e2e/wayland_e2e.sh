@@ -13,6 +13,7 @@ qt_plugins="$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x
 [ -e "$qt_plugins/platforms/libqwayland-generic.so" ] ||
   { e2e_log "skipped: qt6-wayland is not installed (tools/install-deps)"; exit 77; }
 e2e_init "$1"
+e2e_atspi_init
 
 export WAYLAND_DISPLAY=quorvane-e2e
 e2e_start "$weston" --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 \
