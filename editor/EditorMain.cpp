@@ -8,6 +8,7 @@
 #include "files/ProgramFolder.h"
 #include "files/XdgFolders.h"
 #include "progress/ProgressScreen.h"
+#include "ui/AccessibleFactories.h"
 #include "ui/ProgramArguments.h"
 #include "ui/RunningCopy.h"
 #include "ui/SingleInstance.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
 
   quorvane::PrepareWindowFonts();
   QApplication application(argc, argv);
+  // Before any window: the first interface asked for a window is the one it keeps.
+  quorvane::InstallAccessibleFactories();
   const quorvane::ProgramFolders folders = quorvane::ProgramFolder();
   const QString& folder = folders.shipped;
   quorvane::LoadWindowFonts(folder);

@@ -13,6 +13,7 @@
 #include "files/XdgFolders.h"
 #include "host/ControlRegistry.h"
 #include "progress/ProgressScreen.h"
+#include "ui/AccessibleFactories.h"
 #include "ui/ProgramArguments.h"
 #include "ui/RunningCopy.h"
 #include "ui/SingleInstance.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.Quorvane"));
+  // Before any window: the first interface asked for a window is the one it keeps.
+  InstallAccessibleFactories();
   EndWhenNoWindowIsLeft();
   const ProgramFolders folders = ProgramFolder();
 

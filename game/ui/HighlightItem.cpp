@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "MenuItemAccessible.h"
+#include "AccessibleFactories.h"
 #include "PictureRatio.h"
 
 namespace quorvane {
@@ -14,7 +14,7 @@ HighlightItem::HighlightItem(QWidget* parent, const QPoint& place, const QPixmap
   const QSize size = normal.isNull() ? QSize(200, 30) : normal.deviceIndependentSize().toSize();
   setGeometry(QRect(place, size));
   setMouseTracking(true);
-  InstallMenuItemAccessible();
+  InstallAccessibleFactories();
 }
 
 void HighlightItem::SetLit(bool lit) {

@@ -6,16 +6,6 @@
 
 namespace quorvane {
 
-namespace {
-
-QAccessibleInterface* MenuItemAccessibleFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(HighlightItem::staticMetaObject.className())) return nullptr;
-  auto* item = qobject_cast<HighlightItem*>(object);
-  return item ? new MenuItemAccessible(item) : nullptr;
-}
-
-}  // namespace
-
 MenuItemAccessible::MenuItemAccessible(HighlightItem* item) : QAccessibleWidget(item, QAccessible::Button) {}
 
 QStringList MenuItemAccessible::actionNames() const {
@@ -32,12 +22,10 @@ void MenuItemAccessible::doAction(const QString& action) {
                             Qt::QueuedConnection);
 }
 
-void InstallMenuItemAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&MenuItemAccessibleFactory);
-    return true;
-  }();
-  Q_UNUSED(installed);
+QAccessibleInterface* MenuItemAccessibleFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(HighlightItem::staticMetaObject.className())) return nullptr;
+  auto* item = qobject_cast<HighlightItem*>(object);
+  return item ? new MenuItemAccessible(item) : nullptr;
 }
 
 }  // namespace quorvane

@@ -16,7 +16,7 @@ class MenuItemAccessible final : public QAccessibleWidget {
   void doAction(const QString& action) override;
 };
 
-// Installs the factory of MenuItemAccessible, once per program.
-void InstallMenuItemAccessible();
+// A MenuItemAccessible for every HighlightItem.
+QAccessibleInterface* MenuItemAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace quorvane

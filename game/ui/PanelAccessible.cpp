@@ -4,16 +4,6 @@
 
 namespace quorvane {
 
-namespace {
-
-QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(PicturePanel::staticMetaObject.className())) return nullptr;
-  auto* panel = qobject_cast<PicturePanel*>(object);
-  return panel ? new PanelAccessible(panel) : nullptr;
-}
-
-}  // namespace
-
 PanelAccessible::PanelAccessible(PicturePanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
 
 QString PanelAccessible::text(QAccessible::Text kind) const {
@@ -23,12 +13,10 @@ QString PanelAccessible::text(QAccessible::Text kind) const {
   return QAccessibleWidget::text(kind);
 }
 
-void InstallPanelAccessible() {
-  static const bool installed = [] {
-    QAccessible::installFactory(&PanelAccessibleFactory);
-    return true;
-  }();
-  Q_UNUSED(installed);
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(PicturePanel::staticMetaObject.className())) return nullptr;
+  auto* panel = qobject_cast<PicturePanel*>(object);
+  return panel ? new PanelAccessible(panel) : nullptr;
 }
 
 }  // namespace quorvane

@@ -15,7 +15,7 @@ class PanelAccessible final : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override;
 };
 
-// Installs the factory of PanelAccessible, once per program.
-void InstallPanelAccessible();
+// A PanelAccessible for every PicturePanel.
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace quorvane

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "PanelAccessible.h"
+#include "AccessibleFactories.h"
 #include "PictureRatio.h"
 #include "PixelCopy.h"
 
@@ -56,7 +56,7 @@ PicturePanel::PicturePanel(QWidget* parent, const QRect& place, const QPixmap& b
   }
   picture_ = cleared_.copy();
   SetPanelFont(font);
-  InstallPanelAccessible();
+  InstallAccessibleFactories();
 }
 
 void PicturePanel::Clear() {

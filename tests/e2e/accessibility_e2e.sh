@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game as a screen reader sees it, through the real AT-SPI bus: the names and roles of the main
 # menu, the settings window and the game window, a slider's value, and Press actions that go from
-# the menu through the settings window into a game and run a turn.
+# the menu through the settings window into a game and run a turn; then the editor's window.
 #   bash tests/e2e/accessibility_e2e.sh PROGRAM_FOLDER
 set -euo pipefail
 
@@ -19,7 +19,7 @@ e2e_wait_window Quorvane 599 360
 menu=$E2E_WINDOW
 
 e2e_log "the main menu: five push buttons named by their captions"
-expect_objects $'push button\tНовая игра' $'push button\tИгра на карте' $'push button\tЗагрузить игру' \
+expect_objects $'frame\tQuorvane' $'push button\tНовая игра' $'push button\tИгра на карте' $'push button\tЗагрузить игру' \
   $'push button\tОб игре' $'push button\tВыход'
 
 e2e_log "Press on «Новая игра» opens the settings window"
@@ -58,4 +58,14 @@ e2e_wait_window Quorvane 599 360
 probe press "Выход" || e2e_fail "Press on Выход failed"
 e2e_wait_exit "$game"
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the game ended with $E2E_EXIT_CODE"
+
+e2e_log "the editor: its buttons, panels and difficulty slider named; Press on «Закрыть» ends it"
+e2e_start qvedit
+editor=$E2E_PID
+e2e_expect_objects "$editor" $'frame\tQuorvane' $'push button\tСвернуть' $'push button\tЗакрыть' \
+  $'push button\tСохранить карту' $'push button\tЗагрузить карту' $'push button\tНовая карта' \
+  $'slider\tУровень: Легкий' $'label\tQVEdit — редактор карт игры Quorvane'
+e2e_probe "$editor" press "Закрыть" || e2e_fail "Press on the editor's Закрыть failed"
+e2e_wait_exit "$editor"
+[ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "the editor ended with $E2E_EXIT_CODE"
 e2e_log "passed"

@@ -44,6 +44,17 @@ TEST(MainMenuAccessibility, TheFiveItemsArePushButtonsNamedByTheirCaptions) {
   }
 }
 
+TEST(MainMenuAccessibility, TheMenuAndTheSettingsWindowAreFramesNamedByTheirTitles) {
+  frmGamesGL menu(QUORVANE_PROGRAM_DIR, {});
+  MemorySettings store;
+  frmSet settings(Registry(), QUORVANE_PROGRAM_DIR, store, {});
+  for (QWidget* window : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&settings)}) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Quorvane");
+  }
+}
+
 TEST(MainMenuAccessibility, PressRunsTheItemsCommandAsAClickDoes) {
   std::vector<MenuCommand> ran;
   auto* menu =
