@@ -81,7 +81,7 @@ void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
   // One repaint of all the texts: each update of a widget costs more than copying a text in.
   QRect changed;
   for (const PanelLine& line : lines) {
-    if (!line.text.isEmpty()) shownTexts_.append(line.text);
+    shownTexts_.append(line.text);
     PatchKey key{line.text, line.topLeft, line.colour.rgba64()};
     if (const Patch* patch = KeptPatch(key); patch != nullptr && Untouched(patch->place)) {
       CopyPixels(picture_, patch->place.topLeft(), patch->pixels, patch->pixels.rect());
@@ -116,6 +116,12 @@ void PicturePanel::DrawTexts(const std::vector<PanelLine>& lines) {
   }
   TextsChanged();
   update(ToPanel(changed));
+}
+
+QString PicturePanel::ShownText() const {
+  QStringList texts = shownTexts_;
+  texts.removeAll(QString());
+  return texts.join(QLatin1Char(' '));
 }
 
 void PicturePanel::TextsChanged() {

@@ -47,8 +47,10 @@ class PicturePanel final : public QWidget {
 
   // At the pixel ratio of the program's screens (ScreenPictureRatio), which it carries.
   const QImage& Picture() const { return picture_; }
-  // The texts shown since the last Clear, in the order they were drawn.
-  QString ShownText() const { return shownTexts_.join(QLatin1Char(' ')); }
+  // The texts drawn since the last Clear, in the order they were drawn.
+  const QStringList& ShownTexts() const { return shownTexts_; }
+  // What the panel reads: its texts, one after the other.
+  QString ShownText() const;
 
  signals:
   // Any mouse press on the panel (windows return the focus to the board on it).

@@ -212,17 +212,15 @@ PicturePanel& frmStars::PanelOf(Panel panel) const {
 }
 
 void frmStars::Draw(PicturePanel& panel, const PanelTexts& texts) {
-  shownTexts_[&panel].append(DrawPanelTexts(panel, texts));
+  DrawPanelTexts(panel, texts);
 }
 
 void frmStars::Wipe(PicturePanel& panel) {
   panel.Clear();
-  shownTexts_[&panel].clear();
 }
 
 void frmStars::Put(PicturePanel& panel, QPointF topLeft, const QColor& colour, const QString& text) {
   panel.DrawText(topLeft, colour, text);
-  shownTexts_[&panel].append(text);
 }
 
 void frmStars::Redraw(Panel panel, const PanelTexts& texts) {
@@ -232,7 +230,8 @@ void frmStars::Redraw(Panel panel, const PanelTexts& texts) {
 }
 
 QStringList frmStars::TextsOf(const QString& panelName) const {
-  return shownTexts_.value(PanelNamed(panelName));
+  const PicturePanel* panel = PanelNamed(panelName);
+  return panel != nullptr ? panel->ShownTexts() : QStringList();
 }
 
 void frmStars::Clear(std::initializer_list<Panel> panels) {

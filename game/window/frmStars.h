@@ -141,7 +141,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void PlaceCursorHome();
   PicturePanel& PanelOf(Panel panel) const;
   PicturePanel& PanelByName(const char* name) const;
-  // Every panel is cleared and written through these, so the window knows what each shows.
+  // Every panel is cleared and written through these; each panel keeps what it shows (TextsOf).
   void Wipe(PicturePanel& panel);
   void Put(PicturePanel& panel, QPointF topLeft, const QColor& colour, const QString& text);
   // Texts of the rules' panels, their names shortened where the panel is too narrow for them.
@@ -171,7 +171,6 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   ControlGroup* orderControls_ = nullptr;
   QHash<QString, PicturePanel*> panels_;
   QHash<QString, QWidget*> controls_;
-  QHash<const PicturePanel*, QStringList> shownTexts_;
   std::unique_ptr<BoardInput> input_;
   int reportPosition_ = 0;
   int progressDepth_ = 0;
