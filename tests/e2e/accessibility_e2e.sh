@@ -52,8 +52,10 @@ e2e_log "Press on «Следующий ход» runs a turn, and the turn number
 probe press "Следующий ход [Enter]" || e2e_fail "Press on Следующий ход failed"
 expect_objects $'label\tХод: 1'
 
-e2e_log "the game window leaves through its close button's Press"
+e2e_log "the game window leaves through its close button's Press, the question answered the same way"
 probe press "Закрыть" || e2e_fail "Press on Закрыть failed"
+expect_objects $'push button\tСохранить' $'push button\tНе сохранять' $'push button\tОтмена'
+probe press "Не сохранять" || e2e_fail "Press on Не сохранять failed"
 e2e_wait_window Quorvane 599 360
 probe press "Выход" || e2e_fail "Press on Выход failed"
 e2e_wait_exit "$game"

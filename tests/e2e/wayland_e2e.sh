@@ -42,6 +42,8 @@ e2e_expect_objects "$game" $'label\tХод: 0' $'push button\tСледующий
 e2e_probe "$game" press "Следующий ход [Enter]" || e2e_fail "Press on Следующий ход failed"
 e2e_expect_objects "$game" $'label\tХод: 1'
 e2e_probe "$game" press "Закрыть" || e2e_fail "Press on Закрыть failed"
+e2e_expect_objects "$game" $'push button\tНе сохранять'
+e2e_probe "$game" press "Не сохранять" || e2e_fail "Press on Не сохранять failed"
 e2e_expect_objects "$game" $'push button\tВыход'
 e2e_probe "$game" press "Выход" || e2e_fail "Press on Выход failed"
 e2e_wait_exit "$game"

@@ -23,7 +23,8 @@ class EditorAccessibilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<EditorBoardWindow>(
-        map_, Registry(), kFolder, [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) {});
+        map_, Registry(), kFolder,
+        [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) { return false; });
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
