@@ -73,12 +73,12 @@ bool FocusRing::Usable(int index) const {
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == window_ || watched->isWidgetType()))
-    return HandleKey(static_cast<QKeyEvent*>(event));
+    return HandleKey(static_cast<QKeyEvent*>(event), watched);
   if (event->type() == QEvent::Resize && mark_ != nullptr && marked_ && Current() == watched) ShowMark();
   return QObject::eventFilter(watched, event);
 }
 
-bool FocusRing::HandleKey(QKeyEvent* key) {
+bool FocusRing::HandleKey(QKeyEvent* key, QObject* watched) {
   const bool upDown = arrows_ == Arrows::UpDown || arrows_ == Arrows::All;
   const bool leftRight = arrows_ == Arrows::LeftRight || arrows_ == Arrows::All;
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -104,8 +104,10 @@ bool FocusRing::HandleKey(QKeyEvent* key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
       QWidget* current = Current();
-      // A control that took the focus presses itself.
-      if (modifiers != Qt::NoModifier || current == nullptr || current->hasFocus()) return false;
+      // A control that took the focus presses itself; a key given to the window itself is the
+      // ring's all the same.
+      if (modifiers != Qt::NoModifier || current == nullptr || (current->hasFocus() && watched != window_))
+        return false;
       Press();
       return true;
     }

@@ -47,7 +47,7 @@ class FocusRing final : public QObject {
   };
   class Mark;
 
-  bool HandleKey(QKeyEvent* key);
+  bool HandleKey(QKeyEvent* key, QObject* watched);
   void Move(int step);
   void Press();
   void ShowMark();

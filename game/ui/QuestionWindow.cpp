@@ -45,7 +45,11 @@ QuestionWindow::QuestionWindow(QWidget* owner, ControlRegistry& registry, const 
     };
     OnControlSignal(button, "Click", this, give);
     ring->Add(button, give);
-    if (answer.code == question.safeCode) ring->SetCurrent(button);
+    if (answer.code == question.safeCode) {
+      ring->SetCurrent(button);
+      // A screen reader names the answer that Enter gives; no mark until a key is used.
+      if (button != nullptr) button->setFocus(Qt::OtherFocusReason);
+    }
   }
 }
 

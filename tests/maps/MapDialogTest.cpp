@@ -604,9 +604,13 @@ TEST(SaveQuestion, EachAnswerByKeysAndClicks) {
     std::function<void(QWidget&)> act;
     SaveAnswer answer;
   };
+  // Keys go where the window system sends them: to the control with the focus, if any.
   const auto keys = [](std::vector<Qt::Key> pressed) {
     return [pressed](QWidget& q) {
-      for (Qt::Key key : pressed) QTest::keyClick(&q, key);
+      for (Qt::Key key : pressed) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && q.isAncestorOf(focus) ? focus : &q, key);
+      }
     };
   };
   const AnswerCase cases[] = {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 
 #include "MapWindowSupport.h"
 #include "saves/SaveFolder.h"
 #include "shell/frmMap.h"
+#include "ui/SaveQuestion.h"
 
 namespace quorvane {
 namespace {
@@ -27,6 +29,19 @@ TEST(MapWindowAccessibility, EveryControlIsNamed) {
                   {"butGame", "Начать новую игру"},
                   {"butExit", "Выход из игры"}};
   for (const auto& c : controls) EXPECT_EQ(Name(window, c.control), QString::fromUtf8(c.name)) << c.control;
+}
+
+TEST(SaveQuestionAccessibility, OpensWithTheFocusOnTheSafeAnswer) {
+  testing::SaveFolder folder;
+  QString focused;
+  testing::WhenModalOpens("frmSaveQuestion", [&](QWidget& question) {
+    if (QWidget* focus = QApplication::focusWidget()) focused = focus->objectName();
+    question.close();
+  });
+  EXPECT_EQ(AskToSave(nullptr, testing::ProgramRegistry(), folder.Path(), "quest", "QVEdit",
+                      "Карта не сохранена. Хотите ее сохранить?"),
+            SaveAnswer::Cancel);
+  EXPECT_EQ(focused, "btnCancel");
 }
 
 }  // namespace

@@ -114,11 +114,11 @@ TEST_F(SettingsAccessibilityTest, TheButtonsAreNamedByTheirTooltipsAndPressStart
 TEST_F(SettingsAccessibilityTest, TabGoesDownTheBarsThenAcrossTheButtons) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-  window_->findChild<QWidget*>("scrLev")->setFocus(Qt::TabFocusReason);
+  // The first Tab shows where the focus is; each next one moves it.
   QStringList visited;
   for (int step = 0; step < 6; ++step) {
-    visited.append(QApplication::focusWidget()->objectName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.append(QApplication::focusWidget()->objectName());
   }
   EXPECT_EQ(visited, QStringList({"scrLev", "scrOpn", "scrPlan", "butGame", "butExit", "scrLev"}));
 }
