@@ -22,6 +22,8 @@ void MapStatusStrip::Show(int number, const QString& text) {
   if (number == number_ && text == text_) return;
   number_ = number;
   text_ = text;
+  // Read by assistive technology as it changes.
+  setAccessibleName(text);
   repaint();
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "MapWindowSupport.h"
+#include "mapui/MapStatusStrip.h"
 #include "saves/SaveFolder.h"
 #include "shell/frmMap.h"
 #include "ui/SaveQuestion.h"
@@ -29,6 +30,16 @@ TEST(MapWindowAccessibility, EveryControlIsNamed) {
                   {"butGame", "Начать новую игру"},
                   {"butExit", "Выход из игры"}};
   for (const auto& c : controls) EXPECT_EQ(Name(window, c.control), QString::fromUtf8(c.name)) << c.control;
+}
+
+TEST(MapStatusStripAccessibility, ReadsTheTextItShows) {
+  QWidget window;
+  MapStatusStrip strip(&window);
+  strip.Show(40, "Загрузка карты: duel.qvm");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&strip)->text(QAccessible::Name),
+            "Загрузка карты: duel.qvm");
+  strip.Show(0, "");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&strip)->text(QAccessible::Name), "");
 }
 
 TEST(SaveQuestionAccessibility, OpensWithTheFocusOnTheSafeAnswer) {
