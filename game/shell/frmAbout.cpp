@@ -108,6 +108,8 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
 
   // A missing or unreadable file leaves the text empty; the screen works the same.
   LoadRtfFile(programFolder + kCreditsFile, credits_);
+  // The scrolling credits, read whole by assistive technology.
+  viewport_->setAccessibleName(credits_.toPlainText());
   credits_.setDefaultFont(WindowFont());
   credits_.setTextWidth(kCreditsViewport.width());
   // Its lines are shaped once, for the text kept written, the glyphs picked and any line the boxes

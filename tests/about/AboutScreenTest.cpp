@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 
 #include <QApplication>
 #include <QDir>
@@ -360,6 +361,21 @@ TEST(AboutScreen, TextOverThePhotoInEveryFormLooksAsWrittenStraight) {
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     ExpectEveryStepOfALoopAsWrittenStraight(about);
   }
+}
+
+// A screen reader reads the credits whole, not as they scroll by, and names the exit item.
+TEST(AboutScreen, AssistiveTechnologyReadsTheCreditsAndTheExitItem) {
+  AboutFolder folder;
+  folder.PutCredits(Paragraphs(2));
+  frmAbout about(folder.Path(), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  QAccessibleInterface* credits =
+      QAccessible::queryAccessibleInterface(about.findChild<QWidget*>("picAbout"));
+  EXPECT_EQ(credits->text(QAccessible::Name), "Line 0\nLine 1\n");
+  QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(about.findChild<QWidget*>("imgExitG"));
+  EXPECT_EQ(exit->role(), QAccessible::Button);
+  EXPECT_EQ(exit->text(QAccessible::Name), "Назад в меню");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&about)->role(), QAccessible::Window);
 }
 
 }  // namespace
