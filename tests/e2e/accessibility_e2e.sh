@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game as a screen reader sees it, through the real AT-SPI bus: the names and roles of the main
 # menu, the settings window and the game window, a slider's value, and Press actions that go from
-# the menu through the settings window into a game and run a turn; then the editor's window.
+# the menu through the settings window into a game and run a turn, with the changes announced; then
+# the editor's window.
 #   bash tests/e2e/accessibility_e2e.sh PROGRAM_FOLDER
 set -euo pipefail
 
@@ -35,6 +36,12 @@ e2e_log "a slider reads its value and takes a new one, its caption following"
 [ "$(probe value 'Количество планет: 10')" = 10 ] || e2e_fail "the planets slider does not read 10"
 probe set "Количество планет: 10" 12 || e2e_fail "cannot set the planets slider"
 expect_objects $'slider\tКоличество планет: 12' $'label\tКоличество планет: 12'
+
+e2e_log "the changes are announced: the slider's value and the caption's new text"
+heard="$(probe events "Количество планет: 12" 14)" || e2e_fail "cannot listen to the program"
+for line in $'value\tslider\t14' $'name\tslider\tКоличество планет: 14' $'name\tlabel\tКоличество планет: 14'; do
+  grep -qxF "$line" <<<"$heard" || { echo "$heard" >&2; e2e_fail "not announced: $line"; }
+done
 
 e2e_log "Press on «Начать новую игру» starts a game"
 probe press "Начать новую игру" || e2e_fail "Press on Начать новую игру failed"

@@ -6,6 +6,9 @@
   atspi_probe.py PID press NAME         runs the Press action of the showing push button named NAME
   atspi_probe.py PID value NAME         prints the value of the slider named NAME
   atspi_probe.py PID set NAME VALUE     sets the value of the slider named NAME
+  atspi_probe.py PID events NAME VALUE  sets the slider's value as above and prints, one a line, the
+                                        changes the program announces in the next 1.5 s:
+                                        "name\t<role>\t<new name>" or "value\t<role>\t<value>"
 
 Exits 1 with a message when the program or the object is not found, 77 when pyatspi is missing.
 """
@@ -57,6 +60,28 @@ def named(app, role, name):
     sys.exit(1)
 
 
+def announced(slider, value):
+    from gi.repository import GLib
+
+    def heard(event):
+        source = event.source
+        if event.type.startswith("object:property-change:accessible-name"):
+            print(f"name\t{source.getRoleName()}\t{source.name}", flush=True)
+        elif event.type.startswith("object:property-change:accessible-value"):
+            print(f"value\t{source.getRoleName()}\t{int(source.queryValue().currentValue)}", flush=True)
+
+    def change():
+        slider.queryValue().currentValue = value
+        return False
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-value")
+    GLib.timeout_add(200, change)
+    GLib.timeout_add(1700, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main(argv):
     pid, command, args = int(argv[1]), argv[2], argv[3:]
     app = program(pid)
@@ -81,6 +106,8 @@ def main(argv):
     if command == "set":
         acc.queryValue().currentValue = float(args[1])
         return 0
+    if command == "events":
+        return announced(acc, float(args[1]))
     print(f"unknown command {command}", file=sys.stderr)
     return 2
 
