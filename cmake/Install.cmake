@@ -8,8 +8,30 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS quorvane qvedit quorvane-sim RUNTIME DESTINATION ${QUORVANE_INSTALL_BINDIR})
 install(TARGETS Orlenbutton Orlenscroll LIBRARY DESTINATION ${QUORVANE_INSTALL_LIBDIR})
 
-install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/pictures ${QUORVANE_PROGRAM_DIR}/help
-        DESTINATION ${QUORVANE_INSTALL_DATADIR})
+install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/help DESTINATION ${QUORVANE_INSTALL_DATADIR})
+# The pictures, each stored once: the names in pictures/shared.txt are read from the file it gives
+# them. Of the icons only the one each program shows stays here; every size goes to the desktop's
+# icon theme below, and the 1024 px master stays in the build folder.
+install(CODE "
+  set(from \"${QUORVANE_PROGRAM_DIR}/pictures\")
+  set(to \"\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_DATADIR}/pictures\")
+  file(STRINGS \"\${from}/shared.txt\" shared)
+  set(left_out)
+  foreach(line IN LISTS shared)
+    string(REGEX REPLACE \" .*\" \"\" name \"\${line}\")
+    list(APPEND left_out \"\${name}\")
+  endforeach()
+  file(GLOB_RECURSE pictures RELATIVE \"\${from}\" \"\${from}/*.png\")
+  foreach(picture IN LISTS pictures)
+    list(FIND left_out \"\${picture}\" shared_at)
+    if(shared_at GREATER -1 OR picture MATCHES \"^icons/.*-[0-9]+[.]png$\")
+      continue()
+    endif()
+    get_filename_component(folder \"\${picture}\" DIRECTORY)
+    file(INSTALL \"\${from}/\${picture}\" DESTINATION \"\${to}/\${folder}\")
+  endforeach()
+  file(INSTALL \"\${from}/shared.txt\" DESTINATION \"\${to}\")
+")
 # The sample maps by the names their definitions give them, from the build folder's samples/maps/ into
 # the shipped maps/ beside the credits; maps made in the build folder stay there.
 set(quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/aprog.qvp)
@@ -45,7 +67,7 @@ foreach(program_and_id quorvane:org.tessoral.Quorvane qvedit:org.tessoral.QVEdit
   configure_file(${PROJECT_SOURCE_DIR}/desktop/${program}.desktop.in ${PROJECT_BINARY_DIR}/install/${id}.desktop
                  @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/install/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  foreach(size 48 64 128 256)
+  foreach(size 16 22 24 32 36 48 64 72 96 128 192 256 512)
     set(icon ${QUORVANE_PROGRAM_DIR}/pictures/icons/${program}-${size}.png)
     if(size EQUAL 256)
       set(icon ${QUORVANE_PROGRAM_DIR}/pictures/icons/${program}.png)

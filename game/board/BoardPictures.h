@@ -34,8 +34,10 @@ struct BoardPictures {
   static BoardPictures Load(const QString& programFolder, int ratio = 1);
 };
 
-// Where each board picture lives, relative to the program folder (the picture generator writes
-// them there); PictureFileAtRatio gives a picture of the other set.
+// Each board picture's name in the picture store, and where the picture generator writes it,
+// relative to the program folder; PictureNameAtRatio and PictureFileAtRatio give it in the other set.
+QString BoardPictureName(const char* set, int index);
+QString BoardPictureName(const char* name);
 QString BoardPictureFile(const char* set, int index);
 QString BoardPictureFile(const char* name);
 

@@ -1,14 +1,14 @@
 #include "PictureFileReading.h"
 
+#include <libdeflate.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "RegularFile.h"
 
@@ -18,19 +18,53 @@ namespace {
 
 // No picture of the program folder comes near this; a larger file is refused unread.
 constexpr qint64 kMostStoredBytes = 64 * 1024 * 1024;
-// Rows converted at a time: small enough that the buffers come from memory the heap reuses.
-constexpr std::uint64_t kBatchBytes = 48 * 1024;
 
 std::uint32_t BigEndian(const char* at) {
   const auto* b = reinterpret_cast<const unsigned char*>(at);
   return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
 }
 
-// The rows of a PNG whose only chunks are IHDR, IDAT and IEND, 8-bit RGB or RGBA without
-// interlace, its deflate stream made of stored blocks and every row unfiltered. Checksums are
-// not verified: what a damaged file gives is still an image of the declared size. A null image
-// for anything else.
-QImage ReadStored(const QByteArray& bytes) {
+// Undoes PNG's filter on one row in place, against the row above (null for the first row).
+bool Unfilter(unsigned char type, unsigned char* row, const unsigned char* above, std::size_t length,
+              int step) {
+  const auto s = static_cast<std::size_t>(step);
+  switch (type) {
+    case 0:
+      return true;
+    case 1:
+      for (std::size_t i = s; i < length; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - s]);
+      return true;
+    case 2:
+      if (above)
+        for (std::size_t i = 0; i < length; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i]);
+      return true;
+    case 3:
+      for (std::size_t i = 0; i < length; ++i) {
+        const int left = i >= s ? row[i - s] : 0;
+        const int up = above ? above[i] : 0;
+        row[i] = static_cast<unsigned char>(row[i] + (left + up) / 2);
+      }
+      return true;
+    case 4:
+      for (std::size_t i = 0; i < length; ++i) {
+        const int left = i >= s ? row[i - s] : 0;
+        const int up = above ? above[i] : 0;
+        const int upLeft = above && i >= s ? above[i - s] : 0;
+        const int p = left + up - upLeft;
+        const int pa = std::abs(p - left), pb = std::abs(p - up), pc = std::abs(p - upLeft);
+        const int predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+        row[i] = static_cast<unsigned char>(row[i] + predicted);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A PNG whose critical chunks are IHDR, IDAT and IEND, 8-bit RGB or RGBA without interlace: its rows
+// inflated by libdeflate (which also checks the stream's own checksum) and unfiltered here. Chunk
+// checksums are not verified. A null image for anything else, which Qt's reader then reads.
+QImage ReadPlain(const QByteArray& bytes) {
   const char* data = bytes.constData();
   const qsizetype size = bytes.size();
   if (size < 8 || std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) != 0) return {};
@@ -59,6 +93,8 @@ QImage ReadStored(const QByteArray& bytes) {
         stream.append(body, length);
     } else if (std::memcmp(type, "IEND", 4) == 0 && width != 0) {
       ended = true;
+    } else if ((type[0] & 0x20) != 0 && width != 0) {
+      // An ancillary chunk (resolution, text): nothing the pixels depend on.
     } else {
       return {};
     }
@@ -67,78 +103,38 @@ QImage ReadStored(const QByteArray& bytes) {
   const int channels = alpha ? 4 : 3;
   const std::uint64_t rowBytes = 1 + std::uint64_t{width} * channels;
   const std::uint64_t rowsBytes = rowBytes * height;
-  if (width == 0 || height == 0 || width > 0x7fff || height > 0x7fff ||
-      rowsBytes > static_cast<std::uint64_t>(stream.size()))
-    return {};
-  const auto* deflated = reinterpret_cast<const unsigned char*>(stream.constData());
-  // The zlib header: deflate, no preset dictionary.
-  if (stream.size() < 2 || (deflated[0] & 0x0f) != 8 || (deflated[1] & 0x20) != 0) return {};
-  // The stored blocks' contents, read in place.
-  std::vector<std::pair<const unsigned char*, std::uint32_t>> blocks;
-  std::uint64_t stored = 0;
-  for (qsizetype at = 2;;) {
-    if (stream.size() - at < 5) return {};
-    const unsigned char* block = deflated + at;
-    const unsigned char header = block[0];
-    // Anything but a stored block (final or not) needs inflating.
-    if (header != 0 && header != 1) return {};
-    const std::uint32_t length = block[1] | (std::uint32_t{block[2]} << 8);
-    const std::uint32_t check = block[3] | (std::uint32_t{block[4]} << 8);
-    if ((length ^ check) != 0xffff || length > static_cast<std::uint64_t>(stream.size() - at - 5)) return {};
-    blocks.emplace_back(block + 5, length);
-    stored += length;
-    at += 5 + qsizetype{length};
-    if (header == 1) break;
-  }
-  if (stored != rowsBytes) return {};
+  if (width == 0 || height == 0 || width > 0x7fff || height > 0x7fff) return {};
 
-  QImage image(static_cast<int>(width), static_cast<int>(height),
-               alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!inflater) return {};
+  const auto rows = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(rowsBytes));
+  // Exactly the rows' bytes, or the file is not what its header says.
+  if (libdeflate_zlib_decompress(inflater.get(), stream.constData(), static_cast<std::size_t>(stream.size()),
+                                 rows.get(), static_cast<std::size_t>(rowsBytes),
+                                 nullptr) != LIBDEFLATE_SUCCESS)
+    return {};
+  const std::size_t rowLength = static_cast<std::size_t>(rowBytes) - 1;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    unsigned char* row = rows.get() + y * rowBytes;
+    if (!Unfilter(row[0], row + 1, y > 0 ? row + 1 - rowBytes : nullptr, rowLength, channels)) return {};
+  }
+
+  const int columns = static_cast<int>(width);
+  if (!alpha) {
+    // The rows past their filter bytes, turned into pixels by Qt's converter.
+    return QImage(rows.get() + 1, columns, static_cast<int>(height), static_cast<qsizetype>(rowBytes),
+                  QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  QImage image(columns, static_cast<int>(height), QImage::Format_ARGB32);
   if (image.isNull()) return {};
-  // The rows go through a small buffer a few at a time, straight into the image: gathering them
-  // whole would write (and fault in) a second picture's worth of fresh memory.
-  const int batchRows =
-      static_cast<int>(std::clamp<std::uint64_t>(kBatchBytes / rowBytes, 1, std::uint64_t{height}));
-  const auto batch =
-      std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(batchRows * rowBytes));
-  std::size_t block = 0;
-  std::uint32_t used = 0;
-  const int columns = image.width();
-  for (int y = 0; y < image.height(); y += batchRows) {
-    const int rowsNow = std::min(batchRows, image.height() - y);
-    const std::size_t batchBytes = static_cast<std::size_t>(rowsNow * rowBytes);
-    for (std::size_t copied = 0; copied < batchBytes;) {
-      if (used == blocks[block].second) {
-        ++block;
-        used = 0;
-        continue;
-      }
-      const std::size_t take = std::min<std::size_t>(batchBytes - copied, blocks[block].second - used);
-      std::memcpy(batch.get() + copied, blocks[block].first + used, take);
-      copied += take;
-      used += static_cast<std::uint32_t>(take);
-    }
-    const unsigned char* in = batch.get();
-    for (int row = 0; row < rowsNow; ++row)
-      if (in[row * rowBytes] != 0) return {};
-    if (!alpha) {
-      // The batch's rows past their filter bytes, turned into pixels by Qt's converter.
-      const QImage converted =
-          QImage(in + 1, columns, rowsNow, static_cast<qsizetype>(rowBytes), QImage::Format_RGB888)
-              .convertToFormat(QImage::Format_RGB32);
-      if (converted.isNull()) return {};
-      for (int row = 0; row < rowsNow; ++row)
-        std::memcpy(image.scanLine(y + row), converted.constScanLine(row),
-                    static_cast<std::size_t>(columns) * 4);
-      continue;
-    }
-    // Qt's converter from rows with transparency gives some pixels otherwise than its PNG reader:
-    // those rows are moved pixel by pixel.
-    for (int row = 0; row < rowsNow; ++row, in += rowBytes) {
-      const unsigned char* pixel = in + 1;
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + row));
-      for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
-    }
+  // Qt's converter from rows with transparency gives some pixels otherwise than its PNG reader:
+  // those rows are moved pixel by pixel.
+  for (int y = 0; y < image.height(); ++y) {
+    const unsigned char* pixel = rows.get() + y * rowBytes + 1;
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
   }
   return image;
 }
@@ -152,7 +148,7 @@ QImage ReadPictureFile(const QString& file) {
   const uchar* mapped = in.size() > 0 ? in.map(0, in.size()) : nullptr;
   QByteArray bytes =
       mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), in.size()) : in.readAll();
-  if (QImage stored = ReadStored(bytes); !stored.isNull()) return stored;
+  if (QImage plain = ReadPlain(bytes); !plain.isNull()) return plain;
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer, "png");
   // Told the format, the reader neither loads nor asks every image plug-in of the system.

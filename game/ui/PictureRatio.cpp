@@ -21,6 +21,10 @@ QString PictureFileAtRatio(const QString& file, int ratio) {
   return QStringLiteral("%1@%2x%3").arg(stem).arg(ratio).arg(suffix);
 }
 
+QString PictureNameAtRatio(const QString& name, int ratio) {
+  return ratio <= 1 ? name : QStringLiteral("%1@%2x").arg(name).arg(ratio);
+}
+
 void SmoothWhereScaled(QPainter& painter, double pictureRatio) {
   const QPaintDevice* device = painter.device();
   painter.setRenderHint(QPainter::SmoothPixmapTransform,

@@ -17,6 +17,8 @@ int PictureRatioFor(double devicePixelRatio);
 int ScreenPictureRatio();
 // The picture file of that set.
 QString PictureFileAtRatio(const QString& file, int ratio);
+// A picture's name in the picture store ("menu/imgName") in that set.
+QString PictureNameAtRatio(const QString& name, int ratio);
 
 // Pictures of one ratio drawn on a screen of another (the 2x set at 1.25 or 1.5) are scaled
 // smoothly; pixel for pixel they are copied as they are.

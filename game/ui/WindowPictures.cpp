@@ -1,7 +1,7 @@
 #include "WindowPictures.h"
 
 #include "PictureRatio.h"
-#include "files/PictureFileReading.h"
+#include "files/PictureStore.h"
 
 namespace quorvane {
 
@@ -15,15 +15,16 @@ QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, c
 
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element,
                           int ratio) {
-  const QString file = programFolder + WindowPictureFile(window, element);
+  PictureStore& store = PictureStore::Of(programFolder);
+  const QString name = window + u'/' + element;
   if (ratio > 1) {
-    QImage sharp = ReadPictureFile(PictureFileAtRatio(file, ratio));
+    QImage sharp = store.Read(PictureNameAtRatio(name, ratio));
     if (!sharp.isNull()) {
       sharp.setDevicePixelRatio(ratio);
       return QPixmap::fromImage(std::move(sharp));
     }
   }
-  return QPixmap::fromImage(ReadPictureFile(file));
+  return QPixmap::fromImage(store.Read(name));
 }
 
 QIcon ProgramIcon(const QString& programFolder, const QString& program) {

@@ -27,7 +27,7 @@ QByteArray Contents(const QString& file) {
   return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-// The copied rows must give the programs exactly the images Qt's reader gave them: same format,
+// The inflated rows must give the programs exactly the images Qt's reader gave them: same format,
 // size and every pixel, for every picture the generator writes.
 TEST(PictureFileReading, EveryShippedPictureReadsAsQtReadsIt) {
   int pictures = 0;
@@ -60,13 +60,14 @@ TEST(PictureFileReading, OtherOrDamagedFilesReadAsQtReadsThem) {
   QBuffer out(&compressed);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly) && picture.save(&out, "png"));
 
-  // After the signature, the header chunk and the rows chunk's length and type: the zlib header,
-  // then the first block's type and its length.
-  constexpr int kFirstBlock = 8 + 25 + 8 + 2;
-  QByteArray wrongLength = shipped;
-  wrongLength[kFirstBlock + 1] = static_cast<char>(wrongLength[kFirstBlock + 1] ^ 0x10);
-  QByteArray filteredRow = shipped;
-  filteredRow[kFirstBlock + 5] = 1;
+  // After the signature and the header chunk, the rows chunk's length and type, then its deflated
+  // rows: a byte in their middle changed, and the zlib header's compression method changed.
+  constexpr int kRows = 8 + 25 + 8;
+  QByteArray changedRows = shipped;
+  changedRows[kRows + (shipped.size() - kRows - 24) / 2] =
+      static_cast<char>(changedRows[kRows + (shipped.size() - kRows - 24) / 2] ^ 0x5a);
+  QByteArray changedMethod = shipped;
+  changedMethod[kRows] = static_cast<char>(changedMethod[kRows] ^ 0x01);
   struct Case {
     const char* what;
     QByteArray bytes;
@@ -75,7 +76,7 @@ TEST(PictureFileReading, OtherOrDamagedFilesReadAsQtReadsThem) {
        {Case{"compressed by Qt", compressed}, Case{"cut in its header", shipped.left(20)},
         Case{"cut in its rows", shipped.left(shipped.size() / 2)},
         Case{"without its end", shipped.left(shipped.size() - 12)},
-        Case{"a stored block's length changed", wrongLength}, Case{"a row filtered", filteredRow},
+        Case{"a byte of its rows changed", changedRows}, Case{"its rows' method changed", changedMethod},
         Case{"empty", {}}, Case{"no picture", "text\n"}}) {
     const QString file = dir.path() + "/picture.png";
     QFile::remove(file);
