@@ -24,10 +24,11 @@ std::uint32_t BigEndian(const char* at) {
   return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
 }
 
-// Undoes PNG's filter on one row in place, against the row above (null for the first row).
-bool Unfilter(unsigned char type, unsigned char* row, const unsigned char* above, std::size_t length,
-              int step) {
-  const auto s = static_cast<std::size_t>(step);
+// Undoes PNG's filter on one row in place, against the row above (null for the first row). The
+// pixel's byte count is a constant, so that the loops run without a stride to look up.
+template <int kStep>
+bool Unfilter(unsigned char type, unsigned char* row, const unsigned char* above, std::size_t length) {
+  constexpr std::size_t s = kStep;
   switch (type) {
     case 0:
       return true;
@@ -39,19 +40,22 @@ bool Unfilter(unsigned char type, unsigned char* row, const unsigned char* above
         for (std::size_t i = 0; i < length; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i]);
       return true;
     case 3:
-      for (std::size_t i = 0; i < length; ++i) {
-        const int left = i >= s ? row[i - s] : 0;
-        const int up = above ? above[i] : 0;
-        row[i] = static_cast<unsigned char>(row[i] + (left + up) / 2);
+      if (!above) {
+        for (std::size_t i = s; i < length; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - s] / 2);
+        return true;
       }
+      for (std::size_t i = 0; i < s; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i] / 2);
+      for (std::size_t i = s; i < length; ++i)
+        row[i] = static_cast<unsigned char>(row[i] + (row[i - s] + above[i]) / 2);
       return true;
     case 4:
-      for (std::size_t i = 0; i < length; ++i) {
-        const int left = i >= s ? row[i - s] : 0;
-        const int up = above ? above[i] : 0;
-        const int upLeft = above && i >= s ? above[i - s] : 0;
-        const int p = left + up - upLeft;
-        const int pa = std::abs(p - left), pb = std::abs(p - up), pc = std::abs(p - upLeft);
+      // Without a row above, Paeth predicts from the left alone.
+      if (!above) return Unfilter<kStep>(1, row, above, length);
+      for (std::size_t i = 0; i < s; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i]);
+      for (std::size_t i = s; i < length; ++i) {
+        const int left = row[i - s], up = above[i], upLeft = above[i - s];
+        const int pa = std::abs(up - upLeft), pb = std::abs(left - upLeft),
+                  pc = std::abs(left + up - 2 * upLeft);
         const int predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
         row[i] = static_cast<unsigned char>(row[i] + predicted);
       }
@@ -117,7 +121,10 @@ QImage ReadPlain(const QByteArray& bytes) {
   const std::size_t rowLength = static_cast<std::size_t>(rowBytes) - 1;
   for (std::uint32_t y = 0; y < height; ++y) {
     unsigned char* row = rows.get() + y * rowBytes;
-    if (!Unfilter(row[0], row + 1, y > 0 ? row + 1 - rowBytes : nullptr, rowLength, channels)) return {};
+    const unsigned char* above = y > 0 ? row + 1 - rowBytes : nullptr;
+    if (!(alpha ? Unfilter<4>(row[0], row + 1, above, rowLength)
+                : Unfilter<3>(row[0], row + 1, above, rowLength)))
+      return {};
   }
 
   const int columns = static_cast<int>(width);

@@ -5,6 +5,13 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "WindowArtwork.h"
+#include "WindowPictureTable.h"
+#include "board/BoardArtwork.h"
+#include "board/BoardPictures.h"
+#include "files/PictureFileReading.h"
+#include "ui/WindowStyle.h"
+
 namespace quorvane::art {
 namespace {
 
@@ -39,7 +46,55 @@ TEST(PictureFile, ReadsBackAsThePictureItWasWrittenFrom) {
     ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
     EXPECT_EQ(read.format(), c.format == QImage::Format_RGB32 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     EXPECT_EQ(read.convertToFormat(c.format), picture) << c.size.width() << "x" << c.size.height();
+    EXPECT_EQ(ReadPictureFile(file), read) << c.size.width() << "x" << c.size.height();
   }
+}
+
+// A flat colour, a gradient and noise: each row filter and the choice between them give the same
+// pixels back, and the flat picture is stored in a small fraction of its pixels' bytes.
+TEST(PictureFile, FiltersChosenForThePictureKeepEveryPixel) {
+  QTemporaryDir dir;
+  QImage flat(300, 200, QImage::Format_RGB32), gradient(300, 200, QImage::Format_ARGB32),
+      noise(300, 200, QImage::Format_ARGB32);
+  flat.fill(qRgb(20, 40, 90));
+  unsigned state = 12345;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) {
+      gradient.setPixel(x, y, qRgba(x * 255 / 299, y * 255 / 199, (x + y) / 2, 128 + y / 2));
+      state = state * 1103515245u + 12345u;
+      noise.setPixel(x, y, qRgba(state >> 24, (state >> 16) & 0xff, (state >> 8) & 0xff, state & 0xff));
+    }
+  for (const QImage& picture : {flat, gradient, noise}) {
+    const QString file = dir.path() + "/picture.png";
+    ASSERT_TRUE(WritePictureFile(picture, file));
+    EXPECT_EQ(ReadPictureFile(file), picture);
+    EXPECT_EQ(QImage(file).convertToFormat(picture.format()), picture);
+  }
+  EXPECT_LT(EncodePicture(flat).size(), 300 * 200 * 3 / 100);
+}
+
+// What the build stored is, pixel for pixel, what the generators draw.
+TEST(PictureFile, TheStoredPicturesAreTheGeneratorsImages) {
+  const QString folder = QStringLiteral(QUORVANE_PROGRAM_DIR);
+  ASSERT_TRUE(LoadWindowFonts(folder));
+  const auto same = [](const QImage& drawn, const QImage& read) {
+    return read.convertToFormat(QImage::Format_ARGB32) == drawn.convertToFormat(QImage::Format_ARGB32);
+  };
+  for (const WindowPicture& picture : WindowPictures()) {
+    const std::vector<QImage> drawn = DrawWindowPicture(picture);
+    const std::vector<WindowPictureFile> files = FilesOf(picture);
+    ASSERT_EQ(drawn.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+      EXPECT_TRUE(same(drawn[i], ReadPictureFile(folder + files[i].path))) << files[i].path.toStdString();
+  }
+  const BoardPictures board = DrawBoardPictures();
+  for (std::size_t i = 0; i < board.picPl.size(); ++i)
+    EXPECT_TRUE(
+        same(board.picPl[i], ReadPictureFile(folder + BoardPictureFile("picPl", static_cast<int>(i)))));
+  for (std::size_t i = 0; i < board.picPath.size(); ++i)
+    EXPECT_TRUE(
+        same(board.picPath[i], ReadPictureFile(folder + BoardPictureFile("picPath", static_cast<int>(i)))));
+  EXPECT_TRUE(same(board.imgDesk, ReadPictureFile(folder + BoardPictureFile("imgDesk"))));
 }
 
 TEST(PictureFile, ANullPictureOrAnUnwritableFolderIsNotWritten) {
