@@ -7,7 +7,6 @@
 #include "EditorBoardWindow.h"
 #include "files/ProgramFolder.h"
 #include "files/XdgFolders.h"
-#include "progress/ProgressScreen.h"
 #include "ui/AccessibleFactories.h"
 #include "ui/ProgramArguments.h"
 #include "ui/RunningCopy.h"
@@ -41,16 +40,12 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.QVEdit"));
   QApplication::setWindowIcon(quorvane::ProgramIcon(folder, QStringLiteral("qvedit")));
 
-  quorvane::SetProgressPicture(quorvane::LoadWindowPicture(folder, "editor-load", "picture"));
-  quorvane::mStatLoad(quorvane::ProgressKind::StartUp);
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-
+  // No progress screen: the window is up within milliseconds, and one before it would only flash.
   auto map = std::make_unique<quorvane::GameState>();
   quorvane::ControlRegistry registry(folders.libraries);
   quorvane::editor::EditorBoardWindow window(*map, registry, folders, &quorvane::ShowMapDialog);
   window.show();
   QCoreApplication::processEvents();
-  quorvane::CloseProgressScreen();
 
   const auto open = [&window](const QString& file) {
     const QString problem = window.OpenMapPackage(file);

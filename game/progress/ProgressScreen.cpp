@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <utility>
 
 #include "ui/WindowPlacement.h"
 #include "ui/WindowSkin.h"
@@ -29,13 +30,24 @@ const Captions& CaptionsOf(ProgressKind kind) {
   return kCaptions[index < std::size(kCaptions) ? index : 0];
 }
 
-QPixmap& ProgressPicture() {
-  static QPixmap picture;
+// A picture fetched on its first use and kept.
+struct LazyPicture {
+  std::function<QPixmap()> source;
+  QPixmap picture;
+
+  const QPixmap& Get() {
+    if (source) picture = std::exchange(source, {})();
+    return picture;
+  }
+};
+
+LazyPicture& ProgressPicture() {
+  static LazyPicture picture;
   return picture;
 }
 
-QPixmap& StartUpCaption() {
-  static QPixmap caption;
+LazyPicture& StartUpCaption() {
+  static LazyPicture caption;
   return caption;
 }
 
@@ -89,15 +101,15 @@ void frmLoad::Tick() {
   label_->setText(caption_);
 }
 
-void SetProgressPicture(const QPixmap& picture, const QPixmap& startUpCaption) {
-  ProgressPicture() = picture;
-  StartUpCaption() = startUpCaption;
+void SetProgressPicture(std::function<QPixmap()> picture, std::function<QPixmap()> startUpCaption) {
+  ProgressPicture() = {std::move(picture), {}};
+  StartUpCaption() = {std::move(startUpCaption), {}};
 }
 
 void mStatLoad(ProgressKind kind) {
   CloseProgressScreen();
-  Screen() =
-      new frmLoad(ProgressPicture(), kind, kind == ProgressKind::StartUp ? StartUpCaption() : QPixmap());
+  Screen() = new frmLoad(ProgressPicture().Get(), kind,
+                         kind == ProgressKind::StartUp ? StartUpCaption().Get() : QPixmap());
   Screen()->show();
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "rules/GameView.h"
 
@@ -33,8 +34,8 @@ class frmLoad final : public QWidget {
 // The program's one progress screen: shown without being modal, centred, and discarded by the
 // close routine, so the next showing starts fresh.
 // startUpCaption: the label strip with the start-up caption written (as the label writes it), so
-// that the program's first screen draws no text.
-void SetProgressPicture(const QPixmap& picture, const QPixmap& startUpCaption = {});
+// that a start-up screen draws no text. Each is fetched (decoded) when a screen first needs it.
+void SetProgressPicture(std::function<QPixmap()> picture, std::function<QPixmap()> startUpCaption = {});
 // mStatLoad: shows the screen for kind (a screen already open is replaced).
 void mStatLoad(ProgressKind kind);
 // Stops the timer and discards the screen; nothing when none is open.

@@ -46,10 +46,11 @@ int main(int argc, char** argv) {
   EndWhenNoWindowIsLeft();
   const ProgramFolders folders = ProgramFolder();
 
-  SetProgressPicture(LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("picture")),
-                     LoadWindowPicture(folders.shipped, QStringLiteral("load"), QStringLiteral("caption")));
-  mStatLoad(ProgressKind::StartUp);
-  QCoreApplication::processEvents();
+  // The progress screen's picture is decoded when a game is first made, saved or loaded. The menu
+  // is up within milliseconds of the start: a progress screen before it would only flash.
+  SetProgressPicture([folder = folders.shipped] {
+    return LoadWindowPicture(folder, QStringLiteral("load"), QStringLiteral("picture"));
+  });
 
   ControlRegistry registry(folders.libraries);
   const QString portableSettings = PortableSettingsFile(QCoreApplication::applicationDirPath());
@@ -58,8 +59,8 @@ int main(int argc, char** argv) {
   std::random_device entropy;
   GameShell shell(folders, registry, preferences, (std::uint64_t{entropy()} << 32) | entropy());
   shell.ShowMenu();
+  // The menu is mapped and painted before anything else runs.
   QCoreApplication::processEvents();
-  CloseProgressScreen();
   RunningCopyListener listener(instance.socket, [&shell](const QString& file) {
     RaiseWorkingWindow();
     if (!file.isEmpty()) shell.OpenMapPackage(file);

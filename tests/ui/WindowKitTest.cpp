@@ -462,7 +462,7 @@ TEST(ProgressScreenTest, TheWrittenStartUpCaptionLooksAsTheLabelWritingIt) {
   ASSERT_FALSE(picture.isNull());
   ASSERT_EQ(written.size(), QSize(337, 11));
   const auto shown = [&](const QPixmap& caption, int ticks) {
-    SetProgressPicture(picture, caption);
+    SetProgressPicture([&] { return picture; }, [&] { return caption; });
     mStatLoad(ProgressKind::StartUp);
     for (int tick = 0; tick < ticks; ++tick) OpenProgressScreen()->Tick();
     const QString text = OpenProgressScreen()->Caption();
@@ -477,11 +477,11 @@ TEST(ProgressScreenTest, TheWrittenStartUpCaptionLooksAsTheLabelWritingIt) {
     EXPECT_EQ(writtenScreen, labelScreen) << ticks << " ticks";
   }
   // Other kinds never show the start-up strip.
-  SetProgressPicture(picture, written);
+  SetProgressPicture([&] { return picture; }, [&] { return written; });
   mStatLoad(ProgressKind::Saving);
   const QImage saving = OpenProgressScreen()->grab().toImage();
   CloseProgressScreen();
-  SetProgressPicture(picture);
+  SetProgressPicture([&] { return picture; });
   mStatLoad(ProgressKind::Saving);
   EXPECT_EQ(OpenProgressScreen()->grab().toImage(), saving);
   CloseProgressScreen();
