@@ -87,5 +87,14 @@ void BM_ReadEveryPicture_Spng(benchmark::State& run) {
 }
 BENCHMARK(BM_ReadEveryPicture_Spng)->Unit(benchmark::kMillisecond);
 
+// The largest pictures a start-up decodes: the editor's skin, the board's desk, the menu's photo.
+void BM_ReadStartUpPicture(benchmark::State& run, const char* name) {
+  const QString file = QStringLiteral(QUORVANE_PROGRAM_DIR "pictures/%1.png").arg(QLatin1String(name));
+  for (auto _ : run) benchmark::DoNotOptimize(ReadPictureFile(file));
+}
+BENCHMARK_CAPTURE(BM_ReadStartUpPicture, editor_skin, "editor/imgSkin")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadStartUpPicture, board_desk, "board/imgDesk")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadStartUpPicture, menu_photo, "menu/imgFoto_1")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace quorvane::bench

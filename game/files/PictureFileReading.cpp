@@ -112,36 +112,42 @@ QImage ReadPlain(const QByteArray& bytes) {
   const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!inflater) return {};
-  const auto rows = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(rowsBytes));
+  const int columns = static_cast<int>(width);
+  QImage image(columns, static_cast<int>(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  // RGB rows fit in the image's own memory: they are inflated into its end and turned into pixels
+  // from its start, each pixel written no further than the bytes still to be read. A second
+  // buffer would cost as many fresh pages again. Rows with transparency are longer than the
+  // image's and get a buffer of their own.
+  const auto imageBytes = static_cast<std::uint64_t>(image.sizeInBytes());
+  std::unique_ptr<unsigned char[]> own;
+  unsigned char* rows = nullptr;
+  if (!alpha && imageBytes >= rowsBytes && image.bytesPerLine() == columns * 4) {
+    rows = image.bits() + (imageBytes - rowsBytes);
+  } else {
+    own = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(rowsBytes));
+    rows = own.get();
+  }
   // Exactly the rows' bytes, or the file is not what its header says.
   if (libdeflate_zlib_decompress(inflater.get(), stream.constData(), static_cast<std::size_t>(stream.size()),
-                                 rows.get(), static_cast<std::size_t>(rowsBytes),
-                                 nullptr) != LIBDEFLATE_SUCCESS)
+                                 rows, static_cast<std::size_t>(rowsBytes), nullptr) != LIBDEFLATE_SUCCESS)
     return {};
   const std::size_t rowLength = static_cast<std::size_t>(rowBytes) - 1;
   for (std::uint32_t y = 0; y < height; ++y) {
-    unsigned char* row = rows.get() + y * rowBytes;
+    unsigned char* row = rows + y * rowBytes;
     const unsigned char* above = y > 0 ? row + 1 - rowBytes : nullptr;
     if (!(alpha ? Unfilter<4>(row[0], row + 1, above, rowLength)
                 : Unfilter<3>(row[0], row + 1, above, rowLength)))
       return {};
   }
-
-  const int columns = static_cast<int>(width);
-  if (!alpha) {
-    // The rows past their filter bytes, turned into pixels by Qt's converter.
-    return QImage(rows.get() + 1, columns, static_cast<int>(height), static_cast<qsizetype>(rowBytes),
-                  QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  QImage image(columns, static_cast<int>(height), QImage::Format_ARGB32);
-  if (image.isNull()) return {};
-  // Qt's converter from rows with transparency gives some pixels otherwise than its PNG reader:
-  // those rows are moved pixel by pixel.
   for (int y = 0; y < image.height(); ++y) {
-    const unsigned char* pixel = rows.get() + y * rowBytes + 1;
+    const unsigned char* pixel = rows + y * rowBytes + 1;
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
+    if (alpha) {
+      for (int x = 0; x < columns; ++x, pixel += 4) line[x] = qRgba(pixel[0], pixel[1], pixel[2], pixel[3]);
+    } else {
+      for (int x = 0; x < columns; ++x, pixel += 3) line[x] = qRgb(pixel[0], pixel[1], pixel[2]);
+    }
   }
   return image;
 }
