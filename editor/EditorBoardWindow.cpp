@@ -32,9 +32,14 @@ namespace {
 const QColor kLabelColour(64, 0, 128);
 constexpr const char* kAboutLine = "QVEdit — редактор карт игры Quorvane";
 
-QString TextStyle(const QColor& background) {
-  return QStringLiteral("color: %1; background: %2;")
-      .arg(kLabelColour.name(), background.alpha() == 0 ? QStringLiteral("transparent") : background.name());
+// The labels' and the name box's colours as palettes, not style sheets: the first style sheet
+// sets up the whole style sheet machinery, a sixth of the window's start.
+QPalette TextPalette(QPalette palette, const QColor& background) {
+  for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text})
+    palette.setColor(text, kLabelColour);
+  for (const QPalette::ColorRole fill : {QPalette::Window, QPalette::Base})
+    palette.setColor(fill, background);
+  return palette;
 }
 
 // What must stay on a screen too small for the window: the drag strip and every control.
@@ -146,7 +151,7 @@ void EditorBoardWindow::BuildControls() {
   nameBox_->setGeometry(layout.nameBox.place);
   nameBox_->setFrame(false);
   nameBox_->setAlignment(Qt::AlignCenter);
-  nameBox_->setStyleSheet(TextStyle(kPanelColour));
+  nameBox_->setPalette(TextPalette(nameBox_->palette(), kPanelColour));
   nameBox_->setValidator(new PlanetNameValidator(nameBox_));
   nameBox_->setText(QStringLiteral("Планета"));
   nameLabel_->setBuddy(nameBox_);
@@ -167,7 +172,7 @@ QLabel* EditorBoardWindow::AddLabel(const LabelElement& element) {
   label->setGeometry(element.place);
   label->setAlignment(Qt::AlignCenter);
   label->setAttribute(Qt::WA_TranslucentBackground);
-  label->setStyleSheet(TextStyle(Qt::transparent));
+  label->setPalette(TextPalette(label->palette(), Qt::transparent));
   return label;
 }
 
