@@ -65,7 +65,13 @@ int main(int argc, char** argv) {
   const int width = std::atoi(argv[2]);
   const int height = std::atoi(argv[3]);
   const long long timeout = argc == 5 ? std::atoll(argv[4]) : 20000;
+  // A display just started, or one busy with other clients, may refuse a first connection.
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  for (int tries = 0; xcb_connection_has_error(connection) && tries < 20; ++tries) {
+    xcb_disconnect(connection);
+    poll(nullptr, 0, 100);
+    connection = xcb_connect(nullptr, nullptr);
+  }
   if (xcb_connection_has_error(connection)) {
     std::fprintf(stderr, "quorvane-window-wait: no X display\n");
     return 1;
