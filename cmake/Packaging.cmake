@@ -13,9 +13,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tessoral.org/quorvane)
-# Qt, libzip and the C++ runtime as dpkg-shlibdeps finds them; the fonts are read from the system's.
+# Qt and the C++ runtime as dpkg-shlibdeps finds them; libzip, which the programs open only when a
+# map package is used, by the package of its soname; the fonts are read from the system's.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+string(REGEX REPLACE "^libzip[.]so[.]([0-9]+)$" "libzip\\1" quorvane_libzip_package ${QUORVANE_LIBZIP_SONAME})
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, ${quorvane_libzip_package}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The synopsis comes from the summary; CPack indents these lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvane is a single-player, turn-based space strategy game. On a board of

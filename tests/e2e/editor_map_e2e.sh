@@ -18,6 +18,8 @@ game_save=(957 39)
 
 # Presses on one control farther apart than a double click.
 pause() { sleep 0.6; }
+# Whether the process has libzip loaded: only a map package's packing or unpacking opens it.
+zip_loaded() { grep -q '/libzip[.]so' "/proc/$1/maps"; }
 
 e2e_log "the editor opens at the top left corner"
 e2e_start qvedit
@@ -26,6 +28,7 @@ e2e_wait_window Quorvane 1024 740
 window=$E2E_WINDOW
 read -r x y _ _ <<<"$(e2e_geometry "$window")"
 [ "$x $y" = "0 0" ] || e2e_fail "the editor stands at $x,$y"
+! zip_loaded "$editor" || e2e_fail "the editor loaded libzip before any map package was used"
 
 e2e_log "the player's planet at column 1, row 7: the owner bar one step left"
 e2e_click "$window" $(cell 1 7)
@@ -62,6 +65,7 @@ e2e_wait_no_window "$dialog"
 maps="$E2E_PROGRAM/maps"
 [ -f "$maps/aaa.qvm" ] && [ -f "$maps/aaa.qvo" ] || e2e_fail "no package: $(ls "$maps")"
 [ ! -e "$maps/maps.sav" ] || e2e_fail "the map file was left behind"
+zip_loaded "$editor" || e2e_fail "the package was written without libzip loaded"
 grep -q 'Оппонентов: 2, уровень: легкий, планет: 4.' <(iconv -f WINDOWS-1251 -t UTF-8 "$maps/aaa.qvo") ||
   e2e_fail "description: $(iconv -f WINDOWS-1251 -t UTF-8 "$maps/aaa.qvo")"
 
