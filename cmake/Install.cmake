@@ -10,8 +10,8 @@ install(TARGETS Orlenbutton Orlenscroll LIBRARY DESTINATION ${QUORVANE_INSTALL_L
 
 install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/help DESTINATION ${QUORVANE_INSTALL_DATADIR})
 # The pictures, each stored once: the names in pictures/shared.txt are read from the file it gives
-# them. Of the icons only the one each program shows stays here; every size goes to the desktop's
-# icon theme below, and the 1024 px master stays in the build folder.
+# them. Of the icons only the sizes the programs give their windows (48 and 256 px) stay here; every
+# size goes to the desktop's icon theme below, and the 1024 px master stays in the build folder.
 install(CODE "
   set(from \"${QUORVANE_PROGRAM_DIR}/pictures\")
   set(to \"\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_DATADIR}/pictures\")
@@ -24,7 +24,7 @@ install(CODE "
   file(GLOB_RECURSE pictures RELATIVE \"\${from}\" \"\${from}/*.png\")
   foreach(picture IN LISTS pictures)
     list(FIND left_out \"\${picture}\" shared_at)
-    if(shared_at GREATER -1 OR picture MATCHES \"^icons/.*-[0-9]+[.]png$\")
+    if(shared_at GREATER -1 OR (picture MATCHES \"^icons/.*-[0-9]+[.]png$\" AND NOT picture MATCHES \"-48[.]png$\"))
       continue()
     endif()
     get_filename_component(folder \"\${picture}\" DIRECTORY)
