@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
   const QString& folder = folders.shipped;
   quorvane::LoadWindowFonts(folder);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.QVEdit"));
-  QApplication::setWindowIcon(quorvane::ProgramIcon(folder, QStringLiteral("qvedit")));
 
   // No progress screen: the window is up within milliseconds, and one before it would only flash.
   auto map = std::make_unique<quorvane::GameState>();
@@ -56,7 +55,9 @@ int main(int argc, char** argv) {
     // Not under the open map dialog, which works on the map.
     if (!file.isEmpty() && QApplication::activeModalWidget() == nullptr) open(file);
   });
-  QTimer::singleShot(0, [&listener, &open, file = arguments.mapFile] {
+  // The icon is decoded once the window is up, off the way to its first picture, as in the game.
+  QTimer::singleShot(0, [&listener, &open, &folder, file = arguments.mapFile] {
+    QApplication::setWindowIcon(quorvane::ProgramIcon(folder, QStringLiteral("qvedit")));
     listener.Listen();
     if (!file.isEmpty()) open(file);
   });
