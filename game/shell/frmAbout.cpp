@@ -125,9 +125,9 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
   }
   PlaceTextBoxes();
 
-  exitItem_ = new HighlightItem(frame_, kExitItem.place.topLeft(),
-                                LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-0"),
-                                LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-1"));
+  exitItem_ = new HighlightItem(
+      frame_, kExitItem.place.topLeft(), LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-0"),
+      [programFolder] { return LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-1"); });
   exitItem_->setObjectName(kExitItem.name);
   // The caption its pictures show.
   exitItem_->setAccessibleName(tr("Назад в меню"));

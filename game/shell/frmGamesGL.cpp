@@ -27,9 +27,9 @@ frmGamesGL::frmGamesGL(const QString& programFolder, Commands run)
   for (std::size_t index = 0; index < kMenuItems.size(); ++index) {
     const MenuItemElement& element = kMenuItems[index];
     const QString name = QString::fromLatin1(element.name);
-    auto* item =
-        new HighlightItem(frame, element.place, LoadWindowPicture(programFolder, kMenuPictures, name + "-0"),
-                          LoadWindowPicture(programFolder, kMenuPictures, name + "-1"));
+    auto* item = new HighlightItem(
+        frame, element.place, LoadWindowPicture(programFolder, kMenuPictures, name + "-0"),
+        [programFolder, name] { return LoadWindowPicture(programFolder, kMenuPictures, name + "-1"); });
     item->setObjectName(name);
     item->setAccessibleName(QCoreApplication::translate("frmGamesGL", element.caption));
     items_[index] = item;

@@ -2,14 +2,16 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "AccessibleFactories.h"
 #include "PictureRatio.h"
 
 namespace quorvane {
 
-HighlightItem::HighlightItem(QWidget* parent, const QPoint& place, const QPixmap& normal, const QPixmap& lit)
-    : QWidget(parent), normal_(normal), litPicture_(lit) {
+HighlightItem::HighlightItem(QWidget* parent, const QPoint& place, const QPixmap& normal,
+                             std::function<QPixmap()> lit)
+    : QWidget(parent), normal_(normal), litSource_(std::move(lit)) {
   // The items are 200 x 30; a missing picture keeps that size so the place still reacts.
   const QSize size = normal.isNull() ? QSize(200, 30) : normal.deviceIndependentSize().toSize();
   setGeometry(QRect(place, size));
@@ -20,6 +22,7 @@ HighlightItem::HighlightItem(QWidget* parent, const QPoint& place, const QPixmap
 void HighlightItem::SetLit(bool lit) {
   if (lit_ == lit) return;
   lit_ = lit;
+  if (lit_ && litSource_) litPicture_ = std::exchange(litSource_, {})();
   update();
 }
 

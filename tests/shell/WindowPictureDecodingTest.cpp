@@ -10,14 +10,15 @@
 #include "shell/frmGamesGL.h"
 #include "shell/frmSet.h"
 #include "support/RecordingSettings.h"
+#include "ui/HighlightItem.h"
 
 namespace quorvane {
 namespace {
 
-// The program folder spelt so that no other test has read its store yet: each window starts with
-// nothing decoded.
-QString FreshFolder(const char* window) {
-  return QStringLiteral(QUORVANE_PROGRAM_DIR "../Quorvane/%1/../").arg(QLatin1String(window));
+// The program folder spelt, through one of its picture folders, so that no other test has read its
+// store yet: each window starts with nothing decoded.
+QString FreshFolder(const char* pictures) {
+  return QStringLiteral(QUORVANE_PROGRAM_DIR "pictures/%1/../../").arg(QLatin1String(pictures));
 }
 
 // A window decodes its own pictures when it is made, and nothing of the board, the other windows
@@ -46,11 +47,31 @@ TEST(WindowPictureDecoding, AWindowDecodesOnlyItsOwnPictures) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QStringList decoded = PictureStore::Of(folder).Decoded();
-    EXPECT_GE(decoded.size(), 3) << c.pictures;
+    ASSERT_GE(decoded.size(), 3) << c.pictures;
+    EXPECT_FALSE(PictureStore::Of(folder).Read(decoded.front()).isNull()) << c.pictures;
     for (const QString& name : decoded)
       EXPECT_TRUE(name.startsWith(QLatin1String(c.pictures) + u'/'))
           << c.pictures << ": " << name.toStdString();
   }
+}
+
+// The menu's highlighted looks are decoded when their item is first lit, not with the menu.
+TEST(WindowPictureDecoding, AMenuItemsHighlightIsDecodedWhenItIsFirstLit) {
+  const QString folder = FreshFolder("about");
+  frmGamesGL menu(folder, [](MenuCommand, frmGamesGL&) {});
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  const QStringList& decoded = PictureStore::Of(folder).Decoded();
+  ASSERT_TRUE(decoded.contains("menu/imgNewG-0"));
+  for (const QString& name : decoded) EXPECT_FALSE(name.endsWith("-1")) << name.toStdString();
+  auto* item = menu.findChild<HighlightItem*>("imgLoadG");
+  ASSERT_NE(item, nullptr);
+  const QImage normal = menu.grab().toImage();
+  QTest::mouseMove(item, {20, 10});
+  EXPECT_TRUE(item->Lit());
+  EXPECT_TRUE(decoded.contains("menu/imgLoadG-1"));
+  EXPECT_FALSE(decoded.contains("menu/imgNewG-1"));
+  EXPECT_NE(menu.grab().toImage(), normal);
 }
 
 }  // namespace

@@ -385,12 +385,22 @@ TEST(WindowControlsTest, SignalOfANullOrUnknownControlIsIgnored) {
 
 TEST(HighlightItemTest, ShowsTheLookItIsGivenAndReportsClicks) {
   QWidget window;
-  HighlightItem item(&window, QPoint(56, 112), Solid(Qt::gray, QSize(200, 30)),
-                     Solid(Qt::yellow, QSize(200, 30)));
+  int fetched = 0;
+  HighlightItem item(&window, QPoint(56, 112), Solid(Qt::gray, QSize(200, 30)), [&fetched] {
+    ++fetched;
+    return Solid(Qt::yellow, QSize(200, 30));
+  });
   EXPECT_EQ(item.geometry(), QRect(56, 112, 200, 30));
   EXPECT_EQ(item.grab().toImage().pixelColor(5, 5), QColor(Qt::gray));
-  item.SetLit(true);
-  EXPECT_EQ(item.grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+  // The lit look is fetched once, when it is first needed.
+  EXPECT_EQ(fetched, 0);
+  for (int times = 0; times < 2; ++times) {
+    item.SetLit(true);
+    EXPECT_EQ(item.grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+    item.SetLit(false);
+    EXPECT_EQ(item.grab().toImage().pixelColor(5, 5), QColor(Qt::gray));
+  }
+  EXPECT_EQ(fetched, 1);
   int clicks = 0;
   QObject::connect(&item, &HighlightItem::Clicked, [&] { ++clicks; });
   window.show();
