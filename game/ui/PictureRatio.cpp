@@ -18,7 +18,7 @@ QString PictureFileAtRatio(const QString& file, int ratio) {
   if (ratio <= 1) return file;
   const QString suffix = QStringLiteral(".png");
   const QString stem = file.endsWith(suffix) ? file.chopped(suffix.size()) : file;
-  return QStringLiteral("%1@%2x%3").arg(stem).arg(ratio).arg(suffix);
+  return PictureNameAtRatio(stem, ratio) + suffix;
 }
 
 QString PictureNameAtRatio(const QString& name, int ratio) {
