@@ -10,6 +10,7 @@
 #include "board/BoardArtwork.h"
 #include "board/BoardPictures.h"
 #include "files/PictureFileReading.h"
+#include "ui/PictureRatio.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane::art {
@@ -73,28 +74,32 @@ TEST(PictureFile, FiltersChosenForThePictureKeepEveryPixel) {
   EXPECT_LT(EncodePicture(flat).size(), 300 * 200 * 3 / 100);
 }
 
-// What the build stored is, pixel for pixel, what the generators draw.
+// What the build stored is, pixel for pixel, what the generators draw, in both sets.
 TEST(PictureFile, TheStoredPicturesAreTheGeneratorsImages) {
   const QString folder = QStringLiteral(QUORVANE_PROGRAM_DIR);
   ASSERT_TRUE(LoadWindowFonts(folder));
   const auto same = [](const QImage& drawn, const QImage& read) {
     return read.convertToFormat(QImage::Format_ARGB32) == drawn.convertToFormat(QImage::Format_ARGB32);
   };
-  for (const WindowPicture& picture : WindowPictures()) {
-    const std::vector<QImage> drawn = DrawWindowPicture(picture);
-    const std::vector<WindowPictureFile> files = FilesOf(picture);
-    ASSERT_EQ(drawn.size(), files.size());
-    for (std::size_t i = 0; i < files.size(); ++i)
-      EXPECT_TRUE(same(drawn[i], ReadPictureFile(folder + files[i].path))) << files[i].path.toStdString();
+  for (const int ratio : {1, kSharpPictureRatio}) {
+    for (const WindowPicture& picture : WindowPictures()) {
+      if (ratio != 1 && !ComesSharp(picture)) continue;
+      const std::vector<QImage> drawn = DrawWindowPicture(picture, ratio);
+      const std::vector<WindowPictureFile> files = FilesOf(picture, ratio);
+      ASSERT_EQ(drawn.size(), files.size());
+      for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(same(drawn[i], ReadPictureFile(folder + files[i].path))) << files[i].path.toStdString();
+    }
+    const BoardPictures board = DrawBoardPictures(ratio);
+    const auto stored = [&](const QString& file) {
+      return ReadPictureFile(folder + PictureFileAtRatio(file, ratio));
+    };
+    for (std::size_t i = 0; i < board.picPl.size(); ++i)
+      EXPECT_TRUE(same(board.picPl[i], stored(BoardPictureFile("picPl", static_cast<int>(i))))) << ratio;
+    for (std::size_t i = 0; i < board.picPath.size(); ++i)
+      EXPECT_TRUE(same(board.picPath[i], stored(BoardPictureFile("picPath", static_cast<int>(i))))) << ratio;
+    EXPECT_TRUE(same(board.imgDesk, stored(BoardPictureFile("imgDesk")))) << ratio;
   }
-  const BoardPictures board = DrawBoardPictures();
-  for (std::size_t i = 0; i < board.picPl.size(); ++i)
-    EXPECT_TRUE(
-        same(board.picPl[i], ReadPictureFile(folder + BoardPictureFile("picPl", static_cast<int>(i)))));
-  for (std::size_t i = 0; i < board.picPath.size(); ++i)
-    EXPECT_TRUE(
-        same(board.picPath[i], ReadPictureFile(folder + BoardPictureFile("picPath", static_cast<int>(i)))));
-  EXPECT_TRUE(same(board.imgDesk, ReadPictureFile(folder + BoardPictureFile("imgDesk"))));
 }
 
 TEST(PictureFile, ANullPictureOrAnUnwritableFolderIsNotWritten) {
