@@ -20,7 +20,4 @@ QImage DrawGameProgress(QSize size, const Palette& palette);
 // first screen shows its caption before any font is set up.
 QImage DrawProgressCaption(const QString& caption, const Palette& palette);
 
-// The editor's: a map-maker's chart of a sector, with its grid, planets marked and a route drawn.
-QImage DrawEditorProgress(QSize size, const Palette& palette);
-
 }  // namespace quorvane::art

@@ -37,8 +37,6 @@ QImage DrawPlain(const WindowPicture& picture, const Palette& palette) {
       return DrawGameProgress(picture.size, palette);
     case Look::ProgressCaption:
       return DrawProgressCaption(caption, palette);
-    case Look::EditorProgress:
-      return DrawEditorProgress(picture.size, palette);
     case Look::Title:
       return DrawTitle(picture.size, caption, palette);
     case Look::Illustration:

@@ -22,7 +22,6 @@ enum class Look {
   ArrowRight,
   GameProgress,
   ProgressCaption,
-  EditorProgress,
   Title,
   Illustration,
   SettingsBackground,
