@@ -10,8 +10,8 @@ install(TARGETS Orlenbutton Orlenscroll LIBRARY DESTINATION ${QUORVANE_INSTALL_L
 
 install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/help DESTINATION ${QUORVANE_INSTALL_DATADIR})
 # The pictures, each stored once: the names in pictures/shared.txt are read from the file it gives
-# them. Of the icons only the sizes the programs give their windows (48 and 256 px) stay here; every
-# size goes to the desktop's icon theme below, and the 1024 px master stays in the build folder.
+# them. The icons go to the desktop's icon theme below, at every size (the 1024 px master stays in
+# the build folder); the sizes the programs give their windows (48 and 256 px) are linked from here.
 install(CODE "
   set(from \"${QUORVANE_PROGRAM_DIR}/pictures\")
   set(to \"\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_DATADIR}/pictures\")
@@ -24,7 +24,7 @@ install(CODE "
   file(GLOB_RECURSE pictures RELATIVE \"\${from}\" \"\${from}/*.png\")
   foreach(picture IN LISTS pictures)
     list(FIND left_out \"\${picture}\" shared_at)
-    if(shared_at GREATER -1 OR (picture MATCHES \"^icons/.*-[0-9]+[.]png$\" AND NOT picture MATCHES \"-48[.]png$\"))
+    if(shared_at GREATER -1 OR picture MATCHES \"^icons/\")
       continue()
     endif()
     get_filename_component(folder \"\${picture}\" DIRECTORY)
@@ -72,8 +72,19 @@ foreach(program_and_id quorvane:org.tessoral.Quorvane qvedit:org.tessoral.QVEdit
     if(size EQUAL 256)
       set(icon ${QUORVANE_PROGRAM_DIR}/pictures/icons/${program}.png)
     endif()
-    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-            RENAME ${id}.png)
+    set(themed ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    install(FILES ${icon} DESTINATION ${themed} RENAME ${id}.png)
+    if(size EQUAL 48 OR size EQUAL 256)
+      get_filename_component(name ${icon} NAME)
+      install(CODE "
+        set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_DATADIR}/pictures/icons/${name}\")
+        file(RELATIVE_PATH target \"/${QUORVANE_INSTALL_DATADIR}/pictures/icons\" \"/${themed}/${id}.png\")
+        message(STATUS \"Installing: \${link} -> \${target}\")
+        file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_DATADIR}/pictures/icons\")
+        file(REMOVE \"\${link}\")
+        file(CREATE_LINK \"\${target}\" \"\${link}\" SYMBOLIC)
+      ")
+    endif()
   endforeach()
 endforeach()
 # The map packages' type, so that a file manager opens a .qvm with the game.
