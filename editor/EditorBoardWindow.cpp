@@ -32,8 +32,8 @@ namespace {
 const QColor kLabelColour(64, 0, 128);
 constexpr const char* kAboutLine = "QVEdit — редактор карт игры Quorvane";
 
-// The labels' and the name box's colours as palettes, not style sheets: the first style sheet
-// sets up the whole style sheet machinery, a sixth of the window's start.
+// The labels' and the name box's colours as palettes, not style sheets: the same pixels without
+// the style sheet machinery.
 QPalette TextPalette(QPalette palette, const QColor& background) {
   for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text})
     palette.setColor(text, kLabelColour);
