@@ -115,8 +115,7 @@ TEST_F(WindowArtworkTest, PanelsAndTheProgressLabelStripAreDarkEnoughForLightTex
   for (const WindowPicture& picture : WindowPictures()) {
     QImage area;
     if (picture.look == Look::Panel) area = Built(FilesOf(picture).front());
-    if (picture.look == Look::GameProgress)
-      area = Built(FilesOf(picture).front()).copy(8, 232, 337, 11);
+    if (picture.look == Look::GameProgress) area = Built(FilesOf(picture).front()).copy(8, 232, 337, 11);
     if (area.isNull()) continue;
     int brightest = 0;
     for (int y = 0; y < area.height(); ++y)
