@@ -34,6 +34,7 @@ void BoardInput::ClickCell(int cell) {
   if (!IsBoardCell(cell)) return;
   game_.state.MoveTime = 0;
   controls_.ClearPanel(Panel::Order);
+  ClearMessage();
   controls_.ShowOrderControls(false);
   CancelPreview();
 
@@ -46,7 +47,6 @@ void BoardInput::ClickCell(int cell) {
   }
   if (planet.Owner != OwnerCode(Side::Player)) {
     controls_.ClearPanel(Panel::Production);
-    controls_.ClearPanel(Panel::Message);
     StopPickingTarget();
     Target(cell);
     return;
@@ -122,6 +122,7 @@ int BoardInput::OpenOrderLimit() const {
 }
 
 bool BoardInput::Confirm() {
+  ClearMessage();
   controls_.ClearPanel(Panel::Production);
   controls_.ClearPanel(Panel::Order);
   controls_.ShowOrderControls(false);
@@ -149,6 +150,7 @@ bool BoardInput::Confirm() {
 }
 
 void BoardInput::Cancel() {
+  ClearMessage();
   controls_.ShowOrderControls(false);
   controls_.ClearPanel(Panel::Order);
   panelInUse_ = false;
@@ -260,8 +262,11 @@ void BoardInput::PreviewStopped() {
 
 void BoardInput::EndOfClick() {
   controls_.ClearPanel(Panel::Order);
-  controls_.ClearPanel(Panel::Message);
   controls_.ShowOrderControls(false);
+}
+
+void BoardInput::ClearMessage() {
+  controls_.ClearPanel(Panel::Message);
 }
 
 }  // namespace quorvane

@@ -28,8 +28,9 @@ class OrderControls {
 // The board's clicks and the order panel: selecting a planet of the player (it blinks and its
 // production panel opens), turning the selection into a move order (the route preview runs and
 // the move panel opens), confirming and cancelling. A click lasts as long as the blink or the
-// preview it started: when that stops, the click ends by clearing the order panel and the message
-// line and hiding the order controls.
+// preview it started: when that stops, the click ends by clearing the order panel and hiding the
+// order controls. What the message line shows (a refusal) stays until the next click, on the board
+// or on the panel's buttons, or the next turn: a click that refuses at once still shows why.
 class BoardInput final : public QObject {
   Q_OBJECT
 
@@ -86,6 +87,7 @@ class BoardInput final : public QObject {
   void CancelPreview();
   void PreviewStopped();
   void EndOfClick();
+  void ClearMessage();
 
   Game& game_;
   OrderControls& controls_;

@@ -30,13 +30,16 @@ class BoardInputTest : public StarsFixture {
     state->Planets[cells["Busy"]].Producing = true;
   }
 
-  // Clicks on the named cells, or presses the confirm ("yes") or cancel ("no") button.
+  // Clicks on the named cells, or presses the confirm ("yes"), cancel ("no") or next-turn ("next")
+  // button.
   void Run(const std::vector<std::string>& steps) {
     for (const std::string& step : steps) {
       if (step == "yes") {
         ClickControl("butAy");
       } else if (step == "no") {
         ClickControl("butAn");
+      } else if (step == "next") {
+        ClickControl("butNext");
       } else {
         Click(cells.at(step));
       }
@@ -113,14 +116,44 @@ const ClickCase kClickCases[] = {
      false,
      true,
      true},
-    {"a full own target opens nothing and the first keeps blinking",
+    {"a full own target opens nothing, says why and the first keeps blinking",
      {"Alfa", "Full"},
+     {},
+     {"На планете не может быть более 99 кораблей"},
+     true,
+     "Alfa",
+     false,
+     true,
+     false,
+     false},
+    {"the next click takes the refusal away",
+     {"Alfa", "Full", "empty"},
+     {},
+     {},
+     false,
+     nullptr,
+     false,
+     false,
+     false,
+     false},
+    {"the next turn takes the refusal away and the blink goes on",
+     {"Alfa", "Full", "next"},
      {},
      {},
      true,
      "Alfa",
      false,
-     true,
+     false,
+     false,
+     false},
+    {"the cancel button takes the refusal away with the blink",
+     {"Busy", "no"},
+     {},
+     {},
+     false,
+     nullptr,
+     false,
+     false,
      false,
      false},
     {"own with no ships then enemy stops the blink and opens nothing",
@@ -383,6 +416,20 @@ TEST_F(BoardInputTest, ProductionPanelOfOneOrdersOne) {
   EXPECT_TRUE(order.Active);
   EXPECT_EQ(order.Amount, 1);
   EXPECT_FALSE(window.Input().BlinkingPlanet());
+}
+
+// The confirm button's own refusal outlasts the blink it stops, until the next click.
+TEST_F(BoardInputTest, ARefusedConfirmSaysWhyUntilTheNextClick) {
+  Run({"Alfa"});
+  state->OrdersOf(Side::Player)[cells["Alfa"]].Active = true;
+  Run({"yes"});
+  EXPECT_FALSE(window.Input().BlinkingPlanet());
+  EXPECT_EQ(Texts("picGameH"), QStringList({"Данная планета уже производит корабли"}));
+  // No timer of the blink takes it away either.
+  QTest::qWait(BoardInput::kBlinkMilliseconds + 100);
+  EXPECT_EQ(Texts("picGameH"), QStringList({"Данная планета уже производит корабли"}));
+  Run({"Beta"});
+  EXPECT_THAT(Texts("picGameH"), IsEmpty());
 }
 
 TEST_F(BoardInputTest, EnterPressedTwiceQuicklyRunsOneTurn) {
