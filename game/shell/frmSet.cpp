@@ -1,5 +1,6 @@
 #include "frmSet.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "ProgramLifetime.h"
@@ -105,8 +106,18 @@ void frmSet::Leave(const std::function<void()>& next) {
   // The next window opens only after this one has closed; the command outlives the window.
   const KeepRunning keepRunning;
   const std::function<void()> command = next;
+  leaving_ = true;
   close();
   if (command) command();
+}
+
+void frmSet::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (leaving_) return;
+  // Closed by the window system: back to the menu, as butExit. The menu opens while this window is
+  // still open, so the program never passes through a moment without a window (which would end it).
+  leaving_ = true;
+  if (commands_.exit) commands_.exit();
 }
 
 }  // namespace quorvane

@@ -16,7 +16,8 @@ namespace quorvane {
 // The new-game settings window: difficulty, opponents and planets on three scroll bars, read from
 // the stored preferences when it opens. It deletes itself when closed. Tab and the up and down
 // arrows go round the bars and buttons, left and right move the current bar, Space or Enter
-// presses the current button (Enter on a bar starts like butGame), Escape leaves like butExit.
+// presses the current button (Enter on a bar starts like butGame); Escape and a close by the
+// window system (its close button, Alt+F4) leave like butExit.
 class frmSet final : public QWidget {
   Q_OBJECT
 
@@ -35,6 +36,7 @@ class frmSet final : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Start();
@@ -42,6 +44,8 @@ class frmSet final : public QWidget {
   void Leave(const std::function<void()>& next);
 
   Commands commands_;
+  // A command of the window is closing it: the close adds no command of its own.
+  bool leaving_ = false;
   std::array<PicturePanel*, 3> captions_{};
   std::array<QWidget*, 3> bars_{};
   // The bars' values; a bar whose library is missing keeps the value read from the preferences.

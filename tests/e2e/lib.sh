@@ -29,6 +29,8 @@
 #   e2e_move WID X Y             moves the pointer to window-relative X Y.
 #   e2e_click WID X Y [BUTTON]   moves there and clicks (button 1 by default).
 #   e2e_key WID KEY...           sends keys (xdotool names, e.g. Return) to the window.
+#   e2e_close WID                asks the window to close as a window manager does for Alt+F4 or
+#                                its close button (WM_DELETE_WINDOW; needs python3).
 #   e2e_screenshot WID FILE      saves a PNG with ImageMagick's import when it is installed;
 #                                otherwise does nothing. Not a requirement of any test.
 #   e2e_wait_exit PID [TIMEOUT]  waits (default 20 s) for a process started here to end; its exit
@@ -241,6 +243,40 @@ e2e_key() {
   local wid="$1"
   shift
   xdotool key --window "$wid" "$@" || e2e_fail "cannot send keys $* to window $wid"
+}
+
+e2e_close() {
+  python3 - "$1" <<'PY' || e2e_fail "cannot ask window $1 to close"
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+window = int(sys.argv[1])
+event = ClientMessage()
+event.type = 33  # ClientMessage
+event.window = window
+event.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.format = 32
+event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.data[1] = 0  # CurrentTime
+sent = x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+x.XCloseDisplay(display)
+sys.exit(0 if sent else 1)
+PY
 }
 
 e2e_screenshot() {

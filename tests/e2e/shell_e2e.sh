@@ -56,6 +56,20 @@ e2e_wait_window Quorvane 350 200
 settings=$E2E_WINDOW
 e2e_wait_no_window "$menu"
 
+e2e_log "closing the settings window by the window system returns to the menu, and the program stays"
+e2e_close "$settings"
+e2e_wait_window Quorvane 599 360
+menu=$E2E_WINDOW
+e2e_wait_no_window "$settings"
+sleep 3
+kill -0 "$game" 2>/dev/null || e2e_fail "the game ended after its settings window was closed"
+e2e_wait_window Quorvane 599 360 1
+[ "$E2E_WINDOW" = "$menu" ] || e2e_fail "the menu did not stay"
+e2e_click "$menu" "${menu_new[@]}"
+e2e_wait_window Quorvane 350 200
+settings=$E2E_WINDOW
+e2e_wait_no_window "$menu"
+
 e2e_log "two opponents, then start"
 for _ in 1 2; do
   e2e_click "$settings" "${settings_opponents_right[@]}"

@@ -241,6 +241,16 @@ TEST_F(SettingsWindowTest, ExitClosesTheWindowAndStartsNothing) {
   EXPECT_TRUE(opened_->window.isNull());
 }
 
+// Alt+F4 or the close button of a window manager: the window system asks the window to close.
+TEST_F(SettingsWindowTest, AClosedWindowLeavesForTheMenuOnce) {
+  opened_ = Open(store_);
+  EXPECT_TRUE(opened_->window->close());
+  EXPECT_EQ(opened_->exits, 1);
+  EXPECT_FALSE(opened_->started.has_value());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(opened_->window.isNull());
+}
+
 // The keys reach the window wherever the keyboard focus stands in it, a scroll bar included.
 TEST_F(SettingsWindowTest, EnterStartsAndEscapeLeaves) {
   struct KeyCase {
