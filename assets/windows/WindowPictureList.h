@@ -53,6 +53,8 @@ QV_PICTURE("map", "picture", Plain, MapBackground, Game, 350, 350, "")
 QV_PICTURE("map", "butGame", Button, Caption, Game, 100, 25, "Играть")
 QV_PICTURE("map", "butExit", Button, Caption, Game, 100, 25, "Выход")
 
+QV_PICTURE("notice", "butClose", Button, Caption, Game, 100, 25, "Закрыть")
+
 QV_PICTURE("editor", "imgSkin", Plain, EditorSkin, Editor, 1024, 740, "")
 QV_PANELS("editor", Editor, kEditorPanels)
 QV_PICTURE("editor", "butSave", Button, Caption, Editor, 100, 25, "Сохранить")

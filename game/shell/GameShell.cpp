@@ -8,12 +8,14 @@
 #include "ProgramLifetime.h"
 #include "frmAbout.h"
 #include "frmMap.h"
+#include "frmNotice.h"
 #include "frmSet.h"
 #include "maps/MapImport.h"
 #include "maps/MapNames.h"
 #include "mapui/ReplaceQuestion.h"
 #include "rules/ResetGame.h"
 #include "saves/SaveFile.h"
+#include "window/GameStartMessage.h"
 #include "window/frmStars.h"
 
 namespace quorvane {
@@ -100,10 +102,14 @@ void GameShell::Run(MenuCommand command, frmGamesGL& menu) {
     case MenuCommand::MapGame:
       ShowMapWindowOver(menu);
       break;
-    case MenuCommand::LoadGame:
-      // Without a whole saved game the menu stays as it is.
-      Session().Window().StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::Menu, closeMenu);
+    case MenuCommand::LoadGame: {
+      // Without a whole saved game the menu stays as it is, and a notice over it says why.
+      const GameStart start = Session().Window().StartGameFromFile(QString::fromLatin1(kSaveFileName),
+                                                                   StartedFrom::Menu, closeMenu);
+      if (start == GameStart::NoFile || start == GameStart::Damaged)
+        ShowNotice(&menu, registry_, folders_.shipped, GameStartMessage(start));
       break;
+    }
     case MenuCommand::About:
       menu.close();
       ShowAbout([this] { ShowMenu(); });

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "GameStartMessage.h"
 #include "ReportViewer.h"
 #include "SaveFailureText.h"
 #include "StarsLayout.h"
@@ -341,17 +342,9 @@ bool frmStars::MayDropGame() {
 
 void frmStars::LoadGame() {
   if (Busy() || !MayDropGame()) return;
-  switch (StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::GameWindow)) {
-    case GameStart::NoFile:
-      return ShowMessage({"Сохраненной игры нет:", "файл game.sav не найден"});
-    case GameStart::Damaged:
-      return ShowMessage({"Файл game.sav поврежден,", "игра не загружена"});
-    case GameStart::PartlyRead:
-      return ShowMessage({"Файл game.sav поврежден,", "игра загружена не полностью"});
-    case GameStart::Started:
-    case GameStart::Busy:
-      return;
-  }
+  const GameStart start = StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::GameWindow);
+  // A game read in part has shown its message already.
+  if (start == GameStart::NoFile || start == GameStart::Damaged) ShowMessage(GameStartMessage(start));
 }
 
 GameStart frmStars::StartGameFromFile(const GameFile& file, StartedFrom from,
@@ -386,8 +379,11 @@ GameStart frmStars::StartGameFromFile(const GameFile& file, StartedFrom from,
   if (from == StartedFrom::Menu) ShowWindow();
   PlaceCursorHome();
   FollowHistory(false);
-  // Checked a moment ago: only a file changed meanwhile breaks off.
-  return read == FileResult::Done ? GameStart::Started : GameStart::PartlyRead;
+  // Checked a moment ago: only a file changed meanwhile breaks off. The game window is open on
+  // every road then, so it says so itself.
+  if (read == FileResult::Done) return GameStart::Started;
+  ShowMessage(GameStartMessage(GameStart::PartlyRead));
+  return GameStart::PartlyRead;
 }
 
 void frmStars::Help() {

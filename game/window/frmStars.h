@@ -79,7 +79,8 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   frmHistory* HistoryWindow() const { return history_; }
   // Every road into a game from a file: the window's load, the menu's load and the map window. A
   // missing or damaged file, or a busy window, touches nothing; from the menu the start calls
-  // closeMenu first and ends with the window shown.
+  // closeMenu first and ends with the window shown. A file read only in part is reported on the
+  // message line.
   GameStart StartGameFromFile(const GameFile& file, StartedFrom from,
                               const std::function<void()>& closeMenu = {});
 

@@ -34,9 +34,13 @@ e2e_wait_exit "$second" 5
 [ "$(wc -l <"$E2E_DIR/quorvane.$second.log")" = 1 ] || e2e_fail "the second copy said: $(cat "$E2E_DIR/quorvane.$second.log")"
 [ "$(xdotool search --onlyvisible --name '^Quorvane$' | wc -l)" = 1 ] || e2e_fail "the second copy opened a window"
 
-e2e_log "without a saved game the load item does nothing"
+e2e_log "without a saved game the load item says so over the menu, which stays"
 e2e_click "$menu" "${menu_load[@]}"
-sleep 0.5
+e2e_wait_window Quorvane 350 96 10
+notice=$E2E_WINDOW
+# To the focused window: the notice is gone before a release sent to it could arrive.
+xdotool key Escape
+e2e_wait_no_window "$notice"
 e2e_wait_window Quorvane 599 360 1
 [ "$E2E_WINDOW" = "$menu" ] || e2e_fail "the menu did not stay"
 
