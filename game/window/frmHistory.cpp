@@ -7,10 +7,13 @@
 #include <QLineSeries>
 #include <QScreen>
 #include <QValueAxis>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "board/BoardPainter.h"
 #include "texts/StatisticsTexts.h"
+#include "ui/BoardWindowChrome.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -20,9 +23,51 @@ namespace {
 // The charts' own size, stacked (width by height); side by side they share the width.
 constexpr QSize kStackedSize{640, 720};
 constexpr QSize kSideBySideSize{1280, 300};
-// Below this the axes' labels crowd each other out.
-constexpr int kLeastWidth = 420;
+// Below this a chart's axes and legend crowd each other out.
+constexpr int kLeastWidth = 320;
 constexpr int kLeastHeight = 240;
+
+struct Arrangement {
+  Qt::Orientation charts;
+  QSize least;
+  QSize most;
+};
+constexpr Arrangement kStacked{Qt::Vertical, {kLeastWidth, 2 * kLeastHeight}, kStackedSize};
+constexpr Arrangement kSideBySide{Qt::Horizontal, {2 * kLeastWidth, kLeastHeight}, kSideBySideSize};
+
+QSize FrameSize(const QMargins& frame) {
+  return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+// The window at the corner of a free strip nearest the game window, at the size of the
+// arrangement that gives it the larger area; none when neither holds in the strip.
+std::optional<HistoryPlace> PlaceInStrip(const QRect& strip, Qt::Corner corner, const QMargins& frame) {
+  if (!strip.isValid()) return std::nullopt;
+  const QSize room = strip.size() - FrameSize(frame);
+  std::optional<HistoryPlace> best;
+  for (const Arrangement& arrangement : {kStacked, kSideBySide}) {
+    if (room.width() < arrangement.least.width() || room.height() < arrangement.least.height()) continue;
+    const QSize size = room.boundedTo(arrangement.most);
+    if (best && best->rect.width() * best->rect.height() >= size.width() * size.height()) continue;
+    QRect outer(QPoint(0, 0), size + FrameSize(frame));
+    switch (corner) {
+      case Qt::TopLeftCorner:
+        outer.moveTopLeft(strip.topLeft());
+        break;
+      case Qt::TopRightCorner:
+        outer.moveTopRight(strip.topRight());
+        break;
+      case Qt::BottomLeftCorner:
+        outer.moveBottomLeft(strip.bottomLeft());
+        break;
+      case Qt::BottomRightCorner:
+        outer.moveBottomRight(strip.bottomRight());
+        break;
+    }
+    best = HistoryPlace{outer.marginsRemoved(frame), arrangement.charts, true};
+  }
+  return best;
+}
 
 const QColor kGridColour{52, 58, 86};
 const QColor kAxisColour{112, 120, 150};
@@ -53,21 +98,25 @@ void FitAxis(QValueAxis& axis, int low, int high) {
 
 }  // namespace
 
-HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen) {
-  const int rightWidth = screen.right() - gameWindow.right();
-  if (rightWidth >= kLeastWidth) {
-    const QSize size(std::min(rightWidth, kStackedSize.width()),
-                     std::min(screen.height(), kStackedSize.height()));
-    return {QRect(QPoint(gameWindow.right() + 1, screen.top()), size), Qt::Vertical};
+HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen, const QMargins& frame) {
+  const struct {
+    QRect strip;
+    Qt::Corner corner;
+  } strips[] = {
+      {QRect(QPoint(gameWindow.right() + 1, screen.top()), screen.bottomRight()), Qt::TopLeftCorner},
+      {QRect(QPoint(screen.left(), gameWindow.bottom() + 1), screen.bottomRight()), Qt::TopLeftCorner},
+      {QRect(screen.topLeft(), QPoint(gameWindow.left() - 1, screen.bottom())), Qt::TopRightCorner},
+      {QRect(screen.topLeft(), QPoint(screen.right(), gameWindow.top() - 1)), Qt::BottomLeftCorner},
+  };
+  for (const auto& each : strips) {
+    if (const auto place = PlaceInStrip(each.strip.intersected(screen), each.corner, frame)) return *place;
   }
-  const int belowHeight = screen.bottom() - gameWindow.bottom();
-  if (belowHeight >= kLeastHeight) {
-    const QSize size(std::min(screen.width(), kSideBySideSize.width()),
-                     std::min(belowHeight, kSideBySideSize.height()));
-    return {QRect(QPoint(screen.left(), gameWindow.bottom() + 1), size), Qt::Horizontal};
-  }
-  const QSize size = kStackedSize.boundedTo(screen.size());
-  return {QRect(screen.bottomRight() - QPoint(size.width() - 1, size.height() - 1), size), Qt::Vertical};
+  const QSize size = kStacked.least.boundedTo(screen.size() - FrameSize(frame));
+  QRect outer(QPoint(0, 0), size + FrameSize(frame));
+  const int top = gameWindow.top() + kBoardPlace.top();
+  outer.moveTopLeft(
+      QPoint(screen.left(), std::clamp(top, screen.top(), screen.bottom() + 1 - outer.height())));
+  return {outer.marginsRemoved(frame), kStacked.charts, false};
 }
 
 frmHistory::frmHistory(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowDoesNotAcceptFocus) {
@@ -86,6 +135,7 @@ frmHistory::frmHistory(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowD
   layout_->setSpacing(0);
   charts_[0] = MakeChart(QStringLiteral("Планеты"));
   charts_[1] = MakeChart(QStringLiteral("Силы"));
+  Arrange(kStacked.charts);
   resize(kStackedSize);
 }
 
@@ -99,7 +149,6 @@ frmHistory::Chart frmHistory::MakeChart(const QString& title) {
   made.chart->setBackgroundRoundness(0);
   made.chart->setMargins(QMargins(4, 2, 8, 2));
   QLegend& legend = *made.chart->legend();
-  legend.setAlignment(Qt::AlignRight);
   legend.setFont(WindowFont());
   legend.setLabelColor(kDetailColour);
 
@@ -120,23 +169,47 @@ frmHistory::Chart frmHistory::MakeChart(const QString& title) {
 }
 
 void frmHistory::Arrange(Qt::Orientation charts) {
-  layout_->setDirection(charts == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  const bool stacked = charts == Qt::Vertical;
+  layout_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  // A narrow column has height to spare, a low strip width.
+  for (Chart& chart : charts_)
+    chart.chart->legend()->setAlignment(stacked ? Qt::AlignBottom : Qt::AlignRight);
 }
 
 void frmHistory::Open(const GameHistory& history) {
   Follow(history);
-  if (!isVisible() && parentWidget() != nullptr) {
-    const QWidget& owner = *parentWidget();
-    const QScreen* screen = owner.screen();
-    const QRect available =
-        screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), kStackedSize);
-    const HistoryPlace place = PlaceHistoryWindow(owner.frameGeometry(), available);
-    Arrange(place.charts);
-    // A window's move places its frame: a title bar the window system adds stays off the game.
-    move(place.rect.topLeft());
-    resize(place.rect.size());
-  }
+  if (!isVisible() && parentWidget() != nullptr) Place();
   show();
+}
+
+QMargins frmHistory::Frame() const {
+  const QWindow* window = windowHandle();
+  return window != nullptr ? window->frameMargins() : QMargins();
+}
+
+void frmHistory::Place() {
+  // The frame is the window system's: known once it has framed the window (at once where it
+  // frames without asking, or from a showing before).
+  create();
+  const QMargins frame = Frame();
+  frameUnknown_ = frame.isNull();
+  const QWidget& owner = *parentWidget();
+  const QScreen* screen = owner.screen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), kStackedSize);
+  const HistoryPlace place = PlaceHistoryWindow(owner.frameGeometry(), available, frame);
+  Arrange(place.charts);
+  setGeometry(place.rect);
+}
+
+bool frmHistory::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // A window manager frames the window after it is shown and then moves it: placed again with
+  // the frame, once.
+  if (frameUnknown_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+      !Frame().isNull() && parentWidget() != nullptr) {
+    Place();
+  }
+  return handled;
 }
 
 void frmHistory::Follow(const GameHistory& history) {

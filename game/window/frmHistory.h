@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -19,14 +20,19 @@ enum class HistoryFigure { Planets = 0, Forces = 1 };
 
 // Where the chart window goes on the screen and how its two charts stand in it.
 struct HistoryPlace {
-  QRect rect;
+  QRect rect;              // the window's own area, without the frame the window system adds
   Qt::Orientation charts;  // Vertical: one above the other
+  bool beside;             // false: no room beside the game window, so it lies over its left side
 };
 
-// Beside the game window, so that it covers neither the board nor the commands: right of it with
-// the charts stacked where the screen is wide enough, else below it with the charts side by side;
-// on a screen with room for neither, in the screen's bottom-right corner.
-HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen);
+// Beside the game window (its frame on the screen), so that it covers neither the board nor the
+// commands: right of it, below it, left of it or above it, in that order, in the first free strip
+// of the screen's available area that holds the window with its frame (margins) at its least size;
+// stacked charts in a tall strip, side by side in a low one. Where no strip has room (from
+// 1024 x 768 up to a screen the game window fills), at its least size over the information panels
+// on the left and the board's left edge, below the top of the board: its title bar and every
+// command stay in view, so the player can move it where they like.
+HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen, const QMargins& frame);
 
 // «История партии»: the planets and the forces of every side that took part (held a planet at
 // some recorded turn) by turn, a line per side in the side's board colour, with a legend. A
@@ -42,11 +48,15 @@ class frmHistory final : public QWidget {
   // Takes what the record gained since the last call: the new turns are appended; a record
   // started anew (another game, a load) is drawn afresh.
   void Follow(const GameHistory& history);
-  // Puts the two charts one above the other (Vertical) or side by side.
+  // Puts the two charts one above the other (Vertical), each with its legend below it, or side by
+  // side with the legends on their right.
   void Arrange(Qt::Orientation charts);
 
   // The line of a side in one of the charts; none for a side that took no part.
   const QLineSeries* Line(HistoryFigure figure, Side side) const;
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   struct Chart {
@@ -58,6 +68,9 @@ class frmHistory final : public QWidget {
   };
 
   Chart MakeChart(const QString& title);
+  // Places the window beside the owner with the frame the window system gives it.
+  void Place();
+  QMargins Frame() const;
   void Rebuild(const GameHistory& history);
   // Fits the axes to the figures shown: anew, or only where they left the axes' ranges.
   void FitAxes(bool anew);
@@ -69,6 +82,8 @@ class frmHistory final : public QWidget {
   std::size_t shown_ = 0;
   std::int32_t firstTurn_ = 0;
   std::int32_t lastTurn_ = 0;
+  // Placed before the window system told its frame: placed again once it does.
+  bool frameUnknown_ = false;
 };
 
 }  // namespace quorvane

@@ -4,7 +4,8 @@
 #   e2e_init PROGRAM_FOLDER      temp dir with a private HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
 #                                XDG_CACHE_HOME and XDG_RUNTIME_DIR; a copy of the program folder
 #                                in it ($E2E_PROGRAM), so saves and maps never touch the build; an
-#                                Xvfb on a free display (-displayfd) as $DISPLAY; a trap that always
+#                                Xvfb on a free display (-displayfd) as $DISPLAY, its screen
+#                                $E2E_SCREEN pixels (WxH, default 1280x1024); a trap that always
 #                                cleans up. Exits 77 (skipped) when Xvfb or xdotool is missing.
 #   e2e_start NAME [ARGS...]     starts $E2E_PROGRAM/NAME (or NAME itself when it holds a "/") in
 #                                the background; its pid is in $E2E_PID, its output in
@@ -40,7 +41,7 @@
 #   e2e_log MESSAGE              a progress line on standard error.
 #
 # With E2E_SCALE set (a whole number, default 1) the programs run at QT_SCALE_FACTOR=E2E_SCALE on a
-# screen that many times 1280 x 1024: window sizes and places given to the functions above stay the
+# screen that many times $E2E_SCREEN: window sizes and places given to the functions above stay the
 # windows' own pixels, regions (e2e_region_print, e2e_screenshot) are the screen's.
 #
 # Waits poll every $E2E_POLL seconds (default 0.05).
@@ -105,7 +106,9 @@ e2e_init() {
   cp -a "$folder" "$E2E_PROGRAM"
 
   local displayfile="$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 $((1280 * E2E_SCALE))x$((1024 * E2E_SCALE))x24 -nolisten tcp 3>"$displayfile" 2>"$E2E_DIR/Xvfb.log" &
+  local screen="${E2E_SCREEN:-1280x1024}"
+  Xvfb -displayfd 3 -screen 0 "$((${screen%x*} * E2E_SCALE))x$((${screen#*x} * E2E_SCALE))x24" -nolisten tcp \
+    3>"$displayfile" 2>"$E2E_DIR/Xvfb.log" &
   E2E_XVFB_PID=$!
   local waited=0
   until grep -qE '^[0-9]+$' "$displayfile" 2>/dev/null; do

@@ -70,26 +70,60 @@ TEST(HistoryWindow, ItsLinesAreTheRecordedFiguresAndFollowTheTurns) {
   EXPECT_EQ(chart.Line(HistoryFigure::Planets, Side::Player)->count(), 1);
 }
 
-TEST(HistoryWindow, GoesBesideTheGameWindowWhereTheScreenHasRoom) {
+// What must stay in view of the game window at game: its board and every button.
+std::vector<QRect> KeptInView(const QRect& game) {
+  std::vector<QRect> kept{kBoardPlace.translated(game.topLeft())};
+  for (const ButtonElement& button : kStarsButtons) kept.push_back(button.place.translated(game.topLeft()));
+  return kept;
+}
+
+TEST(HistoryWindow, GoesBesideTheGameWindowWhereTheScreenHasRoomFrameIncluded) {
   const QRect game(0, 0, 1024, 740);
+  const QMargins none;
+  const QMargins framed(4, 28, 4, 4);  // a title bar and thin borders
   struct Case {
-    QRect screen;
+    QRect screen;  // available area
+    QRect game;
+    QMargins frame;
     QRect place;
     Qt::Orientation charts;
+    bool beside;
   };
   const Case cases[] = {
-      {{0, 0, 1920, 1080}, {1024, 0, 640, 720}, Qt::Vertical},    // right of it, stacked
-      {{0, 0, 1600, 900}, {1024, 0, 576, 720}, Qt::Vertical},     // right of it, narrower
-      {{0, 0, 1280, 1024}, {0, 740, 1280, 284}, Qt::Horizontal},  // below it, side by side
-      {{0, 0, 1024, 768}, {384, 48, 640, 720}, Qt::Vertical},     // no room: the corner
-      {{0, 0, 1920, 600}, {1024, 0, 640, 600}, Qt::Vertical},     // lower than the window
+      {{0, 0, 1920, 1080}, game, none, {1024, 0, 640, 720}, Qt::Vertical, true},     // right of it, stacked
+      {{0, 0, 1920, 1080}, game, framed, {1028, 28, 640, 720}, Qt::Vertical, true},  // its frame too
+      {{0, 0, 1600, 900}, game, none, {1024, 0, 576, 720}, Qt::Vertical, true},      // narrower
+      {{0, 0, 1366, 768}, game, none, {1024, 0, 342, 720}, Qt::Vertical, true},      // a narrow column
+      {{0, 0, 1366, 768}, game, framed, {1028, 28, 334, 720}, Qt::Vertical, true},
+      {{0, 0, 1366, 728}, game, framed, {1028, 28, 334, 696}, Qt::Vertical, true},  // above a panel
+      {{0, 0, 1280, 1024}, game, none, {0, 740, 1280, 284}, Qt::Horizontal, true},  // below it, side by side
+      {{0, 0, 1280, 1024}, game, framed, {4, 768, 1272, 252}, Qt::Horizontal, true},
+      {{0, 0, 1920, 600}, game, framed, {1028, 28, 640, 568}, Qt::Vertical, true},  // lower than the game
+      {{0, 0, 1366, 768}, {342, 0, 1024, 740}, framed, {4, 28, 334, 720}, Qt::Vertical, true},  // moved right
+      {{0, 0, 1024, 768}, game, none, {0, 22, 320, 480}, Qt::Vertical, false},    // no room: over the left
+      {{0, 0, 1024, 768}, game, framed, {4, 50, 320, 480}, Qt::Vertical, false},  // side, to be moved
+      {{0, 0, 1280, 800}, game, framed, {4, 50, 320, 480}, Qt::Vertical, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.screen.width() * 10000 + c.screen.height());
-    const HistoryPlace place = PlaceHistoryWindow(game, c.screen);
+    SCOPED_TRACE(QStringLiteral("%1x%2 game at %3 frame %4")
+                     .arg(c.screen.width())
+                     .arg(c.screen.height())
+                     .arg(c.game.x())
+                     .arg(c.frame.top())
+                     .toStdString());
+    const HistoryPlace place = PlaceHistoryWindow(c.game, c.screen, c.frame);
     EXPECT_EQ(place.rect, c.place);
     EXPECT_EQ(place.charts, c.charts);
-    EXPECT_TRUE(c.screen.contains(place.rect));
+    EXPECT_EQ(place.beside, c.beside);
+    const QRect outer = place.rect.marginsAdded(c.frame);
+    EXPECT_TRUE(c.screen.contains(outer));
+    if (c.beside) {
+      EXPECT_FALSE(outer.intersects(c.game));
+    }
+    for (const QRect& kept : KeptInView(c.game)) {
+      if (kept == kBoardPlace.translated(c.game.topLeft()) && !c.beside) continue;
+      EXPECT_FALSE(outer.intersects(kept)) << kept.x() << "," << kept.y();
+    }
   }
 }
 
@@ -120,6 +154,15 @@ TEST_F(StarsHistoryTest, AClickOnTheStatisticsOpensTheChartAndTheKeysStayOnTheBo
   QTest::keyClick(&window.Board(), Qt::Key_Return);
   EXPECT_EQ(state->TurnNumber, 3);
   EXPECT_EQ(chart.Line(HistoryFigure::Planets, Side::Player)->count(), 4);
+
+  // Whole on the screen, with the frame the window system gave it, and off every command.
+  const QRect outer = chart.frameGeometry();
+  EXPECT_NE(outer, chart.geometry()) << "the platform frames its windows";
+  EXPECT_TRUE(chart.screen()->availableGeometry().contains(outer));
+  for (const QRect& kept : KeptInView(window.frameGeometry())) {
+    if (kept == kBoardPlace.translated(window.frameGeometry().topLeft())) continue;
+    EXPECT_FALSE(outer.intersects(kept)) << kept.x() << "," << kept.y();
+  }
 
   // Back at the menu the chart goes too.
   window.Exit();
