@@ -5,7 +5,9 @@
 #include <QChartView>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QWindow>
 #include <algorithm>
@@ -67,6 +69,49 @@ std::optional<HistoryPlace> PlaceInStrip(const QRect& strip, Qt::Corner corner, 
     best = HistoryPlace{outer.marginsRemoved(frame), arrangement.charts, true};
   }
   return best;
+}
+
+// Where lines meet they must not hide one another: along a line its length is cut into one window
+// of kWindowLength pixels per side in play, in turn. The first side in play (the player) draws a
+// solid line over the others' thin cores; every other side draws only in its own window, so lines
+// of equal figures take turns along their common path and each shows. Within its window a side draws a
+// pattern of its own (px: dash, gap, dash, ...), by owner code from the independents on, which tells it apart
+// where lines part: the independents' long dash from opponent 2's dots.
+constexpr qreal kLineWidth = 2.5;
+constexpr qreal kWindowLength = 14;
+const std::array<QList<qreal>, kSideCount - 1> kWindowPatterns = {{
+    {14},                   // independents
+    {6, 2, 6},              // opponent 1
+    {2, 2, 2, 2, 2, 2, 2},  // opponent 2
+    {8, 2, 2},              // opponent 3
+    {3, 2, 9},              // opponent 4
+    {2, 2, 10},             // opponent 5
+}};
+
+// Under a windowed line, a thin solid core in its colour keeps it whole between its windows.
+constexpr qreal kCoreWidth = 1;
+
+QPen CorePen(Side side) {
+  return QPen(SideColour(side), kCoreWidth);
+}
+
+// The pen of a side's line, the rank-th (from 0) of count sides in play.
+QPen LinePen(Side side, int rank, int count) {
+  QPen pen(SideColour(side), kLineWidth);
+  pen.setCapStyle(Qt::FlatCap);
+  if (rank == 0) return pen;
+  const QList<qreal>& inWindow = kWindowPatterns[static_cast<std::size_t>(OwnerCode(side)) - 1];
+  QList<qreal> pattern;
+  qreal used = 0;
+  for (qreal length : inWindow) {
+    pattern.append(length / kLineWidth);
+    used += length;
+  }
+  // The rest of the window and the other sides' windows.
+  pattern.append((kWindowLength * count - used) / kLineWidth);
+  pen.setDashPattern(pattern);
+  pen.setDashOffset(kWindowLength * (count - rank) / kLineWidth);
+  return pen;
 }
 
 const QColor kGridColour{52, 58, 86};
@@ -164,7 +209,11 @@ frmHistory::Chart frmHistory::MakeChart(const QString& title) {
   view->setRenderHint(QPainter::Antialiasing);
   view->setFocusPolicy(Qt::NoFocus);
   view->setBackgroundBrush(kWindowFrameColour);
+  // The figures of the turn under the pointer.
+  view->viewport()->setMouseTracking(true);
+  view->viewport()->installEventFilter(this);
   layout_->addWidget(view);
+  made.view = view;
   return made;
 }
 
@@ -228,6 +277,7 @@ void frmHistory::Follow(const GameHistory& history) {
         if (chart.lines[side] == nullptr) continue;
         const int value = FigureOf(turns[i], static_cast<HistoryFigure>(figure), side);
         chart.lines[side]->append(turns[i].turn, value);
+        if (chart.cores[side] != nullptr) chart.cores[side]->append(turns[i].turn, value);
         chart.highest = std::max(chart.highest, value);
       }
     }
@@ -246,25 +296,42 @@ void frmHistory::Rebuild(const GameHistory& history) {
     Chart& chart = charts_[figure];
     chart.chart->removeAllSeries();
     chart.lines.fill(nullptr);
+    chart.cores.fill(nullptr);
     chart.highest = 0;
+    const int count = static_cast<int>(std::count(tookPart_.begin(), tookPart_.end(), true));
+    std::array<QList<QPointF>, kSideCount> points;
     for (Side side : kAllSides) {
       if (!tookPart_[OwnerCode(side)]) continue;
       // All points at once: the chart lays a line out again on every change.
-      QList<QPointF> points;
-      points.reserve(static_cast<qsizetype>(turns.size()));
+      QList<QPointF>& line = points[OwnerCode(side)];
+      line.reserve(static_cast<qsizetype>(turns.size()));
       for (const HistoryTurn& turn : turns) {
         const int value = FigureOf(turn, static_cast<HistoryFigure>(figure), OwnerCode(side));
-        points.append(QPointF(turn.turn, value));
+        line.append(QPointF(turn.turn, value));
         chart.highest = std::max(chart.highest, value);
       }
+    }
+    const auto add = [&](Side side, const QPen& pen) {
       auto* line = new QLineSeries;
       line->setName(SideName(side));
-      line->setPen(QPen(SideColour(side), 2));
-      line->replace(points);
+      line->setPen(pen);
+      line->replace(points[OwnerCode(side)]);
       chart.chart->addSeries(line);
       line->attachAxis(chart.turns);
       line->attachAxis(chart.values);
-      chart.lines[OwnerCode(side)] = line;
+      return line;
+    };
+    // The thin cores first, under every line, and out of the legend.
+    int rank = 0;
+    for (Side side : kAllSides) {
+      if (!tookPart_[OwnerCode(side)] || rank++ == 0) continue;
+      QLineSeries* core = add(side, CorePen(side));
+      for (QLegendMarker* marker : chart.chart->legend()->markers(core)) marker->setVisible(false);
+      chart.cores[OwnerCode(side)] = core;
+    }
+    rank = 0;
+    for (Side side : kAllSides) {
+      if (tookPart_[OwnerCode(side)]) chart.lines[OwnerCode(side)] = add(side, LinePen(side, rank++, count));
     }
   }
   generation_ = history.Generation();
@@ -279,12 +346,55 @@ void frmHistory::FitAxes(bool anew) {
   for (Chart& chart : charts_) {
     // A change of range lays every line out again: only when the figures leave the range.
     if (anew || lastTurn > chart.turns->max()) FitAxis(*chart.turns, firstTurn_, lastTurn);
-    if (anew || chart.highest > chart.values->max()) FitAxis(*chart.values, 0, std::max(chart.highest, 1));
+    // Room above the highest figure: a line along the plot's edge would show only half its width.
+    if (anew || chart.highest >= chart.values->max()) FitAxis(*chart.values, 0, chart.highest + 1);
   }
+}
+
+bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
+  for (const Chart& chart : charts_) {
+    if (chart.view == nullptr || watched != chart.view->viewport()) continue;
+    if (event->type() == QEvent::MouseMove) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      const QPointF scene = chart.view->mapToScene(at);
+      const QString text =
+          chart.chart->plotArea().contains(chart.chart->mapFromScene(scene))
+              ? Readout(chart, qRound(chart.chart->mapToValue(chart.chart->mapFromScene(scene)).x()))
+              : QString();
+      if (text.isEmpty()) {
+        QToolTip::hideText();
+      } else {
+        QToolTip::showText(chart.view->viewport()->mapToGlobal(at), text, chart.view->viewport());
+      }
+    } else if (event->type() == QEvent::Leave) {
+      QToolTip::hideText();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+QString frmHistory::Readout(const Chart& chart, int turn) const {
+  QStringList lines;
+  for (Side side : kAllSides) {
+    const QLineSeries* line = chart.lines[OwnerCode(side)];
+    if (line == nullptr) continue;
+    const QList<QPointF> points = line->points();
+    const auto found = std::lower_bound(points.begin(), points.end(), turn,
+                                        [](const QPointF& point, int t) { return point.x() < t; });
+    if (found == points.end() || qRound(found->x()) != turn) return {};
+    lines.append(tr("%1: %2").arg(SideName(side)).arg(qRound(found->y())));
+  }
+  if (lines.isEmpty()) return {};
+  lines.prepend(tr("Ход %1").arg(turn));
+  return lines.join(QLatin1Char('\n'));
 }
 
 const QLineSeries* frmHistory::Line(HistoryFigure figure, Side side) const {
   return charts_[static_cast<std::size_t>(figure)].lines[OwnerCode(side)];
+}
+
+QChartView* frmHistory::View(HistoryFigure figure) const {
+  return charts_[static_cast<std::size_t>(figure)].view;
 }
 
 }  // namespace quorvane

@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QChart;
+class QChartView;
 class QLineSeries;
 class QValueAxis;
 
@@ -35,8 +36,9 @@ struct HistoryPlace {
 HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen, const QMargins& frame);
 
 // «История партии»: the planets and the forces of every side that took part (held a planet at
-// some recorded turn) by turn, a line per side in the side's board colour, with a legend. A
-// separate window that never takes the keys from the game window.
+// some recorded turn) by turn, a line per side in the side's board colour and a dash pattern and
+// width of its own, with a legend; the pointer over a chart shows every side's figure at the turn
+// under it. A separate window that never takes the keys from the game window.
 class frmHistory final : public QWidget {
   Q_OBJECT
 
@@ -54,20 +56,28 @@ class frmHistory final : public QWidget {
 
   // The line of a side in one of the charts; none for a side that took no part.
   const QLineSeries* Line(HistoryFigure figure, Side side) const;
+  // The view that shows one of the charts.
+  QChartView* View(HistoryFigure figure) const;
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Chart {
     QChart* chart = nullptr;
+    QChartView* view = nullptr;
     QValueAxis* turns = nullptr;
     QValueAxis* values = nullptr;
     std::array<QLineSeries*, kSideCount> lines{};
+    // Thin solid lines under the windowed ones (all but the first side's).
+    std::array<QLineSeries*, kSideCount> cores{};
     int highest = 0;
   };
 
   Chart MakeChart(const QString& title);
+  // "Ход N" and every side's figure at turn N, a line each; empty for a turn not recorded.
+  QString Readout(const Chart& chart, int turn) const;
   // Places the window beside the owner with the frame the window system gives it.
   void Place();
   QMargins Frame() const;

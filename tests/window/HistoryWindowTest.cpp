@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QLineSeries>
+#include <QChartView>
 #include <QScreen>
+#include <QToolTip>
 
 #include "StarsFixture.h"
 #include "texts/StatisticsTexts.h"
@@ -68,6 +70,88 @@ TEST(HistoryWindow, ItsLinesAreTheRecordedFiguresAndFollowTheTurns) {
   chart.Follow(t.state->History);
   ExpectLinesOf(chart, t.state->History, 3);
   EXPECT_EQ(chart.Line(HistoryFigure::Planets, Side::Player)->count(), 1);
+}
+
+// The player, the independents and opponents 1 and 2 with the same figures at every turn.
+GameHistory EqualFigures() {
+  std::vector<HistoryTurn> turns;
+  for (int t = 0; t <= 10; ++t) {
+    HistoryTurn turn{t, {}, {}};
+    for (int side = 0; side < 4; ++side) {
+      turn.planets[side] = 5;
+      turn.forces[side] = 40;
+    }
+    turns.push_back(turn);
+  }
+  return GameHistory::Read(1, std::move(turns));
+}
+
+// The chart's plot area as its view shows it.
+QImage PlotOf(const frmHistory& window, HistoryFigure figure) {
+  QChartView& view = *window.View(figure);
+  const QRectF plot = view.chart()->mapToScene(view.chart()->plotArea()).boundingRect();
+  return view.grab().toImage().copy(view.mapFromScene(plot).boundingRect());
+}
+
+int PixelsNear(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int distance = std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                           std::abs(pixel.blue() - colour.blue());
+      if (distance <= 24) ++count;
+    }
+  }
+  return count;
+}
+
+// Equal figures draw the lines on one another: each still shows along the line, and the two
+// pale colours differ in their dashes as well.
+TEST(HistoryWindow, LinesOfEqualFiguresAllShow) {
+  frmHistory window(nullptr);
+  window.Follow(EqualFigures());
+  window.resize(640, 720);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (HistoryFigure figure : {HistoryFigure::Planets, HistoryFigure::Forces}) {
+    const QImage plot = PlotOf(window, figure);
+    for (Side side : {Side::Player, Side::Independents, Side::Opponent1, Side::Opponent2}) {
+      SCOPED_TRACE(SideName(side).toStdString());
+      // A tenth of the line's length at the least.
+      EXPECT_GT(PixelsNear(plot, SideColour(side)), plot.width() / 10);
+    }
+  }
+  EXPECT_NE(window.Line(HistoryFigure::Planets, Side::Independents)->pen().dashPattern(),
+            window.Line(HistoryFigure::Planets, Side::Opponent2)->pen().dashPattern());
+}
+
+// The pointer over a chart reads out every side's figure at the turn under it.
+TEST(HistoryWindow, ThePointerReadsOutTheTurnUnderIt) {
+  TestGame t;
+  StartNewGame(t.game, 1, 1, 20);
+  for (int turn = 0; turn < 6; ++turn) RunTurn(t.game);
+  frmHistory window(nullptr);
+  window.Follow(t.state->History);
+  window.resize(640, 720);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QChartView& view = *window.View(HistoryFigure::Forces);
+  QChart& chart = *view.chart();
+  const HistoryTurn& fourth = t.state->History.Turns()[4];
+  const QPointF point = chart.mapToPosition(QPointF(fourth.turn + 0.3, 1));
+  const QPoint at = view.mapFromScene(chart.mapToScene(point));
+  QTest::mouseMove(view.viewport(), at + QPoint(1, 0));
+  QTest::mouseMove(view.viewport(), at);
+  QStringList expected{QStringLiteral("Ход %1").arg(fourth.turn)};
+  for (Side side : {Side::Player, Side::Independents, Side::Opponent1})
+    expected.append(QStringLiteral("%1: %2").arg(SideName(side)).arg(fourth.forces[OwnerCode(side)]));
+  EXPECT_EQ(QToolTip::text(), expected.join('\n'));
+
+  // Off the plot, nothing.
+  QTest::mouseMove(view.viewport(), QPoint(1, 1));
+  for (int waited = 0; QToolTip::isVisible() && waited < 2000; waited += 20) QTest::qWait(20);
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 // What must stay in view of the game window at game: its board and every button.
