@@ -13,6 +13,7 @@
 #include "PlanetEditing.h"
 #include "PlanetName.h"
 #include "board/BoardPoint.h"
+#include "host/ControlNames.h"
 #include "maps/MapImport.h"
 #include "saves/SaveFile.h"
 #include "texts/CellDescription.h"
@@ -195,18 +196,18 @@ void EditorBoardWindow::LoadForm() {
 
 int EditorBoardWindow::BarValue(PropertyBar bar) const {
   QWidget* control = bars_[static_cast<std::size_t>(bar)];
-  return control != nullptr ? control->property("value").toInt() : 0;
+  return control != nullptr ? ControlProperty(control, "value").toInt() : 0;
 }
 
 void EditorBoardWindow::SetBarValue(PropertyBar bar, int value) {
-  if (QWidget* control = bars_[static_cast<std::size_t>(bar)]) control->setProperty("value", value);
+  if (QWidget* control = bars_[static_cast<std::size_t>(bar)]) SetControlProperty(control, "value", value);
 }
 
 void EditorBoardWindow::ShowBarValue(PropertyBar bar, int value) {
   QWidget* control = bars_[static_cast<std::size_t>(bar)];
   if (control == nullptr) return;
   const QSignalBlocker silent(control);
-  control->setProperty("value", value);
+  SetControlProperty(control, "value", value);
 }
 
 void EditorBoardWindow::SetBarCaption(PropertyBar bar, const QString& caption) {
@@ -231,11 +232,11 @@ void EditorBoardWindow::ShowPropertyPanel(bool visible) {
 }
 
 void EditorBoardWindow::SetDifficultyValue(int value) {
-  if (levelBar_ != nullptr) levelBar_->setProperty("value", value);
+  if (levelBar_ != nullptr) SetControlProperty(levelBar_, "value", value);
 }
 
 int EditorBoardWindow::DifficultyValue() const {
-  return levelBar_ != nullptr ? levelBar_->property("value").toInt() : 0;
+  return levelBar_ != nullptr ? ControlProperty(levelBar_, "value").toInt() : 0;
 }
 
 void EditorBoardWindow::SetDifficultyCaption(const QString& caption) {

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QPluginLoader>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <memory>
 #include <utility>
+
+#include "host/ControlNames.h"
 
 namespace quorvane {
 namespace {
@@ -17,6 +20,33 @@ bool IsPlainName(const QString& name) {
   return kPlain.match(name).hasMatch();
 }
 
+// A description as a control reads it, noting each key the control asks for.
+class KeysAsked final : public PropertyBag {
+ public:
+  explicit KeysAsked(const PropertyBag& description) : description_(description) {}
+
+  std::optional<QVariant> Find(const QString& key) const override {
+    asked_.insert(key);
+    return description_.Find(key);
+  }
+  // Reading stores nothing.
+  void Store(const QString& key, const QVariant&) override {
+    ReportWrongName(QStringLiteral("a control stored %1 while it was read").arg(key));
+  }
+  QStringList Keys() const override { return description_.Keys(); }
+
+  const QSet<QString>& Asked() const { return asked_; }
+  QString CaseOnlyDifference(const QString& key) const {
+    for (const QString& asked : asked_)
+      if (asked.compare(key, Qt::CaseInsensitive) == 0) return QStringLiteral(" (it stores %1)").arg(asked);
+    return {};
+  }
+
+ private:
+  const PropertyBag& description_;
+  mutable QSet<QString> asked_;
+};
+
 }  // namespace
 
 ControlRegistry::ControlRegistry(QString programFolder) : programFolder_(std::move(programFolder)) {}
@@ -24,7 +54,15 @@ ControlRegistry::ControlRegistry(QString programFolder) : programFolder_(std::mo
 QWidget* ControlRegistry::Create(const QString& registeredName, const PropertyBag& description,
                                  QWidget* parent) {
   const Created control = Instantiate(registeredName, parent);
-  if (control.hosted) control.hosted->ReadProperties(description);
+  if (!control.hosted) return control.widget;
+  KeysAsked read(description);
+  control.hosted->ReadProperties(read);
+  // A key the control never asked for is one it does not store: a misspelt or a Qt property name.
+  for (const QString& key : description.Keys()) {
+    if (!read.Asked().contains(key))
+      ReportWrongName(
+          QStringLiteral("%1 stores no key %2%3").arg(registeredName, key, read.CaseOnlyDifference(key)));
+  }
   return control.widget;
 }
 

@@ -21,7 +21,7 @@ class MemoryPropertyBag : public PropertyBag {
   // A key stored again keeps its place and takes the new value.
   void Store(const QString& key, const QVariant& value) override;
 
-  QStringList Keys() const;
+  QStringList Keys() const override;
 
  private:
   QList<std::pair<QString, QVariant>> entries_;

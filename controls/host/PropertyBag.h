@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -14,6 +15,8 @@ class PropertyBag {
   // The stored value of key, or nothing when the key is missing.
   virtual std::optional<QVariant> Find(const QString& key) const = 0;
   virtual void Store(const QString& key, const QVariant& value) = 0;
+  // Every stored key, in the bag's order.
+  virtual QStringList Keys() const = 0;
 
   // A missing key reads as its default.
   QVariant ReadProperty(const QString& key, const QVariant& defaultValue) const {

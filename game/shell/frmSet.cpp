@@ -5,6 +5,7 @@
 
 #include "ProgramLifetime.h"
 #include "SettingsLayout.h"
+#include "host/ControlNames.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowPlacement.h"
@@ -38,9 +39,9 @@ frmSet::frmSet(ControlRegistry& registry, const QString& programFolder, Settings
                                      element.bar.max);
     QWidget* bar = controls.ScrollBar(this, element.bar);
     bars_[row] = bar;
-    if (bar) bar->setProperty("value", values_[row]);
+    if (bar) SetControlProperty(bar, "value", values_[row]);
     const auto follow = [this, row] {
-      values_[row] = bars_[row]->property("value").toInt();
+      values_[row] = ControlProperty(bars_[row], "value").toInt();
       DrawCaption(row);
     };
     OnControlSignal(bar, "Change", this, follow);

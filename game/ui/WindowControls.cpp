@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "WindowPictures.h"
+#include "host/ControlNames.h"
 
 namespace quorvane {
 
@@ -56,7 +57,7 @@ QWidget* WindowControls::Button(QWidget* parent, const ButtonElement& element) {
   control->setObjectName(name);
   control->move(element.place.topLeft());
   // Sized by its pictures when it has them; the layout's size otherwise.
-  if (!element.autoSize || control->property("PictureFlat").value<QPixmap>().isNull())
+  if (!element.autoSize || ControlProperty(control, "PictureFlat").value<QPixmap>().isNull())
     control->resize(element.place.size());
   return control;
 }
@@ -87,8 +88,7 @@ QWidget* WindowControls::ScrollBar(QWidget* parent, const ScrollBarElement& elem
 void OnControlSignal(QWidget* control, const char* signal, QObject* context, std::function<void()> handler) {
   if (control == nullptr) return;
   const QMetaObject* meta = control->metaObject();
-  const int index =
-      meta->indexOfSignal(QMetaObject::normalizedSignature((QByteArray(signal) + "()").constData()));
+  const int index = ControlSignalIndex(control, signal);
   if (index < 0) return;
   auto* relay = new SignalRelay(context, std::move(handler));
   QObject::connect(control, &QObject::destroyed, relay, &QObject::deleteLater);

@@ -62,7 +62,8 @@ class WindowControls {
 };
 
 // Calls handler whenever the control raises the named signal without arguments ("Click",
-// "Change", "Scroll"); the connection ends with context or the control. Safe with a null control.
+// "Change", "Scroll"); the connection ends with context or the control. Safe with a null control;
+// a signal the control does not have is reported as a wrong name.
 void OnControlSignal(QWidget* control, const char* signal, QObject* context, std::function<void()> handler);
 
 }  // namespace quorvane

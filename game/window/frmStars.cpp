@@ -18,6 +18,7 @@
 #include "board/BoardPoint.h"
 #include "board/BoardWidget.h"
 #include "frmHistory.h"
+#include "host/ControlNames.h"
 #include "progress/ProgressScreen.h"
 #include "rules/NewGame.h"
 #include "rules/ResetGame.h"
@@ -656,14 +657,14 @@ void frmStars::SetUpAmount(int n) {
   QWidget* bar = Control(QString::fromUtf8(kAmountBar.name));
   if (bar == nullptr) return;
   const QSignalBlocker silent(bar);
-  bar->setProperty("Max", n);
-  bar->setProperty("Min", 1);
-  bar->setProperty("value", 1);
+  SetControlProperty(bar, "Max", n);
+  SetControlProperty(bar, "Min", 1);
+  SetControlProperty(bar, "value", 1);
 }
 
 int frmStars::AmountValue() const {
   const QWidget* bar = Control(QString::fromUtf8(kAmountBar.name));
-  return bar != nullptr ? bar->property("value").toInt() : 1;
+  return bar != nullptr ? ControlProperty(bar, "value").toInt() : 1;
 }
 
 // Events

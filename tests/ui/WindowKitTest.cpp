@@ -13,6 +13,7 @@
 
 #include "files/ProgramFolder.h"
 #include "progress/ProgressScreen.h"
+#include "support/WrongNames.h"
 #include "ui/HighlightItem.h"
 #include "ui/PicturePanel.h"
 #include "ui/PictureRatio.h"
@@ -377,10 +378,16 @@ TEST(WindowControlsTest, ScrollBarTakesItsRangeAndRaisesChange) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST(WindowControlsTest, SignalOfANullOrUnknownControlIsIgnored) {
+// A window lacking a control (its library is missing) goes without it; a control without the
+// signal is the window's fault and says so.
+TEST(WindowControlsTest, SignalOfANullControlIsIgnoredAndAMissingSignalReported) {
   QWidget plain;
+  WrongNameCatcher wrong;
   OnControlSignal(nullptr, "Click", &plain, [] { FAIL(); });
+  EXPECT_TRUE(wrong.messages.isEmpty());
   OnControlSignal(&plain, "Click", &plain, [] { FAIL(); });
+  ASSERT_EQ(wrong.messages.size(), 1);
+  EXPECT_EQ(wrong.messages[0], "QWidget has no signal Click()");
 }
 
 TEST(HighlightItemTest, ShowsTheLookItIsGivenAndReportsClicks) {
