@@ -74,9 +74,9 @@ std::optional<HistoryPlace> PlaceInStrip(const QRect& strip, Qt::Corner corner, 
 // Where lines meet they must not hide one another: along a line its length is cut into one window
 // of kWindowLength pixels per side in play, in turn. The first side in play (the player) draws a
 // solid line over the others' thin cores; every other side draws only in its own window, so lines
-// of equal figures take turns along their common path and each shows. Within its window a side draws a
-// pattern of its own (px: dash, gap, dash, ...), by owner code from the independents on, which tells it apart
-// where lines part: the independents' long dash from opponent 2's dots.
+// of equal figures take turns along their common path and each shows. Within its window a side
+// draws a pattern of its own (px: dash, gap, dash, ...), by owner code from the independents on,
+// which tells it apart where lines part: the independents' long dash from opponent 2's dots.
 constexpr qreal kLineWidth = 2.5;
 constexpr qreal kWindowLength = 14;
 const std::array<QList<qreal>, kSideCount - 1> kWindowPatterns = {{
@@ -321,10 +321,12 @@ void frmHistory::Rebuild(const GameHistory& history) {
       line->attachAxis(chart.values);
       return line;
     };
-    // The thin cores first, under every line, and out of the legend.
+    // The thin cores first, under every line, and out of the legend; the first side in play draws
+    // solid and needs none.
     int rank = 0;
     for (Side side : kAllSides) {
-      if (!tookPart_[OwnerCode(side)] || rank++ == 0) continue;
+      if (!tookPart_[OwnerCode(side)]) continue;
+      if (rank++ == 0) continue;
       QLineSeries* core = add(side, CorePen(side));
       for (QLegendMarker* marker : chart.chart->legend()->markers(core)) marker->setVisible(false);
       chart.cores[OwnerCode(side)] = core;
@@ -356,11 +358,10 @@ bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
     if (chart.view == nullptr || watched != chart.view->viewport()) continue;
     if (event->type() == QEvent::MouseMove) {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      const QPointF scene = chart.view->mapToScene(at);
-      const QString text =
-          chart.chart->plotArea().contains(chart.chart->mapFromScene(scene))
-              ? Readout(chart, qRound(chart.chart->mapToValue(chart.chart->mapFromScene(scene)).x()))
-              : QString();
+      const QPointF inChart = chart.chart->mapFromScene(chart.view->mapToScene(at));
+      const QString text = chart.chart->plotArea().contains(inChart)
+                               ? Readout(chart, qRound(chart.chart->mapToValue(inChart).x()))
+                               : QString();
       if (text.isEmpty()) {
         QToolTip::hideText();
       } else {
