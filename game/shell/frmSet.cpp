@@ -83,9 +83,10 @@ void frmSet::keyPressEvent(QKeyEvent* event) {
       // A bar that does not take the keys itself is moved by its small step, as its arrow moves it.
       for (QWidget* bar : bars_) {
         if (bar != nullptr && bar == ring_->Current() && !bar->hasFocus()) {
-          const int step = bar->property("SmallChange").toInt();
-          bar->setProperty("value",
-                           bar->property("value").toInt() + (event->key() == Qt::Key_Right ? step : -step));
+          const int step = ControlProperty(bar, "SmallChange").toInt();
+          SetControlProperty(
+              bar, "value",
+              ControlProperty(bar, "value").toInt() + (event->key() == Qt::Key_Right ? step : -step));
           return;
         }
       }

@@ -534,7 +534,7 @@ void frmStars::SetAmount(int amount) {
   QWidget* bar = Control(QString::fromUtf8(kAmountBar.name));
   if (bar == nullptr) return;
   // Written as the mouse writes it: the bar keeps it in its range and raises its change event.
-  bar->setProperty("value", std::clamp(amount, 1, input_->OpenOrderLimit()));
+  SetControlProperty(bar, "value", std::clamp(amount, 1, input_->OpenOrderLimit()));
 }
 
 void frmStars::PlaceCursorHome() {
