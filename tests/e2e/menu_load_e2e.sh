@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main menu's load without a whole saved game: for a missing, empty, cut, damaged or too large
-# game.sav, a pipe or a folder in its place, a notice over the menu says why, the player closes it
-# (its button, Escape or the window system), and the menu stays as it was, pixel for pixel.
+# game.sav, one of section headers only, a pipe or a folder in its place, a notice over the menu
+# says why, the player closes it (its button, Escape or the window system), and the menu stays as
+# it was, pixel for pixel.
 #   bash tests/e2e/menu_load_e2e.sh PROGRAM_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -24,6 +25,7 @@ prepare() {
     empty) : >"$save" ;;
     cut) head -c "$(($(stat -c %s "$E2E_DIR/whole.sav") / 2))" "$E2E_DIR/whole.sav" >"$save" ;;
     damaged) printf 'not a saved game\r\n' >"$save" ;;
+    headers) printf '"Begin Save"\r\n"Game Set"\r\n"Planet"\r\n"End Save"\r\n' >"$save" ;;
     large) cp "$E2E_DIR/whole.sav" "$save" && truncate -s 65M "$save" ;;
     pipe) mkfifo "$save" ;;
     folder) mkdir "$save" ;;
@@ -42,7 +44,7 @@ menu_at_rest=$E2E_REGION
 declare -A said
 closes=(button Escape window)
 n=0
-for kind in missing empty cut damaged large pipe folder; do
+for kind in missing empty cut damaged headers large pipe folder; do
   e2e_log "game.sav $kind: the load item shows a notice"
   prepare "$kind"
   e2e_click "$menu" "${menu_load[@]}"
@@ -77,7 +79,7 @@ done
 
 e2e_log "a missing file and a damaged one are told apart; every damaged one reads the same"
 [ "${said[missing]}" != "${said[damaged]}" ] || e2e_fail "the notices for a missing and a damaged file look the same"
-for kind in empty cut large pipe folder; do
+for kind in empty cut headers large pipe folder; do
   [ "${said[$kind]}" = "${said[damaged]}" ] || e2e_fail "the notice for $kind differs from the damaged file's"
 done
 
