@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QChartView>
 #include <QFileInfo>
 #include <QLineSeries>
-#include <QChartView>
 #include <QScreen>
 #include <QToolTip>
 
