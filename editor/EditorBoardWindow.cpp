@@ -19,6 +19,7 @@
 #include "texts/CellDescription.h"
 #include "texts/PanelTextPainting.h"
 #include "ui/FocusOrder.h"
+#include "ui/HelpWindow.h"
 #include "ui/PictureRatio.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
@@ -88,6 +89,7 @@ void EditorBoardWindow::BuildShortcuts() {
       {QKeySequence(Qt::CTRL | Qt::Key_O), &EditorBoardWindow::LoadMap},
       {QKeySequence(Qt::CTRL | Qt::Key_S), &EditorBoardWindow::SaveMap},
       {QKeySequence(Qt::Key_Delete), &EditorBoardWindow::RemoveChosenPlanet},
+      {QKeySequence(Qt::Key_F1), &EditorBoardWindow::ShowHelpPages},
   };
   for (const auto& [key, command] : keys) {
     // Delete is the board's: the name box keeps its own.
@@ -96,6 +98,10 @@ void EditorBoardWindow::BuildShortcuts() {
     if (onBoard) shortcut->setContext(Qt::WidgetShortcut);
     connect(shortcut, &QShortcut::activated, this, command);
   }
+}
+
+void EditorBoardWindow::ShowHelpPages() {
+  ShowHelpFrom(this, folders_.shipped);
 }
 
 void EditorBoardWindow::BuildControls() {

@@ -54,6 +54,8 @@ class EditorBoardWindow final : public QWidget, public EditorView, public MapFil
   void NewMap();
   // Delete: removes the chosen planet, as a right press on it does.
   void RemoveChosenPlanet();
+  // F1: the help pages, open at their contents, which link the editor's page.
+  void ShowHelpPages();
 
   int BarValue(PropertyBar bar) const override;
   void SetBarValue(PropertyBar bar, int value) override;

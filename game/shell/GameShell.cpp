@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "HelpWindow.h"
+#include "ui/HelpWindow.h"
 #include "NewGameChoice.h"
 #include "ProgramLifetime.h"
 #include "frmAbout.h"

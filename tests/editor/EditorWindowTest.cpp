@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <set>
@@ -19,6 +21,7 @@
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFile.h"
 #include "support/RecordingViews.h"
+#include "ui/HelpWindow.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowPictures.h"
 
@@ -564,6 +567,17 @@ TEST_F(EditorWindowTest, TheKeyboardCreatesChoosesAndRemovesPlanets) {
   QTest::keyClick(Board(), Qt::Key_Delete);
   EXPECT_FALSE(map_->Planets[cell].Present);
   EXPECT_FALSE(PanelShown());
+}
+
+// F1 opens the same help pages as the game's «Помощь», at their contents.
+TEST_F(EditorWindowTest, F1OpensTheHelpAtItsContents) {
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  HelpWindow* help = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* shown = qobject_cast<HelpWindow*>(widget); shown && shown->isVisible()) help = shown;
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->Browser()->source(), QUrl::fromLocalFile(kFolder + QStringLiteral("help/index.html")));
+  help->close();
 }
 
 struct QuestionCase {
