@@ -308,16 +308,7 @@ void EditorBoardWindow::RemoveChosenPlanet() {
 }
 
 bool EditorBoardWindow::MayDropMap() {
-  if (!Unsaved() || !askToSave_) return true;
-  switch (askToSave_(this)) {
-    case SaveAnswer::Save:
-      return Save();
-    case SaveAnswer::Discard:
-      return true;
-    case SaveAnswer::Cancel:
-      return false;
-  }
-  return false;
+  return MayDropWork(Unsaved(), askToSave_, this, [this] { return Save(); });
 }
 
 void EditorBoardWindow::closeEvent(QCloseEvent* event) {

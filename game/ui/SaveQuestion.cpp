@@ -22,4 +22,18 @@ SaveAnswer AskToSave(QWidget* owner, ControlRegistry& registry, const QString& p
   return static_cast<SaveAnswer>(window.Ask());
 }
 
+bool MayDropWork(bool unsaved, const std::function<SaveAnswer(QWidget* owner)>& ask, QWidget* owner,
+                 const std::function<bool()>& save) {
+  if (!unsaved || !ask) return true;
+  switch (ask(owner)) {
+    case SaveAnswer::Save:
+      return save();
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+      return false;
+  }
+  return false;
+}
+
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "host/ControlRegistry.h"
 
@@ -15,5 +16,10 @@ enum class SaveAnswer { Save, Discard, Cancel };
 // game, "quest" for the editor); question ends with "сохранить?".
 SaveAnswer AskToSave(QWidget* owner, ControlRegistry& registry, const QString& programFolder,
                      const QString& pictures, const QString& title, const QString& question);
+
+// Whether the work may be dropped: at once when nothing is unsaved or nothing asks; otherwise ask
+// puts the question in owner, and after Да the work goes only once save has succeeded.
+bool MayDropWork(bool unsaved, const std::function<SaveAnswer(QWidget* owner)>& ask, QWidget* owner,
+                 const std::function<bool()>& save);
 
 }  // namespace quorvane

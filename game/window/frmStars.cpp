@@ -329,16 +329,7 @@ bool frmStars::Save() {
 }
 
 bool frmStars::MayDropGame() {
-  if (!unsaved_ || !askToSave_) return true;
-  switch (askToSave_(this)) {
-    case SaveAnswer::Save:
-      return Save();
-    case SaveAnswer::Discard:
-      return true;
-    case SaveAnswer::Cancel:
-      return false;
-  }
-  return false;
+  return MayDropWork(unsaved_, askToSave_, this, [this] { return Save(); });
 }
 
 void frmStars::LoadGame() {
