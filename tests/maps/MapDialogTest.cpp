@@ -81,6 +81,16 @@ struct Dialog {
     box.clear();
     QTest::keyClicks(&box, name);
   }
+  // Clicks Save and answers Да to the question whether to replace the map; false when none came.
+  bool SaveReplacing() {
+    bool asked = false;
+    testing::WhenModalOpens("frmQuest", [&](QWidget& question) {
+      asked = true;
+      ClickButton(question, "btnYes");
+    });
+    ClickButton(window, "butSave");
+    return asked;
+  }
 
   frmFile window;
 };
@@ -259,13 +269,7 @@ TEST(frmFile, SavingOverAShippedMapAsksAndWritesThePlayersOwnMapOnly) {
     Dialog dialog(editor, FileDialogMode::Save);
     EXPECT_EQ(dialog.Find<QListWidget>("lstFile").count(), 1);
     dialog.TypeName("duel");
-    bool asked = false;
-    testing::WhenModalOpens("frmQuest", [&](QWidget& question) {
-      asked = true;
-      ClickButton(question, "btnYes");
-    });
-    ClickButton(dialog.window, "butSave");
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(dialog.SaveReplacing());
     EXPECT_FALSE(dialog.window.isVisible());
   }
   EXPECT_EQ(shipped.Read("maps/duel.qvm"), shippedPackage);
@@ -301,13 +305,7 @@ TEST(frmFile, APortableCopySavesOverASampleMapWithoutReplacingIt) {
     EXPECT_EQ(list.item(0)->text(), "duel");
     EXPECT_EQ(list.item(1)->text(), "mine");
     dialog.TypeName("Duel");
-    bool asked = false;
-    testing::WhenModalOpens("frmQuest", [&](QWidget& question) {
-      asked = true;
-      ClickButton(question, "btnYes");
-    });
-    ClickButton(dialog.window, "butSave");
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(dialog.SaveReplacing());
   }
   EXPECT_EQ(folder.Read("samples/maps/duel.qvm"), sample);
   EXPECT_EQ(folder.Read("samples/maps/duel.qvo"), sampleDescription);
