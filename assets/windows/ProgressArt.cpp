@@ -7,7 +7,6 @@
 #include "FrameArt.h"
 #include "IllustrationArt.h"
 #include "SpaceScene.h"
-#include "ui/WindowStyle.h"
 
 namespace quorvane::art {
 
@@ -62,17 +61,6 @@ QImage DrawGameProgress(QSize size, const Palette& palette) {
   Title(image, QStringLiteral("Quorvane"), palette, 28);
   StripAndFrame(image, palette);
   return image;
-}
-
-QImage DrawProgressCaption(const QString& caption, const Palette& palette) {
-  QImage image = DrawGameProgress(QSize(350, 250), palette);
-  QPainter painter(&image);
-  painter.setFont(SmallWindowFont());
-  painter.setPen(kDetailColour);
-  painter.drawText(kProgressLabel, Qt::AlignCenter, caption);
-  painter.end();
-  const int scale = DrawingScale::Current();
-  return image.copy(QRect(kProgressLabel.topLeft() * scale, kProgressLabel.size() * scale));
 }
 
 }  // namespace quorvane::art

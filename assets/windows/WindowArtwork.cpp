@@ -35,8 +35,6 @@ QImage DrawPlain(const WindowPicture& picture, const Palette& palette) {
       return DrawPanel(picture.size, palette, SeedOf(picture.element));
     case Look::GameProgress:
       return DrawGameProgress(picture.size, palette);
-    case Look::ProgressCaption:
-      return DrawProgressCaption(caption, palette);
     case Look::Title:
       return DrawTitle(picture.size, caption, palette);
     case Look::Illustration:

@@ -28,7 +28,6 @@ QV_PICTURE("stars", "butRight", Button, ArrowRight, Game, 24, 12, "")
 QV_SCROLLBAR("stars", "scrWrPl", Game, 120, 20, 12, 15, 16)
 
 QV_PICTURE("load", "picture", Plain, GameProgress, Game, 350, 250, "")
-QV_PICTURE("load", "caption", Plain, ProgressCaption, Game, 337, 11, "Идет загрузка. ")
 
 QV_PICTURE("menu", "imgName", Plain, Title, Game, 400, 50, "Quorvane")
 QV_PICTURE("menu", "imgFoto_1", Plain, Illustration, Game, 300, 300, "")

@@ -21,7 +21,6 @@ enum class Look {
   ArrowLeft,
   ArrowRight,
   GameProgress,
-  ProgressCaption,
   Title,
   Illustration,
   SettingsBackground,

@@ -17,17 +17,17 @@ struct Captions {
   const char* plain;
 };
 
-// By kind: the caption when the screen opens, and after each full row of dots.
-constexpr Captions kCaptions[] = {
-    {"Идет загрузка. ", "Идет загрузка"},
-    {"Создание игры. ", "Создание игры"},
-    {"Сохранение игры. ", "Сохранение игры"},
-    {"Идет загрузка игры. ", "Идет загрузка игры"},
-};
-
-const Captions& CaptionsOf(ProgressKind kind) {
-  const auto index = static_cast<std::size_t>(kind);
-  return kCaptions[index < std::size(kCaptions) ? index : 0];
+// The caption when the screen opens, and after each full row of dots.
+Captions CaptionsOf(ProgressKind kind) {
+  switch (kind) {
+    case ProgressKind::GameCreation:
+      return {"Создание игры. ", "Создание игры"};
+    case ProgressKind::Saving:
+      return {"Сохранение игры. ", "Сохранение игры"};
+    case ProgressKind::Loading:
+      break;
+  }
+  return {"Идет загрузка игры. ", "Идет загрузка игры"};
 }
 
 // A picture fetched on its first use and kept.
@@ -46,11 +46,6 @@ LazyPicture& ProgressPicture() {
   return picture;
 }
 
-LazyPicture& StartUpCaption() {
-  static LazyPicture caption;
-  return caption;
-}
-
 // Not owned by a static: a screen left open at exit must not outlive the application.
 QPointer<frmLoad>& Screen() {
   static QPointer<frmLoad> screen;
@@ -59,7 +54,7 @@ QPointer<frmLoad>& Screen() {
 
 }  // namespace
 
-frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& openedCaption)
+frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), kind_(kind) {
   setWindowTitle(QStringLiteral("Quorvane"));
   setFixedSize(350, 250);
@@ -68,18 +63,12 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& opene
   label_->setGeometry(8, 232, 337, 11);
   label_->setAlignment(Qt::AlignCenter);
   label_->setFont(SmallWindowFont());
-  // A palette, not a style sheet: this is the first window of the program and style sheets are
-  // costly to set up.
+  // A palette, not a style sheet: style sheets are costly to set up.
   QPalette palette = label_->palette();
   palette.setColor(QPalette::WindowText, kDetailColour);
   label_->setPalette(palette);
   caption_ = QString::fromUtf8(CaptionsOf(kind_).opened);
-  // Writing the first text sets up the whole font system; the written strip needs none of it.
-  if (openedCaption.deviceIndependentSize().toSize() == label_->size()) {
-    label_->setPixmap(openedCaption);
-  } else {
-    label_->setText(caption_);
-  }
+  label_->setText(caption_);
   CentreOnScreen(*this);
   timer_.setInterval(250);
   connect(&timer_, &QTimer::timeout, this, &frmLoad::Tick);
@@ -101,15 +90,13 @@ void frmLoad::Tick() {
   label_->setText(caption_);
 }
 
-void SetProgressPicture(std::function<QPixmap()> picture, std::function<QPixmap()> startUpCaption) {
+void SetProgressPicture(std::function<QPixmap()> picture) {
   ProgressPicture() = {std::move(picture), {}};
-  StartUpCaption() = {std::move(startUpCaption), {}};
 }
 
 void mStatLoad(ProgressKind kind) {
   CloseProgressScreen();
-  Screen() = new frmLoad(ProgressPicture().Get(), kind,
-                         kind == ProgressKind::StartUp ? StartUpCaption().Get() : QPixmap());
+  Screen() = new frmLoad(ProgressPicture().Get(), kind);
   Screen()->show();
 }
 

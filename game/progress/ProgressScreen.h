@@ -15,9 +15,8 @@ class frmLoad final : public QWidget {
   Q_OBJECT
 
  public:
-  // picture: the program's own progress picture (the game's and the editor's differ). openedCaption:
-  // the label strip with the opening caption already written, shown until the first dots.
-  frmLoad(const QPixmap& picture, ProgressKind kind, const QPixmap& openedCaption = {});
+  // picture: the program's own progress picture.
+  frmLoad(const QPixmap& picture, ProgressKind kind);
 
   QString Caption() const;
   // One step of the dots; the screen's timer calls it every 250 ms.
@@ -32,10 +31,9 @@ class frmLoad final : public QWidget {
 };
 
 // The program's one progress screen: shown without being modal, centred, and discarded by the
-// close routine, so the next showing starts fresh.
-// startUpCaption: the label strip with the start-up caption written (as the label writes it), so
-// that a start-up screen draws no text. Each is fetched (decoded) when a screen first needs it.
-void SetProgressPicture(std::function<QPixmap()> picture, std::function<QPixmap()> startUpCaption = {});
+// close routine, so the next showing starts fresh. The picture is fetched (decoded) when a screen
+// first needs it.
+void SetProgressPicture(std::function<QPixmap()> picture);
 // mStatLoad: shows the screen for kind (a screen already open is replaced).
 void mStatLoad(ProgressKind kind);
 // Stops the timer and discards the screen; nothing when none is open.

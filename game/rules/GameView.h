@@ -6,8 +6,8 @@
 
 namespace quorvane {
 
-// Kinds of the progress screen.
-enum class ProgressKind { StartUp = 0, GameCreation = 1, Saving = 2, Loading = 3 };
+// Kinds of the progress screen; the recording views in the tests print the numbers.
+enum class ProgressKind { GameCreation = 1, Saving = 2, Loading = 3 };
 
 // What the rules show outside the board, in the game's own terms, and the event loop they yield
 // to. The game window implements it; tests record the calls, the simulator stays silent.

@@ -70,11 +70,8 @@ TEST_F(WindowArtworkTest, ButtonStatesAndMenuItemLooksAreDistinctAndLitWhereThey
 // was drawn and not clipped. The long captions show that a caption too wide is made smaller.
 TEST_F(WindowArtworkTest, CaptionsAreDrawnInsideTheirPicturesWithAMargin) {
   std::vector<std::pair<WindowPicture, QString>> cases;
-  // The progress caption is written as its label writes it, edge to edge; the progress screen's
-  // tests compare it with the label.
   for (const WindowPicture& picture : WindowPictures())
-    if (*picture.caption && picture.look != Look::ProgressCaption)
-      cases.emplace_back(picture, QString::fromUtf8(picture.caption));
+    if (*picture.caption) cases.emplace_back(picture, QString::fromUtf8(picture.caption));
   WindowPicture button = WindowPictures().front();
   button.kind = PictureKind::Button;
   button.look = Look::Caption;

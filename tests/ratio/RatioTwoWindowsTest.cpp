@@ -3,15 +3,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <QLabel>
-#include <QTemporaryDir>
-
 #include "host/ControlRegistry.h"
-#include "progress/ProgressScreen.h"
 #include "rules/GameState.h"
-#include "rules/GameView.h"
 #include "shell/frmAbout.h"
 #include "shell/frmGamesGL.h"
 #include "shell/frmMap.h"
@@ -150,14 +146,6 @@ TEST(RatioTwoTest, WindowsAndItemsSizedByTheirPicturesKeepTheirLaidOutSizes) {
     for (const HighlightItem* item : items)
       EXPECT_EQ(item->size(), QSize(200, 30)) << item->objectName().toStdString();
   }
-  // The start-up screen shows its caption picture, drawn at the screen's density.
-  const QPixmap caption = LoadWindowPicture(kFolder, QStringLiteral("load"), QStringLiteral("caption"));
-  frmLoad progress(LoadWindowPicture(kFolder, QStringLiteral("load"), QStringLiteral("picture")),
-                   ProgressKind::StartUp, caption);
-  EXPECT_EQ(progress.size(), QSize(350, 250));
-  const QLabel* label = progress.findChild<QLabel*>();
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->pixmap().toImage(), caption.toImage());
 }
 
 }  // namespace

@@ -459,9 +459,9 @@ TEST(ProgressScreenTest, DotsGrowToElevenThenStartAgain) {
 }
 
 TEST(ProgressScreenTest, EachShowingStartsFresh) {
-  const std::pair<ProgressKind, QString> cases[] = {{ProgressKind::StartUp, "Идет загрузка. "},
-                                                    {ProgressKind::GameCreation, "Создание игры. "},
-                                                    {ProgressKind::Saving, "Сохранение игры. "}};
+  const std::pair<ProgressKind, QString> cases[] = {{ProgressKind::GameCreation, "Создание игры. "},
+                                                    {ProgressKind::Saving, "Сохранение игры. "},
+                                                    {ProgressKind::Loading, "Идет загрузка игры. "}};
   for (const auto& [kind, caption] : cases) {
     mStatLoad(kind);
     OpenProgressScreen()->Tick();
@@ -471,37 +471,23 @@ TEST(ProgressScreenTest, EachShowingStartsFresh) {
   }
 }
 
-// The game's first screen shows its caption as a written strip; it must look exactly as the label
-// writing the caption, and the dots then follow as text.
-TEST(ProgressScreenTest, TheWrittenStartUpCaptionLooksAsTheLabelWritingIt) {
-  const QPixmap picture = LoadWindowPicture(QUORVANE_PROGRAM_DIR, "load", "picture");
-  const QPixmap written = LoadWindowPicture(QUORVANE_PROGRAM_DIR, "load", "caption");
-  ASSERT_FALSE(picture.isNull());
-  ASSERT_EQ(written.size(), QSize(337, 11));
-  const auto shown = [&](const QPixmap& caption, int ticks) {
-    SetProgressPicture([&] { return picture; }, [&] { return caption; });
-    mStatLoad(ProgressKind::StartUp);
-    for (int tick = 0; tick < ticks; ++tick) OpenProgressScreen()->Tick();
-    const QString text = OpenProgressScreen()->Caption();
-    const QImage screen = OpenProgressScreen()->grab().toImage();
+// The picture is decoded when a screen first needs it, not when the program sets it, and only once.
+TEST(ProgressScreenTest, ThePictureIsFetchedWhenAScreenFirstOpensAndKept) {
+  QPixmap picture(350, 250);
+  picture.fill(QColor(40, 90, 160));
+  int fetched = 0;
+  SetProgressPicture([&] {
+    ++fetched;
+    return picture;
+  });
+  EXPECT_EQ(fetched, 0);
+  for (const ProgressKind kind : {ProgressKind::Saving, ProgressKind::Loading}) {
+    mStatLoad(kind);
+    EXPECT_EQ(OpenProgressScreen()->grab().toImage().pixelColor(175, 100), QColor(40, 90, 160));
     CloseProgressScreen();
-    return std::make_pair(text, screen);
-  };
-  for (int ticks : {0, 1}) {
-    const auto [writtenText, writtenScreen] = shown(written, ticks);
-    const auto [labelText, labelScreen] = shown({}, ticks);
-    EXPECT_EQ(writtenText, labelText);
-    EXPECT_EQ(writtenScreen, labelScreen) << ticks << " ticks";
   }
-  // Other kinds never show the start-up strip.
-  SetProgressPicture([&] { return picture; }, [&] { return written; });
-  mStatLoad(ProgressKind::Saving);
-  const QImage saving = OpenProgressScreen()->grab().toImage();
-  CloseProgressScreen();
-  SetProgressPicture([&] { return picture; });
-  mStatLoad(ProgressKind::Saving);
-  EXPECT_EQ(OpenProgressScreen()->grab().toImage(), saving);
-  CloseProgressScreen();
+  EXPECT_EQ(fetched, 1);
+  SetProgressPicture({});
 }
 
 }  // namespace
