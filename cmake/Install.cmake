@@ -1,12 +1,12 @@
 # Install rules: the programs in games/, what they ship in share/games/quorvane, the control libraries
-# in their own folder, and the desktop's entries, icons, metainfo and manual pages. The build's
+# and the history chart's library in their own folder, and the desktop's entries, icons, metainfo and manual pages. The build's
 # portable marker and its copied fonts stay behind: the installed programs write below the player's
 # home and read the system's fonts.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS quorvane qvedit quorvane-sim RUNTIME DESTINATION ${QUORVANE_INSTALL_BINDIR})
-install(TARGETS Orlenbutton Orlenscroll LIBRARY DESTINATION ${QUORVANE_INSTALL_LIBDIR})
+install(TARGETS Orlenbutton Orlenscroll quorvane_history_window LIBRARY DESTINATION ${QUORVANE_INSTALL_LIBDIR})
 
 install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/help DESTINATION ${QUORVANE_INSTALL_DATADIR})
 # The pictures, each stored once: the names in pictures/shared.txt are read from the file it gives

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "HistoryChart.h"
 #include "rules/GameHistory.h"
 
 class QBoxLayout;
@@ -39,17 +40,19 @@ HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen, co
 // some recorded turn) by turn, a line per side in the side's board colour and a dash pattern and
 // width of its own, with a legend; the pointer over a chart shows every side's figure at the turn
 // under it. A separate window that never takes the keys from the game window.
-class frmHistory final : public QWidget {
+class frmHistory final : public QWidget, public HistoryChart {
   Q_OBJECT
 
  public:
   explicit frmHistory(QWidget* owner);
 
   // Shows the record beside the owner window, without activating it.
-  void Open(const GameHistory& history);
+  void Open(const GameHistory& history) override;
   // Takes what the record gained since the last call: the new turns are appended; a record
   // started anew (another game, a load) is drawn afresh.
-  void Follow(const GameHistory& history);
+  void Follow(const GameHistory& history) override;
+  bool Shown() const override { return isVisible(); }
+  void Hide() override { hide(); }
   // Puts the two charts one above the other (Vertical), each with its legend below it, or side by
   // side with the legends on their right.
   void Arrange(Qt::Orientation charts);

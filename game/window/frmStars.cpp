@@ -12,12 +12,12 @@
 #include <QTimer>
 
 #include "GameStartMessage.h"
+#include "HistoryModule.h"
 #include "ReportViewer.h"
 #include "SaveFailureText.h"
 #include "StarsLayout.h"
 #include "board/BoardPoint.h"
 #include "board/BoardWidget.h"
-#include "frmHistory.h"
 #include "host/ControlNames.h"
 #include "progress/ProgressScreen.h"
 #include "rules/NewGame.h"
@@ -383,7 +383,9 @@ void frmStars::Help() {
 }
 
 void frmStars::ShowHistory() {
-  if (history_ == nullptr) history_ = new frmHistory(this);
+  if (history_ == nullptr) history_ = MakeHistoryChart(folders_.libraries, this);
+  if (history_ == nullptr)
+    return ShowMessage(QStringList{tr("История партии не открывается:"), tr("нет библиотеки графика")});
   history_->Open(game_.state.History);
 }
 
@@ -392,7 +394,7 @@ void frmStars::FollowHistory(bool gameEnded) {
   if (gameEnded && historyOpenedAtEnd_ != history.Generation()) {
     historyOpenedAtEnd_ = history.Generation();
     ShowHistory();
-  } else if (history_ != nullptr && history_->isVisible()) {
+  } else if (history_ != nullptr && history_->Shown()) {
     history_->Follow(history);
   }
 }
@@ -400,7 +402,7 @@ void frmStars::FollowHistory(bool gameEnded) {
 void frmStars::Exit() {
   if (Busy() || !MayDropGame()) return;
   game_.state.GameStarted = false;
-  if (history_ != nullptr) history_->hide();
+  if (history_ != nullptr) history_->Hide();
   hide();
   if (onExit_) onExit_();
 }

@@ -23,7 +23,7 @@ namespace quorvane {
 class BoardWidget;
 class ControlGroup;
 class PicturePanel;
-class frmHistory;
+class HistoryChart;
 
 // The game window: the board in the middle, the information panels on the left, the commands and
 // the order panel on the right, the turn report along the bottom. It shows what the rules draw
@@ -76,7 +76,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   // The chart window of the game's history, beside this window (a click on the statistics).
   void ShowHistory();
   // The chart window once it was opened, else none.
-  frmHistory* HistoryWindow() const { return history_; }
+  HistoryChart* HistoryWindow() const { return history_; }
   // Every road into a game from a file: the window's load, the menu's load and the map window. A
   // missing or damaged file, or a busy window, touches nothing; from the menu the start calls
   // closeMenu first and ends with the window shown. A file read only in part is reported on the
@@ -182,7 +182,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   int closingPause_ = kClosingPauseMilliseconds;
   std::function<void()> onExit_;
   std::function<void(QWidget*)> onHelp_;
-  frmHistory* history_ = nullptr;
+  HistoryChart* history_ = nullptr;
   // The record (its generation) whose game's end opened the chart window.
   std::uint32_t historyOpenedAtEnd_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QChartView>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineSeries>
 #include <QScreen>
@@ -217,7 +218,8 @@ class StarsHistoryTest : public StarsFixture {
     PicturePanel* panel = window.PanelNamed("picGameSP");
     QTest::mouseClick(panel, Qt::LeftButton, {}, panel->rect().center());
   }
-  bool ChartShown() const { return window.HistoryWindow() != nullptr && window.HistoryWindow()->isVisible(); }
+  bool ChartShown() const { return window.HistoryWindow() != nullptr && window.HistoryWindow()->Shown(); }
+  const frmHistory& Chart() const { return dynamic_cast<const frmHistory&>(*window.HistoryWindow()); }
 };
 
 TEST_F(StarsHistoryTest, AClickOnTheStatisticsOpensTheChartAndTheKeysStayOnTheBoard) {
@@ -228,7 +230,7 @@ TEST_F(StarsHistoryTest, AClickOnTheStatisticsOpensTheChartAndTheKeysStayOnTheBo
   EXPECT_FALSE(ChartShown());
   ClickStatistics();
   ASSERT_TRUE(ChartShown());
-  const frmHistory& chart = *window.HistoryWindow();
+  const frmHistory& chart = Chart();
   EXPECT_TRUE(chart.testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_TRUE(chart.windowFlags() & Qt::WindowDoesNotAcceptFocus);
   EXPECT_TRUE(window.Board().hasFocus());
@@ -266,7 +268,7 @@ TEST_F(StarsHistoryTest, TheTurnThatEndsTheGameOpensTheChartOnce) {
     window.NextTurn();
     ASSERT_TRUE(state->GameOver());
     ASSERT_TRUE(ChartShown());
-    window.HistoryWindow()->hide();
+    window.HistoryWindow()->Hide();
     window.NextTurn();
     window.NextTurn();
     EXPECT_FALSE(ChartShown()) << "once a game";
@@ -283,12 +285,38 @@ TEST_F(StarsHistoryTest, SaveAndLoadKeepTheRecordBesideTheSave) {
   ASSERT_TRUE(QFileInfo::exists(Folder() + "game.his"));
   for (int turn = 0; turn < 2; ++turn) window.NextTurn();
   ClickStatistics();
-  ASSERT_EQ(window.HistoryWindow()->Line(HistoryFigure::Planets, Side::Player)->count(), 6);
+  ASSERT_EQ(Chart().Line(HistoryFigure::Planets, Side::Player)->count(), 6);
   window.LoadGame();
   EXPECT_EQ(state->TurnNumber, 3);
   ASSERT_EQ(state->History.Turns().size(), 4u);
   EXPECT_EQ(state->History.Turns().front().turn, 0);
-  EXPECT_EQ(window.HistoryWindow()->Line(HistoryFigure::Planets, Side::Player)->count(), 4);
+  EXPECT_EQ(Chart().Line(HistoryFigure::Planets, Side::Player)->count(), 4);
+}
+
+// Without the chart's library beside the program, or with a broken one, the click says so on the
+// message line and the game goes on.
+TEST_F(StarsHistoryTest, WithoutItsLibraryTheChartSaysSoOnTheMessageLine) {
+  struct Case {
+    const char* name;
+    const char* library;  // the file in the libraries' folder, or none
+  };
+  for (const Case& c : {Case{"missing", nullptr}, Case{"not a library", "not a library\n"}}) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir libraries;
+    if (c.library != nullptr) {
+      QFile file(libraries.filePath(QStringLiteral(QUORVANE_HISTORY_LIBRARY)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.library);
+    }
+    frmStars bare(*state, painter, random, BuiltRegistry(), preferences,
+                  ProgramFolders(Folder(), Folder(), libraries.path() + "/"));
+    for (int click = 0; click < 2; ++click) {
+      bare.ShowHistory();
+      EXPECT_EQ(bare.HistoryWindow(), nullptr);
+      EXPECT_EQ(bare.TextsOf("picGameH"),
+                QStringList({"История партии не открывается:", "нет библиотеки графика"}));
+    }
+  }
 }
 
 }  // namespace

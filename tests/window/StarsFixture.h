@@ -48,6 +48,12 @@ class StarsFixture : public ::testing::Test {
   }
 
   QString Folder() const { return folder.path() + "/"; }
+  // The test's folder, with the libraries of the built program folder (the history chart's).
+  ProgramFolders Folders() const {
+    ProgramFolders folders(Folder());
+    folders.libraries = QUORVANE_PROGRAM_DIR;
+    return folders;
+  }
 
   // A planet on the board, drawn there.
   int Put(int column, int row, Side owner, int ships, std::string name = "Tor") {
@@ -83,7 +89,7 @@ class StarsFixture : public ::testing::Test {
   SeededRandom random{7};
   MemorySettings preferences;
   BoardPainter painter{*state, BoardPictures::Load(QUORVANE_PROGRAM_DIR)};
-  frmStars window{*state, painter, random, BuiltRegistry(), preferences, Folder()};
+  frmStars window{*state, painter, random, BuiltRegistry(), preferences, Folders()};
 };
 
 }  // namespace quorvane::testing
