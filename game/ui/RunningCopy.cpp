@@ -2,63 +2,83 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QLocalSocket>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
 // A line longer than any path is no message of ours.
-constexpr qint64 kLineLimit = 64 * 1024;
+constexpr qsizetype kLineLimit = 64 * 1024;
 constexpr int kCallWaitMs = 3000;
+
+// One caller of the running copy, read as its bytes arrive; it is hung up on once its line is in,
+// once it sends too much, or when it hangs up itself.
+class Caller final : public QObject {
+ public:
+  Caller(LocalSocket socket, const RunningCopyListener::Called& called, QObject* parent)
+      : QObject(parent),
+        socket_(std::move(socket)),
+        notifier_(socket_.descriptor(), QSocketNotifier::Read),
+        called_(called) {
+    connect(&notifier_, &QSocketNotifier::activated, this, &Caller::ReadOn);
+  }
+
+ private:
+  void ReadOn() {
+    const bool open = socket_.Read(received_);
+    const qsizetype end = received_.indexOf('\n');
+    if (end < 0 && open && received_.size() <= kLineLimit) return;
+    notifier_.setEnabled(false);
+    socket_ = LocalSocket();
+    deleteLater();
+    if (end >= 0 && end <= kLineLimit && called_) called_(QString::fromUtf8(received_.left(end)));
+  }
+
+  LocalSocket socket_;
+  QSocketNotifier notifier_;
+  const RunningCopyListener::Called& called_;
+  QByteArray received_;
+};
 }  // namespace
 
 RunningCopyListener::RunningCopyListener(QString socket, Called called)
-    : socket_(std::move(socket)), called_(std::move(called)) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &RunningCopyListener::Accept);
+    : socket_(std::move(socket)), called_(std::move(called)) {}
+
+RunningCopyListener::~RunningCopyListener() {
+  if (listening_.valid()) QFile::remove(socket_);
 }
 
 bool RunningCopyListener::Listen() {
-  if (server_.listen(socket_)) return true;
-  QLocalServer::removeServer(socket_);
-  return server_.listen(socket_);
+  listening_ = LocalSocket::Listen(QFile::encodeName(socket_));
+  if (!listening_.valid()) return false;
+  waiting_ = std::make_unique<QSocketNotifier>(listening_.descriptor(), QSocketNotifier::Read);
+  connect(waiting_.get(), &QSocketNotifier::activated, this, &RunningCopyListener::Accept);
+  return true;
 }
 
 void RunningCopyListener::Accept() {
-  while (QLocalSocket* caller = server_.nextPendingConnection()) {
-    connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-    connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
-      if (!caller->canReadLine()) {
-        if (caller->bytesAvailable() > kLineLimit) caller->abort();
-        return;
-      }
-      const QString file = QString::fromUtf8(caller->readLine(kLineLimit)).chopped(1);
-      caller->disconnectFromServer();
-      if (called_) called_(file);
-    });
-  }
+  for (LocalSocket caller = listening_.Accept(); caller.valid(); caller = listening_.Accept())
+    new Caller(std::move(caller), called_, this);
 }
 
 bool CallRunningCopy(const QString& socket, const QString& file) {
-  QElapsedTimer waited;
-  waited.start();
-  QLocalSocket caller;
+  const QByteArray path = QFile::encodeName(socket);
+  if (!LocalSocket::Fits(path)) return false;
   // The running copy opens its socket once its first window is up; a start that close behind it
   // waits for that.
-  for (;;) {
-    caller.connectToServer(socket);
-    if (caller.waitForConnected(kCallWaitMs)) break;
-    if (waited.elapsed() >= kCallWaitMs) return false;
+  const QDeadlineTimer connecting(kCallWaitMs);
+  LocalSocket caller;
+  while (!(caller = LocalSocket::Connect(path)).valid()) {
+    if (connecting.hasExpired()) return false;
     QThread::msleep(50);
   }
-  caller.write(file.toUtf8() + '\n');
-  const bool sent = caller.waitForBytesWritten(kCallWaitMs);
-  caller.disconnectFromServer();
-  return sent;
+  return caller.Send(file.toUtf8() + '\n', QDeadlineTimer(kCallWaitMs));
 }
 
 int HandOverToRunningCopy(const SingleInstance& instance, const char* programName, const QString& file) {

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
+#include "LocalSocket.h"
 #include "SingleInstance.h"
 
-class QWidget;
+class QSocketNotifier;
 
 namespace quorvane {
 
 // The copy that holds the program's lock listens on its socket; a second start connects, sends one
-// line (a file to open, or nothing) and ends. Each line received runs called(file).
+// line (a file to open, or nothing) and ends. Each line received runs called(file); a caller that
+// says nothing or too much keeps no one waiting.
 class RunningCopyListener final : public QObject {
   Q_OBJECT
 
  public:
   using Called = std::function<void(const QString& file)>;
   RunningCopyListener(QString socket, Called called);
+  ~RunningCopyListener() override;
 
   // Starts listening; a socket left behind by a copy that died is replaced (the lock is ours). False
   // when the socket cannot be made: the program runs on, only not reachable.
@@ -29,7 +32,8 @@ class RunningCopyListener final : public QObject {
 
   QString socket_;
   Called called_;
-  QLocalServer server_;
+  LocalSocket listening_;
+  std::unique_ptr<QSocketNotifier> waiting_;
 };
 
 // The second start's side: asks the copy listening on socket to come forward and open file (empty

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -11,6 +13,7 @@
 
 #include "files/ProgramFolder.h"
 #include "files/SettingsLocation.h"
+#include "ui/LocalSocket.h"
 #include "ui/ProgramArguments.h"
 #include "ui/RunningCopy.h"
 #include "ui/SingleInstance.h"
@@ -59,6 +62,58 @@ TEST(RunningCopyTest, ASecondStartHandsItsFileToTheRunningCopy) {
   EXPECT_TRUE(CallRunningCopy(running.socket, "/карты/дуэль 2.qvm"));
   QTRY_COMPARE(received.size(), 2u);
   EXPECT_EQ(received[1], "/карты/дуэль 2.qvm");
+}
+
+TEST(RunningCopyTest, CallersThatSayNothingOrTooMuchKeepNoOneWaiting) {
+  const RuntimeFolder runtime;
+  const QTemporaryDir folder;
+  const SingleInstance running = LockSingleInstance("kit-test", folder.path());
+  std::vector<QString> received;
+  RunningCopyListener listener(running.socket,
+                               [&received](const QString& file) { received.push_back(file); });
+  ASSERT_TRUE(listener.Listen());
+  // Only this user may call the running copy.
+  const QFile::Permissions others =
+      QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+  EXPECT_FALSE(QFileInfo(running.socket).permissions() & others);
+
+  const QByteArray path = QFile::encodeName(running.socket);
+  const LocalSocket silent = LocalSocket::Connect(path);
+  ASSERT_TRUE(silent.valid());
+  {
+    const LocalSocket halfALine = LocalSocket::Connect(path);
+    ASSERT_TRUE(halfALine.valid());
+    ASSERT_TRUE(halfALine.Send("/карты/недописан", QDeadlineTimer(1000)));
+  }
+  const LocalSocket tooMuch = LocalSocket::Connect(path);
+  ASSERT_TRUE(tooMuch.valid());
+  ASSERT_TRUE(tooMuch.Send(QByteArray(100 * 1024, 'x') + '\n', QDeadlineTimer(1000)));
+  // The running copy hangs up on the one that says too much and still answers the next start.
+  QByteArray answer;
+  QTRY_VERIFY(!tooMuch.Read(answer));
+  EXPECT_TRUE(answer.isEmpty());
+  EXPECT_TRUE(CallRunningCopy(running.socket, "/карты/дуэль.qvm"));
+  QTRY_COMPARE(received.size(), 1u);
+  EXPECT_EQ(received[0], "/карты/дуэль.qvm");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(received.size(), 1u);
+}
+
+TEST(RunningCopyTest, ASocketPathTooLongIsNeitherOpenedNorCut) {
+  const RuntimeFolder runtime;
+  const QString tooLong = runtime.dir.filePath(QString(120, QLatin1Char('k')) + ".socket");
+  const QString fits = runtime.dir.filePath("kit-test.socket");
+  {
+    RunningCopyListener listener(tooLong, {});
+    EXPECT_FALSE(listener.Listen());
+    EXPECT_TRUE(QDir(runtime.dir.path()).isEmpty());
+    EXPECT_FALSE(CallRunningCopy(tooLong, QString()));
+    RunningCopyListener fitting(fits, {});
+    EXPECT_TRUE(fitting.Listen());
+    EXPECT_TRUE(QFileInfo::exists(fits));
+  }
+  // The socket goes with the copy that listened on it.
+  EXPECT_TRUE(QDir(runtime.dir.path()).isEmpty());
 }
 
 TEST(RunningCopyTest, NobodyListeningIsToldInOneLine) {
