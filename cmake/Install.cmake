@@ -32,6 +32,7 @@ install(CODE "
   endforeach()
   file(INSTALL \"\${from}/shared.txt\" DESTINATION \"\${to}\")
 ")
+install(FILES ${QUORVANE_TRANSLATIONS} DESTINATION ${QUORVANE_INSTALL_DATADIR}/translations)
 # The sample maps by the names their definitions give them, from the build folder's samples/maps/ into
 # the shipped maps/ beside the credits; maps made in the build folder stay there.
 set(quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/aprog.qvp)

@@ -18,6 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tessoral.org/quorvane)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(REGEX REPLACE "^libzip[.]so[.]([0-9]+)$" "libzip\\1" quorvane_libzip_package ${QUORVANE_LIBZIP_SONAME})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, ${quorvane_libzip_package}")
+# Qt's own texts (the editor's text menus) in Russian.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The synopsis comes from the summary; CPack indents these lines and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quorvane is a single-player, turn-based space strategy game. On a board of

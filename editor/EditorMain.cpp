@@ -7,6 +7,7 @@
 #include "EditorBoardWindow.h"
 #include "files/ProgramFolder.h"
 #include "files/XdgFolders.h"
+#include "texts/ProgramLanguage.h"
 #include "ui/AccessibleFactories.h"
 #include "ui/ProgramArguments.h"
 #include "ui/RunningCopy.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   quorvane::InstallAccessibleFactories();
   const quorvane::ProgramFolders folders = quorvane::ProgramFolder();
   const QString& folder = folders.shipped;
+  quorvane::InstallTranslations(folder);
   quorvane::LoadWindowFonts(folder);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.QVEdit"));
 

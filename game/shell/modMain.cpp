@@ -13,6 +13,7 @@
 #include "files/XdgFolders.h"
 #include "host/ControlRegistry.h"
 #include "progress/ProgressScreen.h"
+#include "texts/ProgramLanguage.h"
 #include "ui/AccessibleFactories.h"
 #include "ui/ProgramArguments.h"
 #include "ui/RunningCopy.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   InstallAccessibleFactories();
   EndWhenNoWindowIsLeft();
   const ProgramFolders folders = ProgramFolder();
+  InstallTranslations(folders.shipped);
 
   // The progress screen's picture is decoded when a game is first made, saved or loaded. The menu
   // is up within milliseconds of the start: a progress screen before it would only flash.

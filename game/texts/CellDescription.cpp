@@ -6,24 +6,25 @@ namespace quorvane {
 
 namespace {
 
-QString Translated(const char* text) {
-  return QCoreApplication::translate("CellDescription", text);
-}
-
+// The planet's words; the name and figures go in one pass, so that a name holding "%2" stays as it is.
 QString PlanetWords(const Planet& planet) {
   const QString name = QString::fromStdString(planet.Name).trimmed();
+  const int ships = planet.Ships;
   switch (planet.Owner) {
     case 0:
-      return Translated("%1 — ваша планета, кораблей: %2").arg(name).arg(planet.Ships);
+      return QCoreApplication::translate("CellDescription", "%1 — ваша планета, кораблей: %n", nullptr, ships)
+          .arg(name);
     case 1:
-      return Translated("%1 — независимая планета, кораблей: %2").arg(name).arg(planet.Ships);
+      return QCoreApplication::translate("CellDescription", "%1 — независимая планета, кораблей: %n", nullptr,
+                                         ships)
+          .arg(name);
     default:
       if (planet.Owner >= 2 && planet.Owner < kSideCount)
-        return Translated("%1 — планета оппонента %2, кораблей: %3")
-            .arg(name)
-            .arg(planet.Owner - 1)
-            .arg(planet.Ships);
-      return Translated("%1 — планета, кораблей: %2").arg(name).arg(planet.Ships);
+        return QCoreApplication::translate("CellDescription", "%1 — планета оппонента %2, кораблей: %n",
+                                           nullptr, ships)
+            .arg(name, QString::number(planet.Owner - 1));
+      return QCoreApplication::translate("CellDescription", "%1 — планета, кораблей: %n", nullptr, ships)
+          .arg(name);
   }
 }
 
@@ -31,10 +32,12 @@ QString PlanetWords(const Planet& planet) {
 
 QString CellDescription(const GameState& state, int cell) {
   if (!IsBoardCell(cell)) return {};
-  const QString place = Translated("столбец %1, ряд %2").arg(ColumnOfCell(cell) + 1).arg(RowOfCell(cell) + 1);
+  const QString place = QCoreApplication::translate("CellDescription", "столбец %1, ряд %2")
+                            .arg(ColumnOfCell(cell) + 1)
+                            .arg(RowOfCell(cell) + 1);
   const Planet& planet = state.Planets[cell];
-  if (!planet.Present) return Translated("Пустая клетка; %1").arg(place);
-  return Translated("%1; %2").arg(PlanetWords(planet), place);
+  if (!planet.Present) return QCoreApplication::translate("CellDescription", "Пустая клетка; %1").arg(place);
+  return QCoreApplication::translate("CellDescription", "%1; %2").arg(PlanetWords(planet), place);
 }
 
 }  // namespace quorvane

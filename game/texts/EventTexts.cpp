@@ -1,5 +1,7 @@
 #include "EventTexts.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 namespace {
@@ -8,41 +10,43 @@ PanelText Plain(double x, double y, TextRole role, const QString& text) {
   return {QPointF(x, y), role, text, {}, {}};
 }
 
+PanelText Named(double x, double y, TextRole role, const QString& text, const QString& name) {
+  return NamedText(QPointF(x, y), role, text, name);
+}
+
 QString NameOf(const GameState& state, int cell) {
   return IsSlot(cell) ? QString::fromStdString(state.Planets[cell].Name) : QString();
 }
 
-QString Figures(int losses, int captured) {
-  return QStringLiteral("потери: %1, захвачено: %2").arg(losses).arg(captured);
-}
-
 QString Outcome(bool won) {
-  return won ? QStringLiteral("Бой выигран") : QStringLiteral("Бой проигран");
+  return won ? QCoreApplication::translate("EventTexts", "Бой выигран")
+             : QCoreApplication::translate("EventTexts", "Бой проигран");
 }
 
 }  // namespace
 
 PanelTexts ReportPanelTexts(const GameState& state, const TurnReport& report) {
   const QString name = NameOf(state, report.cell);
-  const QString captured = QStringLiteral("Захвачено: %1").arg(report.captured);
-  const QString losses = QStringLiteral("Потери: %1").arg(report.losses);
+  const QString captured = QCoreApplication::translate("EventTexts", "Захвачено: %1").arg(report.captured);
+  const QString losses = QCoreApplication::translate("EventTexts", "Потери: %1").arg(report.losses);
+  const QString planet = QCoreApplication::translate("EventTexts", "Планета: %1");
   switch (report.kind) {
     case ReportKind::BattleWon:
     case ReportKind::BattleLost:
-      return {Plain(35, 1, TextRole::Title, QStringLiteral("Война")),
+      return {Plain(35, 1, TextRole::Title, QCoreApplication::translate("EventTexts", "Война")),
               Plain(1, 13, TextRole::Detail, Outcome(report.kind == ReportKind::BattleWon)),
               Plain(1, 25, TextRole::Detail, captured), Plain(1, 37, TextRole::Detail, losses)};
     case ReportKind::AttackHeld:
     case ReportKind::AttackLost:
-      return {Plain(28, 1, TextRole::Title, QStringLiteral("Нападение")),
+      return {Plain(28, 1, TextRole::Title, QCoreApplication::translate("EventTexts", "Нападение")),
               Plain(1, 13, TextRole::Detail, Outcome(report.kind == ReportKind::AttackHeld)),
-              {QPointF(1, 25), TextRole::EndOfGame, QStringLiteral("Планета: "), name, {}},
-              Plain(1, 37, TextRole::Detail, captured),
+              Named(1, 25, TextRole::EndOfGame, planet, name), Plain(1, 37, TextRole::Detail, captured),
               Plain(1, 49, TextRole::Detail, losses)};
     case ReportKind::ShipsBuilt:
-      return {Plain(7, 1, TextRole::Title, QStringLiteral("Корабли построены")),
-              {QPointF(1, 15), TextRole::Detail, QStringLiteral("Планета: "), name, {}},
-              Plain(1, 27, TextRole::Detail, QStringLiteral("Количество: %1").arg(report.ships))};
+      return {Plain(7, 1, TextRole::Title, QCoreApplication::translate("EventTexts", "Корабли построены")),
+              Named(1, 15, TextRole::Detail, planet, name),
+              Plain(1, 27, TextRole::Detail,
+                    QCoreApplication::translate("EventTexts", "Количество: %1").arg(report.ships))};
     case ReportKind::None:
       break;
   }
@@ -50,44 +54,60 @@ PanelTexts ReportPanelTexts(const GameState& state, const TurnReport& report) {
 }
 
 PanelText ReportLine(const GameState& state, const TurnReport& report) {
-  PanelText line{QPointF(0, 0), TextRole::Detail, {}, NameOf(state, report.cell), {}};
-  // The battles' lines: what stands before the name, and the outcome before the figures.
-  struct BattleLine {
-    ReportKind kind;
-    const char* before;
-    const char* outcome;
-  };
-  static constexpr BattleLine kBattleLines[] = {
-      {ReportKind::BattleWon, "Ваши корабли вступили в бой на планете ", " и выиграли, "},
-      {ReportKind::BattleLost, "Ваши корабли вступили в бой на планете ", " и проиграли, "},
-      {ReportKind::AttackHeld, "На Вашу планету ", " напали. Ваши силы выстояли, "},
-      {ReportKind::AttackLost, "На Вашу планету ", " напали. Ваши силы разбиты, "},
-  };
-  for (const BattleLine& battle : kBattleLines) {
-    if (battle.kind != report.kind) continue;
-    line.prefix = QString::fromUtf8(battle.before);
-    line.suffix = QString::fromUtf8(battle.outcome) + Figures(report.losses, report.captured);
-    return line;
+  const QString name = NameOf(state, report.cell);
+  // The battles' lines: %1 is the planet, %2 the losses, %3 the ships captured.
+  QString battle;
+  switch (report.kind) {
+    case ReportKind::BattleWon:
+      battle = QCoreApplication::translate(
+          "EventTexts", "Ваши корабли вступили в бой на планете %1 и выиграли, потери: %2, захвачено: %3");
+      break;
+    case ReportKind::BattleLost:
+      battle = QCoreApplication::translate(
+          "EventTexts", "Ваши корабли вступили в бой на планете %1 и проиграли, потери: %2, захвачено: %3");
+      break;
+    case ReportKind::AttackHeld:
+      battle = QCoreApplication::translate(
+          "EventTexts", "На Вашу планету %1 напали. Ваши силы выстояли, потери: %2, захвачено: %3");
+      break;
+    case ReportKind::AttackLost:
+      battle = QCoreApplication::translate(
+          "EventTexts", "На Вашу планету %1 напали. Ваши силы разбиты, потери: %2, захвачено: %3");
+      break;
+    case ReportKind::ShipsBuilt:
+      return Named(0, 0, TextRole::Detail,
+                   QCoreApplication::translate(
+                       "EventTexts", "Завершено строительство кораблей на планете %1 в количестве %n шт.",
+                       nullptr, report.ships),
+                   name);
+    case ReportKind::None:
+      return Plain(0, 0, TextRole::Detail, {});
   }
-  if (report.kind == ReportKind::ShipsBuilt) {
-    line.prefix = QStringLiteral("Завершено строительство кораблей на планете ");
-    line.suffix = QStringLiteral(" в количестве %1 шт.").arg(report.ships);
-    return line;
-  }
-  return {QPointF(0, 0), TextRole::Detail, {}, {}, {}};
+  // One pass over the placeholders: %1 stays for the name.
+  return Named(
+      0, 0, TextRole::Detail,
+      battle.arg(QStringLiteral("%1"), QString::number(report.losses), QString::number(report.captured)),
+      name);
 }
 
 PanelTexts RefusalTexts(Refusal refusal) {
   switch (refusal) {
     case Refusal::TooManyOrders:
-      return {Plain(0, 0, TextRole::Title, QStringLiteral("Вы не можете производить корабли одновременно")),
-              Plain(0, 13, TextRole::Title, QStringLiteral("более чем на 99 планетах"))};
+      return {
+          Plain(0, 0, TextRole::Title,
+                QCoreApplication::translate("EventTexts", "Вы не можете производить корабли одновременно")),
+          Plain(0, 13, TextRole::Title,
+                QCoreApplication::translate("EventTexts", "более чем на 99 планетах"))};
     case Refusal::AlreadyProducing:
-      return {Plain(0, 0, TextRole::Title, QStringLiteral("На этой планете уже идет производство кораблей"))};
+      return {
+          Plain(0, 0, TextRole::Title,
+                QCoreApplication::translate("EventTexts", "На этой планете уже идет производство кораблей"))};
     case Refusal::GarrisonFull:
-      return {Plain(0, 0, TextRole::Title, QStringLiteral("На планете не может быть более 99 кораблей"))};
+      return {Plain(0, 0, TextRole::Title,
+                    QCoreApplication::translate("EventTexts", "На планете не может быть более 99 кораблей"))};
     case Refusal::SlotActive:
-      return {Plain(0, 1, TextRole::Title, QStringLiteral("Данная планета уже производит корабли"))};
+      return {Plain(0, 1, TextRole::Title,
+                    QCoreApplication::translate("EventTexts", "Данная планета уже производит корабли"))};
   }
   return {};
 }
@@ -95,13 +115,14 @@ PanelTexts RefusalTexts(Refusal refusal) {
 PanelText PhaseText(TurnPhase phase, int opponent) {
   switch (phase) {
     case TurnPhase::Player:
-      return Plain(11, 0, TextRole::Detail, QStringLiteral("Наши ходят..."));
+      return Plain(11, 0, TextRole::Detail, QCoreApplication::translate("EventTexts", "Наши ходят..."));
     case TurnPhase::Independents:
-      return Plain(7, 0, TextRole::Detail, QStringLiteral("Ход независимых"));
+      return Plain(7, 0, TextRole::Detail, QCoreApplication::translate("EventTexts", "Ход независимых"));
     case TurnPhase::Opponent:
-      return Plain(9, 0, TextRole::Detail, QStringLiteral("Ход оппонента %1").arg(opponent));
+      return Plain(9, 0, TextRole::Detail,
+                   QCoreApplication::translate("EventTexts", "Ход оппонента %1").arg(opponent));
     case TurnPhase::Statistics:
-      return Plain(9, 0, TextRole::Detail, QStringLiteral("Сбор статистики"));
+      return Plain(9, 0, TextRole::Detail, QCoreApplication::translate("EventTexts", "Сбор статистики"));
   }
   return {};
 }
@@ -109,9 +130,9 @@ PanelText PhaseText(TurnPhase phase, int opponent) {
 PanelTexts ResultTexts(GameResult result) {
   switch (result) {
     case GameResult::Won:
-      return {Plain(21, 0, TextRole::EndOfGame, QStringLiteral("Вы выиграли"))};
+      return {Plain(21, 0, TextRole::EndOfGame, QCoreApplication::translate("EventTexts", "Вы выиграли"))};
     case GameResult::Lost:
-      return {Plain(19, 0, TextRole::EndOfGame, QStringLiteral("Вы проиграли"))};
+      return {Plain(19, 0, TextRole::EndOfGame, QCoreApplication::translate("EventTexts", "Вы проиграли"))};
     case GameResult::None:
       break;
   }
@@ -122,15 +143,18 @@ PanelTexts OrderPanelTexts(const GameState& state, const OrderPanelContent& cont
   const bool production = content.kind == OrderKind::Production;
   const std::string_view name = IsSlot(content.cell) ? TrimmedName(state.Planets[content.cell].Name) : "";
   return {Plain(20, 0, TextRole::Title,
-                production ? QStringLiteral("Производство") : QStringLiteral("Перемещение")),
-          {QPointF(1, 12),
-           TextRole::Detail,
-           production ? QStringLiteral("Планета: ") : QStringLiteral("Куда: "),
-           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-           {}},
-          Plain(1, 24, TextRole::Detail, QStringLiteral("Количество: %1").arg(content.amount)),
+                production ? QCoreApplication::translate("EventTexts", "Производство")
+                           : QCoreApplication::translate("EventTexts", "Перемещение")),
+          Named(1, 12, TextRole::Detail,
+                production ? QCoreApplication::translate("EventTexts", "Планета: %1")
+                           : QCoreApplication::translate("EventTexts", "Куда: %1"),
+                QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
+          Plain(1, 24, TextRole::Detail,
+                QCoreApplication::translate("EventTexts", "Количество: %1").arg(content.amount)),
           Plain(1, 36, TextRole::Detail,
-                (production ? QStringLiteral("Срок: %1") : QStringLiteral("Время: %1")).arg(content.last))};
+                (production ? QCoreApplication::translate("EventTexts", "Срок: %1")
+                            : QCoreApplication::translate("EventTexts", "Время: %1"))
+                    .arg(content.last))};
 }
 
 std::string_view TrimmedName(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "InfoPanelTexts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -9,6 +10,10 @@ namespace quorvane {
 
 namespace {
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("InfoPanelTexts", text);
+}
+
 QString Name(const Planet& planet) {
   return QString::fromStdString(planet.Name);
 }
@@ -17,36 +22,48 @@ PanelText Detail(double y, const QString& text) {
   return {QPointF(1, y), TextRole::Detail, text, {}, {}};
 }
 
-PanelText NamedDetail(double y, const QString& prefix, const QString& name) {
-  return {QPointF(1, y), TextRole::Detail, prefix, name, {}};
+PanelText NamedDetail(double y, const QString& text, const QString& name) {
+  return NamedText(QPointF(1, y), TextRole::Detail, text, name);
 }
 
 constexpr std::array<const char*, kSideCount> kOwnerTexts = {
-    "Ст.: Ваша",       "Ст.: Независимость", "Ст.: Оппонент 1", "Ст.: Оппонент 2",
-    "Ст.: Оппонент 3", "Ст.: Оппонент 4",    "Ст.: Оппонент 5"};
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Ст.: Ваша"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Ст.: Независимость"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Ст.: Оппонент 1"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Ст.: Оппонент 2"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Ст.: Оппонент 3"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Ст.: Оппонент 4"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Ст.: Оппонент 5")};
 // The independents move no fleets: no status for them.
-constexpr std::array<const char*, kSideCount> kFleetStatusTexts = {"Статус: Ваши",       "",
-                                                                   "Статус: Оппонент 1", "Статус: Оппонент 2",
-                                                                   "Статус: Оппонент 3", "Статус: Оппонент 4",
-                                                                   "Статус: Оппонент 5"};
+constexpr std::array<const char*, kSideCount> kFleetStatusTexts = {
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Статус: Ваши"),
+    nullptr,
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Статус: Оппонент 1"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Статус: Оппонент 2"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Статус: Оппонент 3"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Статус: Оппонент 4"),
+    QT_TRANSLATE_NOOP("InfoPanelTexts", "Статус: Оппонент 5")};
 
 }  // namespace
 
 QString OwnerText(int owner) {
   if (owner < 0 || owner >= kSideCount) return {};
-  return QString::fromUtf8(kOwnerTexts[owner]);
+  return Tr(kOwnerTexts[owner]);
 }
 
 PanelTexts PlanetInfo(const Planet& planet) {
-  const QString prefix = QStringLiteral("Планета: ");
+  const QString title = QCoreApplication::translate("InfoPanelTexts", "Планета: %1");
   const QString name = Name(planet);
+  PanelText heading = NamedText(QPointF(0, 1), TextRole::Title, title, name);
   // A name longer than the rough centring allows starts at the panel's edge, not left of it.
-  const double left = std::max(0.0, CentredLeft(1000, 52, prefix + name));
-  PanelTexts texts = {{QPointF(left, 1), TextRole::Title, prefix, name, {}}};
+  heading.at.setX(std::max(0.0, CentredLeft(1000, 52, heading.Text())));
+  PanelTexts texts = {heading};
   if (const QString owner = OwnerText(planet.Owner); !owner.isEmpty()) texts.push_back(Detail(15, owner));
-  texts.push_back(Detail(27, QStringLiteral("Корабли: %1").arg(planet.Ships)));
-  texts.push_back(Detail(39, QStringLiteral("Развитие: %1").arg(planet.Development)));
-  texts.push_back(Detail(51, QStringLiteral("Ресурсы: %1").arg(planet.Resources)));
+  texts.push_back(Detail(27, QCoreApplication::translate("InfoPanelTexts", "Корабли: %1").arg(planet.Ships)));
+  texts.push_back(
+      Detail(39, QCoreApplication::translate("InfoPanelTexts", "Развитие: %1").arg(planet.Development)));
+  texts.push_back(
+      Detail(51, QCoreApplication::translate("InfoPanelTexts", "Ресурсы: %1").arg(planet.Resources)));
   return texts;
 }
 
@@ -60,10 +77,15 @@ PanelTexts ProductionInfo(const GameState& state, int cell) {
   const PerSlot<WorkOrder>& orders = state.OrdersOf(Side::Player);
   for (const WorkOrder& order : orders) {
     if (!order.Active || order.Cell != cell) continue;
-    return {{QPointF(19, 1), TextRole::Title, QStringLiteral("Производство"), {}, {}},
-            Detail(15, QStringLiteral("Срок: %1").arg(order.TurnsLeft)),
-            Detail(27, QStringLiteral("Количество: %1").arg(order.Amount)),
-            NamedDetail(39, QStringLiteral("Планета: "), Name(state.Planets[cell]))};
+    return {{QPointF(19, 1),
+             TextRole::Title,
+             QCoreApplication::translate("InfoPanelTexts", "Производство"),
+             {},
+             {}},
+            Detail(15, QCoreApplication::translate("InfoPanelTexts", "Срок: %1").arg(order.TurnsLeft)),
+            Detail(27, QCoreApplication::translate("InfoPanelTexts", "Количество: %1").arg(order.Amount)),
+            NamedDetail(39, QCoreApplication::translate("InfoPanelTexts", "Планета: %1"),
+                        Name(state.Planets[cell]))};
   }
   return {};
 }
@@ -82,23 +104,25 @@ PanelTexts FleetInfo(const GameState& state, int cell) {
   const int target = CellOfCorner(last->EndX, last->EndY);
   const QString targetName = IsBoardCell(target) ? Name(state.Planets[target]) : QString();
   const int remaining = RemainingTurns(*last);
-  PanelTexts texts = {{QPointF(32, 1), TextRole::Title, QStringLiteral("Корабли"), {}, {}}};
+  PanelTexts texts = {
+      {QPointF(32, 1), TextRole::Title, QCoreApplication::translate("InfoPanelTexts", "Корабли"), {}, {}}};
   const int owner = state.Planets[cell].Owner;
-  if (owner < kSideCount && kFleetStatusTexts[owner][0] != '\0')
-    texts.push_back(Detail(15, QString::fromUtf8(kFleetStatusTexts[owner])));
-  texts.push_back(Detail(27, QStringLiteral("Количество: %1").arg(ships)));
-  texts.push_back(NamedDetail(39, QStringLiteral("Куда: "), targetName));
-  texts.push_back(Detail(51, QStringLiteral("Осталось: %1 x.").arg(remaining)));
+  if (owner >= 0 && owner < kSideCount && kFleetStatusTexts[owner] != nullptr)
+    texts.push_back(Detail(15, Tr(kFleetStatusTexts[owner])));
+  texts.push_back(Detail(27, QCoreApplication::translate("InfoPanelTexts", "Количество: %1").arg(ships)));
+  texts.push_back(NamedDetail(39, QCoreApplication::translate("InfoPanelTexts", "Куда: %1"), targetName));
+  texts.push_back(
+      Detail(51, QCoreApplication::translate("InfoPanelTexts", "Осталось: %n x.", nullptr, remaining)));
   return texts;
 }
 
 PanelText TurnNumberText(std::int32_t turn) {
-  const QString text = QStringLiteral("Ход: %1").arg(turn);
+  const QString text = QCoreApplication::translate("InfoPanelTexts", "Ход: %1").arg(turn);
   return {QPointF(CentredLeft(900, 52, text), 0), TextRole::Title, text, {}, {}};
 }
 
 PanelText ReportCounterText(int position, int count) {
-  const QString text = QStringLiteral("%1 из %2").arg(position).arg(count);
+  const QString text = QCoreApplication::translate("InfoPanelTexts", "%1 из %2").arg(position).arg(count);
   return {QPointF(CentredLeft(500, 40, text), 1), TextRole::Title, text, {}, {}};
 }
 

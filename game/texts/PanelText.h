@@ -24,6 +24,10 @@ struct PanelText {
 };
 using PanelTexts = std::vector<PanelText>;
 
+// A text whose "%1" is a planet's name, split there so that a window short of room shortens the
+// name alone; a text without "%1" is all prefix. Its other placeholders are filled before.
+PanelText NamedText(QPointF at, TextRole role, const QString& text, const QString& name);
+
 // The left edge that roughly centres a text, counted in the windows' unit of 1/15 pixel:
 // (width - perCharacter x characters) / 15 pixels, where width and perCharacter are in that unit.
 double CentredLeft(double width, double perCharacter, const QString& text);

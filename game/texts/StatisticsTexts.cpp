@@ -1,11 +1,20 @@
 #include "StatisticsTexts.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 namespace {
 
 constexpr std::array<const char*, kSideCount> kSideNames = {
-    "Ваши", "Независимые", "Оппонент 1", "Оппонент 2", "Оппонент 3", "Оппонент 4", "Оппонент 5"};
+    QT_TRANSLATE_NOOP("StatisticsTexts", "Ваши"),       QT_TRANSLATE_NOOP("StatisticsTexts", "Независимые"),
+    QT_TRANSLATE_NOOP("StatisticsTexts", "Оппонент 1"), QT_TRANSLATE_NOOP("StatisticsTexts", "Оппонент 2"),
+    QT_TRANSLATE_NOOP("StatisticsTexts", "Оппонент 3"), QT_TRANSLATE_NOOP("StatisticsTexts", "Оппонент 4"),
+    QT_TRANSLATE_NOOP("StatisticsTexts", "Оппонент 5")};
+
+QString NameOfCode(int code) {
+  return QCoreApplication::translate("StatisticsTexts", kSideNames[code]);
+}
 
 // Rows 12 pixels apart.
 constexpr int kRowStep = 12;
@@ -16,12 +25,11 @@ void AddRows(PanelTexts& texts, int top, const StatisticsRows& shown,
              const std::array<std::int16_t, kSideCount>& values) {
   for (int code = 0; code < kSideCount; ++code) {
     if (!shown[code]) continue;
-    texts.push_back(
-        {QPointF(1, top + kRowStep * code),
-         TextRole::Detail,
-         QString::fromUtf8(kSideNames[code]) + QStringLiteral(": ") + QString::number(values[code]),
-         {},
-         {}});
+    texts.push_back({QPointF(1, top + kRowStep * code),
+                     TextRole::Detail,
+                     NameOfCode(code) + QStringLiteral(": ") + QString::number(values[code]),
+                     {},
+                     {}});
   }
 }
 
@@ -44,16 +52,21 @@ StatisticsRows EditorStatisticsRows(int activeSides) {
 }
 
 PanelTexts StatisticsTexts(const SideCounts& counts, const StatisticsRows& shown) {
-  PanelTexts texts = {{QPointF(25, 1), TextRole::Detail, QStringLiteral("Статистика"), {}, {}},
-                      {QPointF(32, 13), TextRole::Title, QStringLiteral("Планеты:"), {}, {}},
-                      {QPointF(35, 109), TextRole::Title, QStringLiteral("Силы:"), {}, {}}};
+  PanelTexts texts = {
+      {QPointF(25, 1),
+       TextRole::Detail,
+       QCoreApplication::translate("StatisticsTexts", "Статистика"),
+       {},
+       {}},
+      {QPointF(32, 13), TextRole::Title, QCoreApplication::translate("StatisticsTexts", "Планеты:"), {}, {}},
+      {QPointF(35, 109), TextRole::Title, QCoreApplication::translate("StatisticsTexts", "Силы:"), {}, {}}};
   AddRows(texts, kPlanetsTop, shown, counts.planets);
   AddRows(texts, kForcesTop, shown, counts.forces);
   return texts;
 }
 
 QString SideName(Side side) {
-  return QString::fromUtf8(kSideNames[OwnerCode(side)]);
+  return NameOfCode(OwnerCode(side));
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/PanelTextLines.h"
 #include "support/RecordingViews.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
@@ -8,19 +9,8 @@
 namespace quorvane {
 namespace {
 
+using testing::Lines;
 using testing::PutPlanet;
-
-// "x,y Role text" for each text, the name part marked with [ ].
-std::vector<std::string> Lines(const PanelTexts& texts) {
-  static constexpr const char* kRoles[] = {"Title", "Detail", "EndOfGame"};
-  std::vector<std::string> lines;
-  for (const PanelText& t : texts) {
-    QString text = t.prefix + (t.name.isEmpty() ? QString() : "[" + t.name + "]") + t.suffix;
-    lines.push_back(QString::number(t.at.x()).toStdString() + "," + QString::number(t.at.y()).toStdString() +
-                    " " + kRoles[static_cast<int>(t.role)] + " " + text.toStdString());
-  }
-  return lines;
-}
 
 TEST(ReportTexts, PanelsAndLinesOfEveryKind) {
   auto state = std::make_unique<GameState>();

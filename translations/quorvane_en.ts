@@ -1,0 +1,351 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>BoardWidget</name>
+    <message>
+        <source>Игровое поле: стрелки выбирают клетку, пробел — щелчок по ней</source>
+        <translation>Game board: the arrow keys pick a cell, Space clicks it</translation>
+    </message>
+</context>
+<context>
+    <name>CellDescription</name>
+    <message numerus="yes">
+        <source>%1 — ваша планета, кораблей: %n</source>
+        <translation>
+            <numerusform>%1 — your planet, %n ship</numerusform>
+            <numerusform>%1 — your planet, %n ships</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — независимая планета, кораблей: %n</source>
+        <translation>
+            <numerusform>%1 — independent planet, %n ship</numerusform>
+            <numerusform>%1 — independent planet, %n ships</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — планета оппонента %2, кораблей: %n</source>
+        <translation>
+            <numerusform>%1 — opponent %2&apos;s planet, %n ship</numerusform>
+            <numerusform>%1 — opponent %2&apos;s planet, %n ships</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — планета, кораблей: %n</source>
+        <translation>
+            <numerusform>%1 — planet, %n ship</numerusform>
+            <numerusform>%1 — planet, %n ships</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>столбец %1, ряд %2</source>
+        <translation>column %1, row %2</translation>
+    </message>
+    <message>
+        <source>Пустая клетка; %1</source>
+        <translation>Empty cell; %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>EventTexts</name>
+    <message>
+        <source>Бой выигран</source>
+        <translation>Battle won</translation>
+    </message>
+    <message>
+        <source>Бой проигран</source>
+        <translation>Battle lost</translation>
+    </message>
+    <message>
+        <source>Захвачено: %1</source>
+        <translation>Captured: %1</translation>
+    </message>
+    <message>
+        <source>Потери: %1</source>
+        <translation>Losses: %1</translation>
+    </message>
+    <message>
+        <source>Планета: %1</source>
+        <translation>Planet: %1</translation>
+    </message>
+    <message>
+        <source>Война</source>
+        <translation>Battle</translation>
+    </message>
+    <message>
+        <source>Нападение</source>
+        <translation>Under attack</translation>
+    </message>
+    <message>
+        <source>Корабли построены</source>
+        <translation>Ships built</translation>
+    </message>
+    <message>
+        <source>Количество: %1</source>
+        <translation>Ships: %1</translation>
+    </message>
+    <message>
+        <source>Ваши корабли вступили в бой на планете %1 и выиграли, потери: %2, захвачено: %3</source>
+        <translation>Your ships fought at planet %1 and won: %2 lost, %3 captured</translation>
+    </message>
+    <message>
+        <source>Ваши корабли вступили в бой на планете %1 и проиграли, потери: %2, захвачено: %3</source>
+        <translation>Your ships fought at planet %1 and were beaten: %2 lost, %3 captured</translation>
+    </message>
+    <message>
+        <source>На Вашу планету %1 напали. Ваши силы выстояли, потери: %2, захвачено: %3</source>
+        <translation>Your planet %1 was attacked. Your forces held: %2 lost, %3 captured</translation>
+    </message>
+    <message>
+        <source>На Вашу планету %1 напали. Ваши силы разбиты, потери: %2, захвачено: %3</source>
+        <translation>Your planet %1 was attacked. Your forces were routed: %2 lost, %3 captured</translation>
+    </message>
+    <message numerus="yes">
+        <source>Завершено строительство кораблей на планете %1 в количестве %n шт.</source>
+        <translation>
+            <numerusform>%n new ship completed at planet %1</numerusform>
+            <numerusform>%n new ships completed at planet %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Вы не можете производить корабли одновременно</source>
+        <translation>You cannot build ships on more than</translation>
+    </message>
+    <message>
+        <source>более чем на 99 планетах</source>
+        <translation>99 planets at the same time</translation>
+    </message>
+    <message>
+        <source>На этой планете уже идет производство кораблей</source>
+        <translation>This planet is already building ships</translation>
+    </message>
+    <message>
+        <source>На планете не может быть более 99 кораблей</source>
+        <translation>A planet cannot hold more than 99 ships</translation>
+    </message>
+    <message>
+        <source>Данная планета уже производит корабли</source>
+        <translation>This planet already has a production order</translation>
+    </message>
+    <message>
+        <source>Наши ходят...</source>
+        <translation>Our turn...</translation>
+    </message>
+    <message>
+        <source>Ход независимых</source>
+        <translation>Independents&apos; turn</translation>
+    </message>
+    <message>
+        <source>Ход оппонента %1</source>
+        <translation>Opponent %1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>Сбор статистики</source>
+        <translation>Counting forces</translation>
+    </message>
+    <message>
+        <source>Вы выиграли</source>
+        <translation>You have won</translation>
+    </message>
+    <message>
+        <source>Вы проиграли</source>
+        <translation>You have lost</translation>
+    </message>
+    <message>
+        <source>Производство</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Перемещение</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>Куда: %1</source>
+        <translation>To: %1</translation>
+    </message>
+    <message>
+        <source>Срок: %1</source>
+        <translation>Build time: %1</translation>
+    </message>
+    <message>
+        <source>Время: %1</source>
+        <translation>Travel time: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanelTexts</name>
+    <message>
+        <source>Ст.: Ваша</source>
+        <translation>Owner: You</translation>
+    </message>
+    <message>
+        <source>Ст.: Независимость</source>
+        <translation>Owner: Independent</translation>
+    </message>
+    <message>
+        <source>Ст.: Оппонент 1</source>
+        <translation>Owner: Opponent 1</translation>
+    </message>
+    <message>
+        <source>Ст.: Оппонент 2</source>
+        <translation>Owner: Opponent 2</translation>
+    </message>
+    <message>
+        <source>Ст.: Оппонент 3</source>
+        <translation>Owner: Opponent 3</translation>
+    </message>
+    <message>
+        <source>Ст.: Оппонент 4</source>
+        <translation>Owner: Opponent 4</translation>
+    </message>
+    <message>
+        <source>Ст.: Оппонент 5</source>
+        <translation>Owner: Opponent 5</translation>
+    </message>
+    <message>
+        <source>Статус: Ваши</source>
+        <translation>Status: Yours</translation>
+    </message>
+    <message>
+        <source>Статус: Оппонент 1</source>
+        <translation>Status: Opponent 1</translation>
+    </message>
+    <message>
+        <source>Статус: Оппонент 2</source>
+        <translation>Status: Opponent 2</translation>
+    </message>
+    <message>
+        <source>Статус: Оппонент 3</source>
+        <translation>Status: Opponent 3</translation>
+    </message>
+    <message>
+        <source>Статус: Оппонент 4</source>
+        <translation>Status: Opponent 4</translation>
+    </message>
+    <message>
+        <source>Статус: Оппонент 5</source>
+        <translation>Status: Opponent 5</translation>
+    </message>
+    <message>
+        <source>Планета: %1</source>
+        <translation>Planet: %1</translation>
+    </message>
+    <message>
+        <source>Корабли: %1</source>
+        <translation>Ships: %1</translation>
+    </message>
+    <message>
+        <source>Развитие: %1</source>
+        <translation>Development: %1</translation>
+    </message>
+    <message>
+        <source>Ресурсы: %1</source>
+        <translation>Resources: %1</translation>
+    </message>
+    <message>
+        <source>Производство</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Срок: %1</source>
+        <translation>Turns left: %1</translation>
+    </message>
+    <message>
+        <source>Количество: %1</source>
+        <translation>Ships: %1</translation>
+    </message>
+    <message>
+        <source>Корабли</source>
+        <translation>Fleets</translation>
+    </message>
+    <message>
+        <source>Куда: %1</source>
+        <translation>To: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Осталось: %n x.</source>
+        <translation>
+            <numerusform>Arrives in %n turn</numerusform>
+            <numerusform>Arrives in %n turns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ход: %1</source>
+        <translation>Turn: %1</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message>
+        <source>Ваши</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Независимые</source>
+        <translation>Independents</translation>
+    </message>
+    <message>
+        <source>Оппонент 1</source>
+        <translation>Opponent 1</translation>
+    </message>
+    <message>
+        <source>Оппонент 2</source>
+        <translation>Opponent 2</translation>
+    </message>
+    <message>
+        <source>Оппонент 3</source>
+        <translation>Opponent 3</translation>
+    </message>
+    <message>
+        <source>Оппонент 4</source>
+        <translation>Opponent 4</translation>
+    </message>
+    <message>
+        <source>Оппонент 5</source>
+        <translation>Opponent 5</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Планеты:</source>
+        <translation>Planets:</translation>
+    </message>
+    <message>
+        <source>Силы:</source>
+        <translation>Forces:</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::editor::EditorBoardWindow</name>
+    <message>
+        <source>QVEdit — вопрос</source>
+        <translation>QVEdit — Question</translation>
+    </message>
+    <message>
+        <source>Карта не сохранена. Хотите ее сохранить?</source>
+        <translation>The map has not been saved. Do you want to save it?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::frmStars</name>
+    <message>
+        <source>Quorvane — вопрос</source>
+        <translation>Quorvane — Question</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена. Хотите ее сохранить?</source>
+        <translation>The game has not been saved. Do you want to save it?</translation>
+    </message>
+</context>
+</TS>
