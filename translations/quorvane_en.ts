@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>EditorStart</name>
+    <message>
+        <source>QVEdit — редактор карт игры Quorvane.</source>
+        <translation>QVEdit — the map editor of Quorvane.</translation>
+    </message>
+    <message>
+        <source>пакет карты: открыть его для правки</source>
+        <translation>map package: open it for editing</translation>
+    </message>
+</context>
+<context>
     <name>EventTexts</name>
     <message>
         <source>Бой выигран</source>
@@ -178,6 +189,17 @@
     </message>
 </context>
 <context>
+    <name>GameStart</name>
+    <message>
+        <source>Quorvane — пошаговая космическая стратегия.</source>
+        <translation>Quorvane — a turn-based space strategy game.</translation>
+    </message>
+    <message>
+        <source>пакет карты: добавить его к картам игрока и выбрать в окне карт</source>
+        <translation>map package: add it to the player&apos;s maps and select it in the map window</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanelTexts</name>
     <message>
         <source>Ст.: Ваша</source>
@@ -284,6 +306,36 @@
     </message>
 </context>
 <context>
+    <name>ProgramArguments</name>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТРЫ] [FILE.qvm]</source>
+        <translation>Usage: %1 [OPTIONS] [FILE.qvm]</translation>
+    </message>
+    <message>
+        <source>можно открыть только один файл карты</source>
+        <translation>only one map file can be opened</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>уже запущена; её окно выведено вперёд</source>
+        <translation>is already running; its window has been brought to the front</translation>
+    </message>
+    <message>
+        <source>уже запущена, но не отвечает</source>
+        <translation>is already running but does not answer</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsTexts</name>
     <message>
         <source>Ваши</source>
@@ -335,6 +387,31 @@
     <message>
         <source>Карта не сохранена. Хотите ее сохранить?</source>
         <translation>The map has not been saved. Do you want to save it?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::frmAbout</name>
+    <message>
+        <source>О программе Quorvane</source>
+        <translation>About Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::frmFile</name>
+    <message>
+        <source>Сохранение карты</source>
+        <translation>Save Map</translation>
+    </message>
+    <message>
+        <source>Загрузка карты</source>
+        <translation>Load Map</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::frmMap</name>
+    <message>
+        <source>Выбор карты</source>
+        <translation>Choose a Map</translation>
     </message>
 </context>
 <context>
