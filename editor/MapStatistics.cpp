@@ -1,5 +1,7 @@
 #include "MapStatistics.h"
 
+#include <QCoreApplication>
+
 #include "rules/Statistics.h"
 #include "texts/StatisticsTexts.h"
 
@@ -8,15 +10,15 @@ namespace quorvane::editor {
 namespace {
 
 struct Level {
-  const char* caption;  // lblLevel
-  const char* summary;  // in the map's description
+  const char* caption;  // lblLevel, in the editor's language
+  const char* summary;  // in the map's description file: stored text, kept Russian
 };
 
 // By selector value 1..3.
 constexpr std::array<Level, 3> kLevels = {{
-    {"Уровень: Легкий", "уровень: легкий"},
-    {"Уровень: Норм.", "уровень: нормальный"},
-    {"Уровень: Тяжелый", "уровень: сложный"},
+    {QT_TRANSLATE_NOOP("MapStatistics", "Уровень: Легкий"), "уровень: легкий"},
+    {QT_TRANSLATE_NOOP("MapStatistics", "Уровень: Норм."), "уровень: нормальный"},
+    {QT_TRANSLATE_NOOP("MapStatistics", "Уровень: Тяжелый"), "уровень: сложный"},
 }};
 
 const Level* LevelOf(int value) {
@@ -53,7 +55,7 @@ void ShowMapStatistics(MapEditor& editor) {
 std::optional<QString> DifficultyCaption(int value) {
   const Level* level = LevelOf(value);
   if (level == nullptr) return std::nullopt;
-  return QString::fromUtf8(level->caption);
+  return QCoreApplication::translate("MapStatistics", level->caption);
 }
 
 void DifficultyChanged(MapEditor& editor, int value) {

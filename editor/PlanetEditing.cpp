@@ -1,5 +1,6 @@
 #include "PlanetEditing.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "MapStatistics.h"
@@ -11,8 +12,13 @@ namespace {
 
 // The status label's captions by owner code.
 constexpr std::array<const char*, kSideCount> kStatusCaptions = {
-    "Статус: Ваша",    "Статус: незав.",  "Статус: опан. 1", "Статус: опан. 2",
-    "Статус: опан. 3", "Статус: опан. 4", "Статус: опан. 5"};
+    QT_TRANSLATE_NOOP("PlanetEditing", "Статус: Ваша"),
+    QT_TRANSLATE_NOOP("PlanetEditing", "Статус: незав."),
+    QT_TRANSLATE_NOOP("PlanetEditing", "Статус: опан. 1"),
+    QT_TRANSLATE_NOOP("PlanetEditing", "Статус: опан. 2"),
+    QT_TRANSLATE_NOOP("PlanetEditing", "Статус: опан. 3"),
+    QT_TRANSLATE_NOOP("PlanetEditing", "Статус: опан. 4"),
+    QT_TRANSLATE_NOOP("PlanetEditing", "Статус: опан. 5")};
 
 // A new planet: Picture 0, independents, 10 ships, development 5, resources 5, by bar.
 constexpr std::array<int, kPropertyBarCount> kNewPlanetValues = {0, 1, 10, 5, 5};
@@ -129,21 +135,21 @@ void ShowEditorPlanetInfo(MapEditor& editor, int cell) {
 
 std::optional<QString> StatusCaption(int owner) {
   if (!SideOfOwner(owner)) return std::nullopt;
-  return QString::fromUtf8(kStatusCaptions[owner]);
+  return QCoreApplication::translate("PlanetEditing", kStatusCaptions[owner]);
 }
 
 QString BarCaption(PropertyBar bar, int value) {
   switch (bar) {
     case PropertyBar::Picture:
-      return QStringLiteral("Тип планеты: ") + QString::number(value);
+      return QCoreApplication::translate("PlanetEditing", "Тип планеты: %1").arg(value);
     case PropertyBar::Owner:
       return StatusCaption(value).value_or(QString());
     case PropertyBar::Ships:
-      return QStringLiteral("Корабли: ") + QString::number(value);
+      return QCoreApplication::translate("PlanetEditing", "Корабли: %1").arg(value);
     case PropertyBar::Development:
-      return QStringLiteral("Ур. развития: ") + QString::number(value);
+      return QCoreApplication::translate("PlanetEditing", "Ур. развития: %1").arg(value);
     case PropertyBar::Resources:
-      return QStringLiteral("Ур. ресурсов: ") + QString::number(value);
+      return QCoreApplication::translate("PlanetEditing", "Ур. ресурсов: %1").arg(value);
   }
   return {};
 }

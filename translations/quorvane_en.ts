@@ -306,6 +306,68 @@
     </message>
 </context>
 <context>
+    <name>MapStatistics</name>
+    <message>
+        <source>Уровень: Легкий</source>
+        <translation>Level: Easy</translation>
+    </message>
+    <message>
+        <source>Уровень: Норм.</source>
+        <translation>Level: Normal</translation>
+    </message>
+    <message>
+        <source>Уровень: Тяжелый</source>
+        <translation>Level: Hard</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetEditing</name>
+    <message>
+        <source>Статус: Ваша</source>
+        <translation>Owner: You</translation>
+    </message>
+    <message>
+        <source>Статус: незав.</source>
+        <translation>Owner: Independent</translation>
+    </message>
+    <message>
+        <source>Статус: опан. 1</source>
+        <translation>Owner: Opponent 1</translation>
+    </message>
+    <message>
+        <source>Статус: опан. 2</source>
+        <translation>Owner: Opponent 2</translation>
+    </message>
+    <message>
+        <source>Статус: опан. 3</source>
+        <translation>Owner: Opponent 3</translation>
+    </message>
+    <message>
+        <source>Статус: опан. 4</source>
+        <translation>Owner: Opponent 4</translation>
+    </message>
+    <message>
+        <source>Статус: опан. 5</source>
+        <translation>Owner: Opponent 5</translation>
+    </message>
+    <message>
+        <source>Тип планеты: %1</source>
+        <translation>Planet type: %1</translation>
+    </message>
+    <message>
+        <source>Корабли: %1</source>
+        <translation>Ships: %1</translation>
+    </message>
+    <message>
+        <source>Ур. развития: %1</source>
+        <translation>Development: %1</translation>
+    </message>
+    <message>
+        <source>Ур. ресурсов: %1</source>
+        <translation>Resources: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramArguments</name>
     <message>
         <source>Показать эту справку.</source>

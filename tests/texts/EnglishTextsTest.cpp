@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
-#include <QTranslator>
 #include <memory>
 
+#include "support/EnglishTranslation.h"
 #include "support/PanelTextLines.h"
 #include "support/RecordingViews.h"
 #include "texts/CellDescription.h"
@@ -17,32 +16,15 @@ namespace {
 using testing::Lines;
 using testing::PutPlanet;
 
-// The texts with the built English translation installed; every test takes it away again.
+// The texts with the built English translation installed.
 class EnglishTexts : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "texts_tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-      application_ = std::make_unique<QCoreApplication>(argc, argv);
-  }
-  // Before the end of main: Qt's own globals go before static objects would.
-  static void TearDownTestSuite() { application_.reset(); }
-  void SetUp() override {
-    ASSERT_TRUE(
-        translator_.load(QStringLiteral("quorvane_en"), QStringLiteral(QUORVANE_PROGRAM_DIR "translations")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&translator_));
-    state_ = std::make_unique<GameState>();
-  }
-  void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
-
+  void SetUp() override { ASSERT_TRUE(english_.Loaded()); }
   GameState& State() { return *state_; }
 
  private:
-  static inline std::unique_ptr<QCoreApplication> application_;
-  QTranslator translator_;
-  std::unique_ptr<GameState> state_;
+  testing::EnglishTranslation english_;
+  std::unique_ptr<GameState> state_ = std::make_unique<GameState>();
 };
 
 TEST_F(EnglishTexts, ReportPanelsAndLines) {

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
-#include <QTranslator>
-
 #include "StarsFixture.h"
+#include "support/EnglishTranslation.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
 #include "texts/PanelTextPainting.h"
