@@ -306,6 +306,17 @@
     </message>
 </context>
 <context>
+    <name>MapPackage</name>
+    <message>
+        <source>Пакет карты %1 нельзя прочитать: нет прав.</source>
+        <translation>Map package %1 cannot be read: permission denied.</translation>
+    </message>
+    <message>
+        <source>Пакет карты %1 не является файлом.</source>
+        <translation>Map package %1 is not a file.</translation>
+    </message>
+</context>
+<context>
     <name>MapStatistics</name>
     <message>
         <source>Уровень: Легкий</source>
@@ -438,6 +449,45 @@
     <message>
         <source>Силы:</source>
         <translation>Forces:</translation>
+    </message>
+</context>
+<context>
+    <name>frmStars</name>
+    <message>
+        <source>Игра не сохранена: нет места на диске</source>
+        <translation>Game not saved: the disk is full</translation>
+    </message>
+    <message>
+        <source>(папка программы)</source>
+        <translation>(the program&apos;s folder)</translation>
+    </message>
+    <message>
+        <source>(Ваша папка данных)</source>
+        <translation>(your data folder)</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена: нет прав на запись</source>
+        <translation>Game not saved: no permission to write</translation>
+    </message>
+    <message>
+        <source>в папку программы</source>
+        <translation>to the program&apos;s folder</translation>
+    </message>
+    <message>
+        <source>в Вашу папку данных</source>
+        <translation>to your data folder</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена: в папку программы</source>
+        <translation>Game not saved: the program&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена: в Вашу папку данных</source>
+        <translation>Game not saved: your data folder</translation>
+    </message>
+    <message>
+        <source>нельзя записать файл</source>
+        <translation>does not let the file be written</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "texts/InfoPanelTexts.h"
 #include "texts/PanelTextPainting.h"
 #include "texts/StatisticsTexts.h"
+#include "window/SaveFailureText.h"
 
 namespace quorvane::testing {
 namespace {
@@ -77,6 +78,14 @@ TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigure
       panels.push_back({"picGameAI", {PhaseText(phase, 5)}});
     for (GameResult result : {GameResult::Won, GameResult::Lost})
       panels.push_back({"picGameAI", ResultTexts(result)});
+    // The message line's two lines of a failed save, as the window puts them.
+    for (WriteProblem problem : {WriteProblem::NoSpace, WriteProblem::NoPermission, WriteProblem::Other})
+      for (bool portable : {true, false}) {
+        const QStringList lines = SaveFailureText(problem, portable);
+        panels.push_back({"picGameH",
+                          {{QPointF(0, 0), TextRole::Title, lines.value(0), {}, {}},
+                           {QPointF(0, 13), TextRole::Title, lines.value(1), {}, {}}}});
+      }
     SideCounts counts;
     counts.planets.fill(550);
     counts.forces.fill(9999);
