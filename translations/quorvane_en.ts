@@ -306,6 +306,21 @@
     </message>
 </context>
 <context>
+    <name>MapNames</name>
+    <message>
+        <source>Введите имя карты.</source>
+        <translation>Enter a name for the map.</translation>
+    </message>
+    <message>
+        <source>Имя карты длиннее 8 символов.</source>
+        <translation>The map name is longer than 8 characters.</translation>
+    </message>
+    <message>
+        <source>Имя карты не может содержать точку, «/» или «\».</source>
+        <translation>A map name cannot contain a dot, “/” or “\”.</translation>
+    </message>
+</context>
+<context>
     <name>MapPackage</name>
     <message>
         <source>Пакет карты %1 нельзя прочитать: нет прав.</source>
@@ -314,6 +329,49 @@
     <message>
         <source>Пакет карты %1 не является файлом.</source>
         <translation>Map package %1 is not a file.</translation>
+    </message>
+    <message>
+        <source>Загрузка карты: %1</source>
+        <translation>Loading map: %1</translation>
+    </message>
+    <message>
+        <source>Упаковка карты: %1</source>
+        <translation>Packing map: %1</translation>
+    </message>
+    <message>
+        <source>«%1.qvm»</source>
+        <translation>“%1.qvm”</translation>
+    </message>
+    <message>
+        <source>Нет пакета карты %1.</source>
+        <translation>There is no map package %1.</translation>
+    </message>
+    <message>
+        <source>Пакет карты %1 поврежден.</source>
+        <translation>Map package %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>В пакете %1 нет карты.</source>
+        <translation>Package %1 holds no map.</translation>
+    </message>
+    <message>
+        <source>В пакете %1 несколько карт.</source>
+        <translation>Package %1 holds more than one map.</translation>
+    </message>
+    <message>
+        <source>Карта в пакете %1 слишком велика.</source>
+        <translation>The map in package %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать карту в папку maps.</source>
+        <translation>The map could not be written to the maps folder.</translation>
+    </message>
+</context>
+<context>
+    <name>MapSave</name>
+    <message>
+        <source>Не удалось упаковать карту.</source>
+        <translation>The map could not be packed.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +453,13 @@
     <message>
         <source>можно открыть только один файл карты</source>
         <translation>only one map file can be opened</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceQuestion</name>
+    <message>
+        <source>Карта с таким именем уже существует. Заменить ее?</source>
+        <translation>A map with this name already exists. Replace it?</translation>
     </message>
 </context>
 <context>

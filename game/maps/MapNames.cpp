@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -102,11 +103,11 @@ QString MapNameProblem(MapNameCheck check) {
     case MapNameCheck::Usable:
       return {};
     case MapNameCheck::Empty:
-      return QStringLiteral("Введите имя карты.");
+      return QCoreApplication::translate("MapNames", "Введите имя карты.");
     case MapNameCheck::TooLong:
-      return QStringLiteral("Имя карты длиннее 8 символов.");
+      return QCoreApplication::translate("MapNames", "Имя карты длиннее 8 символов.");
     case MapNameCheck::NotAFileName:
-      return QStringLiteral("Имя карты не может содержать точку, «/» или «\\».");
+      return QCoreApplication::translate("MapNames", "Имя карты не может содержать точку, «/» или «\\».");
   }
   return {};
 }

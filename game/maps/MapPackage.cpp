@@ -135,7 +135,8 @@ PackageResult UnpackMap(const QString& packageFolder, const QString& name, QByte
 
 PackageResult UnpackMapFile(const QString& packagePath, QByteArray& mapFile,
                             const PackageProgress& progress) {
-  const QString text = QStringLiteral("Загрузка карты: ") + QFileInfo(packagePath).fileName();
+  const QString text =
+      QCoreApplication::translate("MapPackage", "Загрузка карты: %1").arg(QFileInfo(packagePath).fileName());
   Report(progress, 0, text);
   // A folder, pipe or device is no package; the size is checked as the file is read.
   QFile file;
@@ -230,7 +231,8 @@ std::optional<QByteArray> PackMap(const QByteArray& mapFile, const QString& pack
       // A plain file, readable by all, as Info-ZIP's unzip expects from a Unix archive.
       zip_file_set_external_attributes(archive.get(), entry, 0, ZIP_OPSYS_UNIX, (kRegularFile | 0644u) << 16);
       zip_file_set_mtime(archive.get(), entry, std::time(nullptr), 0);
-      PackProgress state{&progress, QStringLiteral("Упаковка карты: ") + packageName};
+      PackProgress state{&progress,
+                         QCoreApplication::translate("MapPackage", "Упаковка карты: %1").arg(packageName)};
       if (progress)
         zip_register_progress_callback_with_state(archive.get(), 0.01, OnPackProgress, nullptr, &state);
       if (archive.Close()) bytes = SourceBytes(target);
@@ -241,29 +243,29 @@ std::optional<QByteArray> PackMap(const QByteArray& mapFile, const QString& pack
 }
 
 QString PackageProblem(PackageResult result, const QString& name) {
-  const QString package = QStringLiteral("«") + name + QStringLiteral(".qvm»");
+  const QString package = QCoreApplication::translate("MapPackage", "«%1.qvm»").arg(name);
   switch (result) {
     case PackageResult::Done:
       return {};
     case PackageResult::UnsafeName:
       return MapNameProblem(MapNameCheck::NotAFileName);
     case PackageResult::NotFound:
-      return QStringLiteral("Нет пакета карты ") + package + QStringLiteral(".");
+      return QCoreApplication::translate("MapPackage", "Нет пакета карты %1.").arg(package);
     case PackageResult::Unreadable:
       return QCoreApplication::translate("MapPackage", "Пакет карты %1 нельзя прочитать: нет прав.")
           .arg(package);
     case PackageResult::NotAFile:
       return QCoreApplication::translate("MapPackage", "Пакет карты %1 не является файлом.").arg(package);
     case PackageResult::Damaged:
-      return QStringLiteral("Пакет карты ") + package + QStringLiteral(" поврежден.");
+      return QCoreApplication::translate("MapPackage", "Пакет карты %1 поврежден.").arg(package);
     case PackageResult::NoMap:
-      return QStringLiteral("В пакете ") + package + QStringLiteral(" нет карты.");
+      return QCoreApplication::translate("MapPackage", "В пакете %1 нет карты.").arg(package);
     case PackageResult::SeveralMaps:
-      return QStringLiteral("В пакете ") + package + QStringLiteral(" несколько карт.");
+      return QCoreApplication::translate("MapPackage", "В пакете %1 несколько карт.").arg(package);
     case PackageResult::TooLarge:
-      return QStringLiteral("Карта в пакете ") + package + QStringLiteral(" слишком велика.");
+      return QCoreApplication::translate("MapPackage", "Карта в пакете %1 слишком велика.").arg(package);
     case PackageResult::NotWritten:
-      return QStringLiteral("Не удалось записать карту в папку maps.");
+      return QCoreApplication::translate("MapPackage", "Не удалось записать карту в папку maps.");
   }
   return {};
 }

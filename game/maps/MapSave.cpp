@@ -1,5 +1,6 @@
 #include "MapSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "MapDescription.h"
@@ -24,7 +25,7 @@ QString NotWritten() {
 MapCommandResult ReplaceMapFiles(const QByteArray& mapFile, const QString& programFolder, const QString& name,
                                  const QString& description, const PackageProgress& progress) {
   const std::optional<QByteArray> package = PackMap(mapFile, name + QStringLiteral(".qvm"), progress);
-  if (!package) return Refused(QStringLiteral("Не удалось упаковать карту."));
+  if (!package) return Refused(QCoreApplication::translate("MapSave", "Не удалось упаковать карту."));
   const QString mapsFolder = MapsFolder(programFolder);
   // A save killed earlier is completed first, before its temporaries could be taken for leftovers.
   FinishMapSaves(mapsFolder);

@@ -1,5 +1,7 @@
 #include "ReplaceQuestion.h"
 
+#include <QCoreApplication>
+
 namespace quorvane {
 
 namespace {
@@ -10,7 +12,7 @@ Question ReplaceMapQuestion(const QString& title) {
   return {"frmQuest",
           title,
           QStringLiteral("quest"),
-          QStringLiteral("Карта с таким именем уже существует. Заменить ее?"),
+          QCoreApplication::translate("ReplaceQuestion", "Карта с таким именем уже существует. Заменить ее?"),
           kReplaceAnswers,
           kKeep};
 }
