@@ -96,19 +96,26 @@ configure_file(${PROJECT_SOURCE_DIR}/desktop/org.tessoral.Quorvane.metainfo.xml
 install(FILES ${PROJECT_BINARY_DIR}/install/org.tessoral.Quorvane.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Manual pages, compressed as Debian asks (no time stamp in the gzip header).
+# Manual pages, compressed as Debian asks (no time stamp in the gzip header): the English ones, and
+# the players' two in Russian (man/ru/).
 set(quorvane_man_pages)
-foreach(page quorvane qvedit quorvane-sim)
-  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.6 ${PROJECT_BINARY_DIR}/install/${page}.6 @ONLY)
+set(quorvane_russian_man_pages)
+foreach(page quorvane qvedit quorvane-sim ru/quorvane ru/qvedit)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.6 ${PROJECT_BINARY_DIR}/install/man/${page}.6 @ONLY)
   add_custom_command(
-    OUTPUT ${PROJECT_BINARY_DIR}/install/${page}.6.gz
-    COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/install/${page}.6
-    DEPENDS ${PROJECT_BINARY_DIR}/install/${page}.6
+    OUTPUT ${PROJECT_BINARY_DIR}/install/man/${page}.6.gz
+    COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/install/man/${page}.6
+    DEPENDS ${PROJECT_BINARY_DIR}/install/man/${page}.6
     VERBATIM)
-  list(APPEND quorvane_man_pages ${PROJECT_BINARY_DIR}/install/${page}.6.gz)
+  if(page MATCHES "^ru/")
+    list(APPEND quorvane_russian_man_pages ${PROJECT_BINARY_DIR}/install/man/${page}.6.gz)
+  else()
+    list(APPEND quorvane_man_pages ${PROJECT_BINARY_DIR}/install/man/${page}.6.gz)
+  endif()
 endforeach()
-add_custom_target(quorvane_man_pages ALL DEPENDS ${quorvane_man_pages})
+add_custom_target(quorvane_man_pages ALL DEPENDS ${quorvane_man_pages} ${quorvane_russian_man_pages})
 install(FILES ${quorvane_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${quorvane_russian_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 
 # The licence in Debian's machine-readable copyright format, and the changelog.
 set(quorvane_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quorvane)
