@@ -306,6 +306,13 @@
     </message>
 </context>
 <context>
+    <name>MapFormElements</name>
+    <message>
+        <source>Карты</source>
+        <translation>Maps</translation>
+    </message>
+</context>
+<context>
     <name>MapNames</name>
     <message>
         <source>Введите имя карты.</source>
@@ -517,6 +524,29 @@
     </message>
 </context>
 <context>
+    <name>frmGamesGL</name>
+    <message>
+        <source>Новая игра</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>Игра на карте</source>
+        <translation>Play a Map</translation>
+    </message>
+    <message>
+        <source>Загрузить игру</source>
+        <translation>Load Game</translation>
+    </message>
+    <message>
+        <source>Об игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>frmStars</name>
     <message>
         <source>Игра не сохранена: нет места на диске</source>
@@ -571,6 +601,10 @@
     <message>
         <source>О программе Quorvane</source>
         <translation>About Quorvane</translation>
+    </message>
+    <message>
+        <source>Назад в меню</source>
+        <translation>Back to the Menu</translation>
     </message>
 </context>
 <context>
