@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
 #include <optional>
 
 #include "files/ProgramFolder.h"
@@ -40,23 +41,31 @@ inline constexpr QRect kMapDialogPanel{0, 0, 393, 337};
 // The layouts of the two panels.
 inline constexpr MapFormElement kSavePanelLayout[] = {
     {"lstFile", MapElementKind::List, QRect(8, 16, 377, 145)},
-    {"lblSName", MapElementKind::Label, QRect(8, 168, 377, 17), "Имя карты:"},
+    {"lblSName", MapElementKind::Label, QRect(8, 168, 377, 17),
+     QT_TRANSLATE_NOOP("WindowControls", "Имя карты:")},
     {"txtSFlName", MapElementKind::NameBox, QRect(8, 184, 377, 19)},
-    {"lblSOpis", MapElementKind::Label, QRect(8, 208, 377, 17), "Описание карты:"},
+    {"lblSOpis", MapElementKind::Label, QRect(8, 208, 377, 17),
+     QT_TRANSLATE_NOOP("WindowControls", "Описание карты:")},
     {"txtSOpis", MapElementKind::DescriptionBox, QRect(8, 224, 377, 57)},
     {"dzsStat", MapElementKind::StatusStrip, QRect(8, 283, 377, 17)},
-    {"butSave", MapElementKind::Button, QRect(8, 307, 100, 25), "Сохранить карту"},
-    {"butCancel", MapElementKind::Button, QRect(284, 307, 100, 25), "Отмена"},
+    {"butSave", MapElementKind::Button, QRect(8, 307, 100, 25),
+     QT_TRANSLATE_NOOP("WindowControls", "Сохранить карту")},
+    {"butCancel", MapElementKind::Button, QRect(284, 307, 100, 25),
+     QT_TRANSLATE_NOOP("WindowControls", "Отмена")},
 };
 inline constexpr MapFormElement kLoadPanelLayout[] = {
     {"lstLoad", MapElementKind::List, QRect(8, 16, 377, 145)},
-    {"lblLMName", MapElementKind::Label, QRect(8, 168, 377, 17), "Имя карты:"},
+    {"lblLMName", MapElementKind::Label, QRect(8, 168, 377, 17),
+     QT_TRANSLATE_NOOP("WindowControls", "Имя карты:")},
     {"txtLMName", MapElementKind::ShownNameBox, QRect(8, 184, 377, 19)},
-    {"lblLMOpis", MapElementKind::Label, QRect(8, 208, 377, 17), "Описание карты:"},
+    {"lblLMOpis", MapElementKind::Label, QRect(8, 208, 377, 17),
+     QT_TRANSLATE_NOOP("WindowControls", "Описание карты:")},
     {"txtLMOpis", MapElementKind::ShownDescription, QRect(8, 224, 377, 57)},
     {"dzsLStat", MapElementKind::StatusStrip, QRect(8, 283, 377, 17)},
-    {"butLoad", MapElementKind::Button, QRect(8, 307, 100, 25), "Загрузить карту"},
-    {"butLCancel", MapElementKind::Button, QRect(284, 307, 100, 25), "Отмена"},
+    {"butLoad", MapElementKind::Button, QRect(8, 307, 100, 25),
+     QT_TRANSLATE_NOOP("WindowControls", "Загрузить карту")},
+    {"butLCancel", MapElementKind::Button, QRect(284, 307, 100, 25),
+     QT_TRANSLATE_NOOP("WindowControls", "Отмена")},
 };
 
 // The map save and load dialog. A command that succeeds accepts it; a refused name, a refused

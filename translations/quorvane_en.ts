@@ -524,6 +524,97 @@
     </message>
 </context>
 <context>
+    <name>WindowControls</name>
+    <message>
+        <source>Заменить карту</source>
+        <translation>Replace the Map</translation>
+    </message>
+    <message>
+        <source>Не заменять</source>
+        <translation>Keep the Old Map</translation>
+    </message>
+    <message>
+        <source>Имя карты:</source>
+        <translation>Map name:</translation>
+    </message>
+    <message>
+        <source>Описание карты:</source>
+        <translation>Map description:</translation>
+    </message>
+    <message>
+        <source>Начать новую игру</source>
+        <translation>Start a New Game</translation>
+    </message>
+    <message>
+        <source>Выход из игры</source>
+        <translation>Back to the Menu</translation>
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Статистика: щелчок открывает историю партии</source>
+        <translation>Statistics: click to see the history of the game</translation>
+    </message>
+    <message>
+        <source>Сохранить игру</source>
+        <translation>Save Game</translation>
+    </message>
+    <message>
+        <source>Загрузить игру</source>
+        <translation>Load Game</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Следующий ход [Enter]</source>
+        <translation>Next Turn [Enter]</translation>
+    </message>
+    <message>
+        <source>Предыдущее</source>
+        <translation>Previous Report</translation>
+    </message>
+    <message>
+        <source>Следующее</source>
+        <translation>Next Report</translation>
+    </message>
+    <message>
+        <source>Сохранить карту</source>
+        <translation>Save Map</translation>
+    </message>
+    <message>
+        <source>Загрузить карту</source>
+        <translation>Load Map</translation>
+    </message>
+    <message>
+        <source>Новая карта</source>
+        <translation>New Map</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>frmGamesGL</name>
     <message>
         <source>Новая игра</source>

@@ -52,7 +52,7 @@ QWidget* Make(QWidget* parent, const MapFormElement& element, WindowControls& co
       return list;
     }
     case MapElementKind::Label: {
-      auto* label = new QLabel(QString::fromUtf8(element.text), parent);
+      auto* label = new QLabel(QCoreApplication::translate("WindowControls", element.text), parent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include "ui/QuestionWindow.h"
 
 namespace quorvane {
 
 inline constexpr ButtonElement kQuestButtons[] = {
-    {"btnYes", QRect(80, 48, 60, 20), "Заменить карту"},
-    {"btnNo", QRect(264, 48, 60, 20), "Не заменять"},
+    {"btnYes", QRect(80, 48, 60, 20), QT_TRANSLATE_NOOP("WindowControls", "Заменить карту")},
+    {"btnNo", QRect(264, 48, 60, 20), QT_TRANSLATE_NOOP("WindowControls", "Не заменять")},
 };
 
 enum ReplaceAnswer { kReplace, kKeep };

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 #include <array>
 
 #include "SettingsCaptions.h"
@@ -40,8 +41,8 @@ inline const std::array<SettingElement, 3> kSettingElements = {{
 }};
 
 inline const std::array<ButtonElement, 2> kSettingsButtons = {{
-  {"butGame", {32, 168, 100, 25}, "Начать новую игру"},
-  {"butExit", {224, 168, 100, 25}, "Выход из игры"},
+  {"butGame", {32, 168, 100, 25}, QT_TRANSLATE_NOOP("WindowControls", "Начать новую игру")},
+  {"butExit", {224, 168, 100, 25}, QT_TRANSLATE_NOOP("WindowControls", "Выход из игры")},
 }};
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QtGlobal>
 #include <optional>
 
 #include "files/ProgramFolder.h"
@@ -19,12 +20,16 @@ inline constexpr int kMapWindowSize = 350;
 // The layout of the map window.
 inline constexpr MapFormElement kMapWindowLayout[] = {
     {"lstLoad", MapElementKind::List, QRect(11, 8, 329, 171)},
-    {"lblLMName", MapElementKind::Label, QRect(11, 192, 377, 17), "Имя карты:"},
+    {"lblLMName", MapElementKind::Label, QRect(11, 192, 377, 17),
+     QT_TRANSLATE_NOOP("WindowControls", "Имя карты:")},
     {"txtLMName", MapElementKind::ShownNameBox, QRect(11, 208, 329, 19)},
-    {"lblLMOpis", MapElementKind::Label, QRect(11, 232, 321, 17), "Описание карты:"},
+    {"lblLMOpis", MapElementKind::Label, QRect(11, 232, 321, 17),
+     QT_TRANSLATE_NOOP("WindowControls", "Описание карты:")},
     {"txtLMOpis", MapElementKind::ShownDescription, QRect(11, 248, 329, 57)},
-    {"butGame", MapElementKind::Button, QRect(8, 315, 100, 25), "Начать новую игру"},
-    {"butExit", MapElementKind::Button, QRect(237, 315, 100, 25), "Выход из игры"},
+    {"butGame", MapElementKind::Button, QRect(8, 315, 100, 25),
+     QT_TRANSLATE_NOOP("WindowControls", "Начать новую игру")},
+    {"butExit", MapElementKind::Button, QRect(237, 315, 100, 25),
+     QT_TRANSLATE_NOOP("WindowControls", "Выход из игры")},
 };
 
 // The map window: lists the prepared maps, shows the selected one's name and description, and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QtGlobal>
 
 #include "WindowControls.h"
 
@@ -12,7 +13,9 @@ namespace quorvane {
 inline constexpr QRect kBoardWindowPlace{0, 0, 1024, 740};
 inline constexpr QRect kDragStripPlace{0, 0, 1024, 16};  // lblMoveF
 inline constexpr QRect kBoardPlace{139, 22, 751, 661};   // picGameB
-inline constexpr ButtonElement kMinimiseButton{"butMin", {987, 2, 16, 16}, "Свернуть", false};
-inline constexpr ButtonElement kCloseButton{"butExt", {1004, 2, 16, 16}, "Закрыть", false};
+inline constexpr ButtonElement kMinimiseButton{
+    "butMin", {987, 2, 16, 16}, QT_TRANSLATE_NOOP("WindowControls", "Свернуть"), false};
+inline constexpr ButtonElement kCloseButton{
+    "butExt", {1004, 2, 16, 16}, QT_TRANSLATE_NOOP("WindowControls", "Закрыть"), false};
 
 }  // namespace quorvane

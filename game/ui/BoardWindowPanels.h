@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QtGlobal>
 #include <array>
 
 namespace quorvane {
@@ -20,7 +21,9 @@ struct PanelElement {
 
 // The game window frmStars (pictures/stars/).
 inline constexpr std::array<PanelElement, 12> kStarsPanels = {{
-    {"picGameSP", {6, 22, 125, 208}, false, "Статистика: щелчок открывает историю партии"},
+    // clang-format off
+    {"picGameSP", {6, 22, 125, 208}, false, QT_TRANSLATE_NOOP("WindowControls", "Статистика: щелчок открывает историю партии")},
+    // clang-format on
     {"picGameS", {6, 231, 125, 67}},           // planet under the pointer
     {"picGameN", {6, 299, 125, 67}},           // fleet under the pointer
     {"picGameW", {6, 367, 125, 55}},           // production under the pointer, last completed one

@@ -1,5 +1,6 @@
 #include "WindowControls.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <utility>
 
@@ -40,7 +41,8 @@ PicturePanel* WindowControls::Panel(QWidget* parent, const PanelElement& element
   auto* panel = new PicturePanel(parent, element.place, LoadWindowPicture(programFolder_, window_, name),
                                  kPanelColour, element.smallFont ? SmallWindowFont() : WindowFont());
   panel->setObjectName(name);
-  if (element.toolTip != nullptr) panel->setToolTip(QString::fromUtf8(element.toolTip));
+  if (element.toolTip != nullptr)
+    panel->setToolTip(QCoreApplication::translate("WindowControls", element.toolTip));
   return panel;
 }
 
@@ -51,7 +53,7 @@ QWidget* WindowControls::Button(QWidget* parent, const ButtonElement& element) {
   StorePicture(description, "PictureUp", LoadWindowPicture(programFolder_, window_, name + "-up"));
   StorePicture(description, "PictureDown", LoadWindowPicture(programFolder_, window_, name + "-down"));
   description.Store("AutoSize", element.autoSize);
-  description.Store("ToolTipText", QString::fromUtf8(element.toolTip));
+  description.Store("ToolTipText", QCoreApplication::translate("WindowControls", element.toolTip));
   QWidget* control = registry_.Create(kButtonControl, description, parent);
   if (control == nullptr) return nullptr;
   control->setObjectName(name);

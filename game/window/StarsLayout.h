@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -20,15 +21,15 @@ inline constexpr const char* kStarsWindow = "stars";  // its pictures: pictures/
 inline const std::array<ButtonElement, 11> kStarsButtons = {{
     kMinimiseButton,
     kCloseButton,
-    {"butSave", {907, 27, 100, 25}, "Сохранить игру", false},
-    {"butLoad", {907, 60, 100, 25}, "Загрузить игру", false},
-    {"butNew", {907, 93, 100, 25}, "Новая игра", false},
-    {"butHelp", {907, 127, 100, 25}, "Помощь", false},
-    {"butAy", {919, 528, 30, 30}, "Да", false},
-    {"butAn", {965, 528, 30, 30}, "Отменить", false},
-    {"butNext", {897, 651, 120, 30}, "Следующий ход [Enter]", false},
-    {"butLeft", {385, 714, 24, 12}, "Предыдущее", false},
-    {"butRight", {479, 714, 24, 12}, "Следующее", false},
+    {"butSave", {907, 27, 100, 25}, QT_TRANSLATE_NOOP("WindowControls", "Сохранить игру"), false},
+    {"butLoad", {907, 60, 100, 25}, QT_TRANSLATE_NOOP("WindowControls", "Загрузить игру"), false},
+    {"butNew", {907, 93, 100, 25}, QT_TRANSLATE_NOOP("WindowControls", "Новая игра"), false},
+    {"butHelp", {907, 127, 100, 25}, QT_TRANSLATE_NOOP("WindowControls", "Помощь"), false},
+    {"butAy", {919, 528, 30, 30}, QT_TRANSLATE_NOOP("WindowControls", "Да"), false},
+    {"butAn", {965, 528, 30, 30}, QT_TRANSLATE_NOOP("WindowControls", "Отменить"), false},
+    {"butNext", {897, 651, 120, 30}, QT_TRANSLATE_NOOP("WindowControls", "Следующий ход [Enter]"), false},
+    {"butLeft", {385, 714, 24, 12}, QT_TRANSLATE_NOOP("WindowControls", "Предыдущее"), false},
+    {"butRight", {479, 714, 24, 12}, QT_TRANSLATE_NOOP("WindowControls", "Следующее"), false},
 }};
 
 // The order panel's buttons: shown and hidden as one group with the amount bar.

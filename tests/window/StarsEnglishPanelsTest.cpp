@@ -11,17 +11,15 @@
 namespace quorvane::testing {
 namespace {
 
-// The game window with the built English translation installed.
-class StarsEnglishPanelsTest : public StarsFixture {
- protected:
-  StarsEnglishPanelsTest() {
-    EXPECT_TRUE(
-        translator.load(QStringLiteral("quorvane_en"), QStringLiteral(QUORVANE_PROGRAM_DIR "translations")));
-    QCoreApplication::installTranslator(&translator);
-  }
-  ~StarsEnglishPanelsTest() override { QCoreApplication::removeTranslator(&translator); }
+// The built English translation, installed before the window below is made.
+struct EnglishFirst {
+  EnglishTranslation english;
+};
 
-  QTranslator translator;
+// The game window made with the English translation installed.
+class StarsEnglishPanelsTest : private EnglishFirst, public StarsFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(english.Loaded()); }
 };
 
 bool HasCyrillic(const QString& text) {
@@ -105,6 +103,28 @@ TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigure
       }
     }
   }
+}
+
+// The buttons' tooltips (the names a screen reader gives them too) and the statistics panel's.
+TEST_F(StarsEnglishPanelsTest, ControlsHaveEnglishTooltips) {
+  const std::pair<const char*, const char*> tips[] = {{"butExt", "Close"},
+                                                      {"butMin", "Minimise"},
+                                                      {"butSave", "Save Game"},
+                                                      {"butLoad", "Load Game"},
+                                                      {"butNew", "New Game"},
+                                                      {"butHelp", "Help"},
+                                                      {"butAy", "Confirm"},
+                                                      {"butAn", "Cancel"},
+                                                      {"butNext", "Next Turn [Enter]"},
+                                                      {"butLeft", "Previous Report"},
+                                                      {"butRight", "Next Report"}};
+  for (const auto& [name, tip] : tips) {
+    const QWidget* control = window.Control(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->property("ToolTipText").toString().toStdString(), tip) << name;
+  }
+  EXPECT_EQ(window.PanelNamed("picGameSP")->toolTip().toStdString(),
+            "Statistics: click to see the history of the game");
 }
 
 }  // namespace
