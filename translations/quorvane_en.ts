@@ -638,6 +638,25 @@
     </message>
 </context>
 <context>
+    <name>frmLoad</name>
+    <message>
+        <source>Идет загрузка</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Создание игры</source>
+        <translation>Creating the game</translation>
+    </message>
+    <message>
+        <source>Сохранение игры</source>
+        <translation>Saving the game</translation>
+    </message>
+    <message>
+        <source>Идет загрузка игры</source>
+        <translation>Loading the game</translation>
+    </message>
+</context>
+<context>
     <name>frmStars</name>
     <message>
         <source>Игра не сохранена: нет места на диске</source>

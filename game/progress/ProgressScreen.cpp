@@ -12,23 +12,20 @@ namespace quorvane {
 
 namespace {
 
-struct Captions {
-  const char* opened;
-  const char* plain;
-};
-
-// The caption when the screen opens, and after each full row of dots.
-Captions CaptionsOf(ProgressKind kind) {
+// The caption after each full row of dots; the screen opens with it and the first dot.
+QString CaptionOf(ProgressKind kind) {
   switch (kind) {
     case ProgressKind::GameCreation:
-      return {"Создание игры. ", "Создание игры"};
+      return QCoreApplication::translate("frmLoad", "Создание игры");
     case ProgressKind::Saving:
-      return {"Сохранение игры. ", "Сохранение игры"};
+      return QCoreApplication::translate("frmLoad", "Сохранение игры");
     case ProgressKind::Loading:
       break;
   }
-  return {"Идет загрузка игры. ", "Идет загрузка игры"};
+  return QCoreApplication::translate("frmLoad", "Идет загрузка игры");
 }
+
+constexpr QLatin1String kDot(". ");
 
 // A picture fetched on its first use and kept.
 struct LazyPicture {
@@ -67,7 +64,7 @@ frmLoad::frmLoad(const QPixmap& picture, ProgressKind kind)
   QPalette palette = label_->palette();
   palette.setColor(QPalette::WindowText, kDetailColour);
   label_->setPalette(palette);
-  caption_ = QString::fromUtf8(CaptionsOf(kind_).opened);
+  caption_ = CaptionOf(kind_) + kDot;
   label_->setText(caption_);
   CentreOnScreen(*this);
   timer_.setInterval(250);
@@ -81,10 +78,10 @@ QString frmLoad::Caption() const {
 
 void frmLoad::Tick() {
   if (ticks_ < 10) {
-    caption_ += QStringLiteral(". ");
+    caption_ += kDot;
     ++ticks_;
   } else {
-    caption_ = QString::fromUtf8(CaptionsOf(kind_).plain);
+    caption_ = CaptionOf(kind_);
     ticks_ = 0;
   }
   label_->setText(caption_);
