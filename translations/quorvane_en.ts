@@ -200,6 +200,33 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quorvane — помощь</source>
+        <translation>Quorvane — Help</translation>
+    </message>
+    <message>
+        <source>◀ Назад</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Вперёд ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Quorvane — помощь: %1</source>
+        <translation>Quorvane — Help: %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Страницы помощи не найдены: нет файла %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The help pages were not found: there is no file %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanelTexts</name>
     <message>
         <source>Ст.: Ваша</source>
@@ -481,6 +508,29 @@
     </message>
 </context>
 <context>
+    <name>SettingsCaptions</name>
+    <message>
+        <source>Уровень сложности: Легкий</source>
+        <translation>Difficulty: Easy</translation>
+    </message>
+    <message>
+        <source>Уровень сложности: Нормальный</source>
+        <translation>Difficulty: Normal</translation>
+    </message>
+    <message>
+        <source>Уровень сложности: Тяжелый</source>
+        <translation>Difficulty: Hard</translation>
+    </message>
+    <message>
+        <source>Оппоненты: %1</source>
+        <translation>Opponents: %1</translation>
+    </message>
+    <message>
+        <source>Количество планет: %1</source>
+        <translation>Planets: %1</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsTexts</name>
     <message>
         <source>Ваши</source>
@@ -613,6 +663,14 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
 </context>
 <context>
     <name>frmGamesGL</name>
@@ -733,6 +791,10 @@
     <message>
         <source>Выбор карты</source>
         <translation>Choose a Map</translation>
+    </message>
+    <message>
+        <source>Сначала выберите карту в списке.</source>
+        <translation>First choose a map in the list.</translation>
     </message>
 </context>
 <context>

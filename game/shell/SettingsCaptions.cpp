@@ -1,5 +1,7 @@
 #include "SettingsCaptions.h"
 
+#include <QCoreApplication>
+
 #include "texts/PanelText.h"
 
 namespace quorvane {
@@ -7,20 +9,20 @@ namespace quorvane {
 QString DifficultyCaption(int difficulty) {
   switch (difficulty) {
     case 1:
-      return QStringLiteral("Уровень сложности: Легкий");
+      return QCoreApplication::translate("SettingsCaptions", "Уровень сложности: Легкий");
     case 2:
-      return QStringLiteral("Уровень сложности: Нормальный");
+      return QCoreApplication::translate("SettingsCaptions", "Уровень сложности: Нормальный");
     default:
-      return QStringLiteral("Уровень сложности: Тяжелый");
+      return QCoreApplication::translate("SettingsCaptions", "Уровень сложности: Тяжелый");
   }
 }
 
 QString OpponentsCaption(int opponents) {
-  return QStringLiteral("Оппоненты: ") + QString::number(opponents);
+  return QCoreApplication::translate("SettingsCaptions", "Оппоненты: %1").arg(opponents);
 }
 
 QString PlanetsCaption(int planets) {
-  return QStringLiteral("Количество планет: ") + QString::number(planets);
+  return QCoreApplication::translate("SettingsCaptions", "Количество планет: %1").arg(planets);
 }
 
 QPointF CaptionPosition(const QString& text) {

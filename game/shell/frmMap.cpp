@@ -22,7 +22,8 @@ frmMap::frmMap(QWidget* owner, ControlRegistry& registry, ProgramFolders folders
   setFont(WindowFont());
   const QPixmap background =
       LoadWindowPicture(folders_.shipped, QStringLiteral("map"), QStringLiteral("picture"));
-  setFixedSize(background.isNull() ? QSize(kMapWindowSize, kMapWindowSize) : background.deviceIndependentSize().toSize());
+  setFixedSize(background.isNull() ? QSize(kMapWindowSize, kMapWindowSize)
+                                   : background.deviceIndependentSize().toSize());
   new WindowSkin(this, background, kUnpaintedColour);
   CentreOnScreen(*this);
 
@@ -79,7 +80,7 @@ void frmMap::ShowSelected() {
 void frmMap::UnpackSelected() {
   const QString name = txtLMName_->text();
   if (name.isEmpty()) {
-    txtLMOpis_->setPlainText(QStringLiteral("Сначала выберите карту в списке."));
+    txtLMOpis_->setPlainText(tr("Сначала выберите карту в списке."));
     return;
   }
   QByteArray mapFile;

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,12 +40,12 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
     : QWidget(owner, Qt::Window), folder_(programFolder + kHelpFolder) {
   setObjectName("HelpWindow");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8("Quorvane — помощь"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Quorvane — помощь"));
   resize(kHelpSize);
 
-  back_ = NavigationButton(this, "butBack", QString::fromUtf8("◀ Назад"));
-  forward_ = NavigationButton(this, "butForward", QString::fromUtf8("Вперёд ▶"));
-  contents_ = NavigationButton(this, "butContents", QString::fromUtf8("Содержание"));
+  back_ = NavigationButton(this, "butBack", QCoreApplication::translate("HelpWindow", "◀ Назад"));
+  forward_ = NavigationButton(this, "butForward", QCoreApplication::translate("HelpWindow", "Вперёд ▶"));
+  contents_ = NavigationButton(this, "butContents", QCoreApplication::translate("HelpWindow", "Содержание"));
   back_->setEnabled(false);
   forward_->setEnabled(false);
 
@@ -76,8 +77,9 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QString::fromUtf8("Quorvane — помощь")
-                                   : QString::fromUtf8("Quorvane — помощь: ") + title);
+    setWindowTitle(title.isEmpty()
+                       ? QCoreApplication::translate("HelpWindow", "Quorvane — помощь")
+                       : QCoreApplication::translate("HelpWindow", "Quorvane — помощь: %1").arg(title));
   });
   ShowContents();
   if (owner) owner->window()->installEventFilter(this);
@@ -87,7 +89,8 @@ void HelpWindow::ShowContents() {
   const QString contents = folder_ + kHelpContents;
   if (!QFileInfo::exists(contents)) {
     browser_->setHtml(
-        QString::fromUtf8("<p>Страницы помощи не найдены: нет файла %1.</p>").arg(contents.toHtmlEscaped()));
+        QCoreApplication::translate("HelpWindow", "<p>Страницы помощи не найдены: нет файла %1.</p>")
+            .arg(contents.toHtmlEscaped()));
     return;
   }
   browser_->setSource(QUrl::fromLocalFile(contents));

@@ -1,5 +1,7 @@
 #include "SaveQuestion.h"
 
+#include <QtGlobal>
+
 #include "QuestionWindow.h"
 
 namespace quorvane {
@@ -7,9 +9,12 @@ namespace quorvane {
 namespace {
 
 constexpr QuestionAnswer kSaveAnswers[] = {
-    {{"btnYes", QRect(80, 48, 60, 20), "Сохранить"}, static_cast<int>(SaveAnswer::Save)},
-    {{"btnNo", QRect(172, 48, 60, 20), "Не сохранять"}, static_cast<int>(SaveAnswer::Discard)},
-    {{"btnCancel", QRect(264, 48, 60, 20), "Отмена"}, static_cast<int>(SaveAnswer::Cancel)},
+    {{"btnYes", QRect(80, 48, 60, 20), QT_TRANSLATE_NOOP("WindowControls", "Сохранить")},
+     static_cast<int>(SaveAnswer::Save)},
+    {{"btnNo", QRect(172, 48, 60, 20), QT_TRANSLATE_NOOP("WindowControls", "Не сохранять")},
+     static_cast<int>(SaveAnswer::Discard)},
+    {{"btnCancel", QRect(264, 48, 60, 20), QT_TRANSLATE_NOOP("WindowControls", "Отмена")},
+     static_cast<int>(SaveAnswer::Cancel)},
 };
 
 }  // namespace

@@ -5,8 +5,9 @@
 #                                XDG_CACHE_HOME and XDG_RUNTIME_DIR; a copy of the program folder
 #                                in it ($E2E_PROGRAM), so saves and maps never touch the build; an
 #                                Xvfb on a free display (-displayfd) as $DISPLAY, its screen
-#                                $E2E_SCREEN pixels (WxH, default 1280x1024); a trap that always
-#                                cleans up. Exits 77 (skipped) when Xvfb or xdotool is missing.
+#                                $E2E_SCREEN pixels (WxH, default 1280x1024); LANG=C.UTF-8 (the
+#                                programs in Russian); a trap that always cleans up. Exits 77
+#                                (skipped) when Xvfb or xdotool is missing.
 #   e2e_start NAME [ARGS...]     starts $E2E_PROGRAM/NAME (or NAME itself when it holds a "/") in
 #                                the background; its pid is in $E2E_PID, its output in
 #                                $E2E_DIR/<name>.<pid>.log.
@@ -99,6 +100,9 @@ e2e_init() {
   chmod 700 "$XDG_RUNTIME_DIR"
   # The real window system, not the offscreen one the widget tests use.
   export QT_QPA_PLATFORM=xcb
+  # The programs take the system's language: the tests read them in their original Russian.
+  export LANG=C.UTF-8
+  unset LANGUAGE LC_ALL LC_MESSAGES
   unset WAYLAND_DISPLAY SESSION_MANAGER
   if [ "$E2E_SCALE" != 1 ]; then export QT_SCALE_FACTOR="$E2E_SCALE"; else unset QT_SCALE_FACTOR; fi
 
