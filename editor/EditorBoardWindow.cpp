@@ -32,7 +32,8 @@ namespace quorvane::editor {
 namespace {
 
 const QColor kLabelColour(64, 0, 128);
-constexpr const char* kAboutLine = "QVEdit — редактор карт игры Quorvane";
+constexpr const char* kAboutLine =
+    QT_TRANSLATE_NOOP("EditorBoardWindow", "QVEdit — редактор карт игры Quorvane");
 
 // The labels' and the name box's colours as palettes, not style sheets: the same pixels without
 // the style sheet machinery.
@@ -120,7 +121,7 @@ void EditorBoardWindow::BuildControls() {
   statistics_ = panels.value(QStringLiteral("picGameSP"));
   info_ = panels.value(QStringLiteral("picGameS"));
   panels.value(QStringLiteral("picGameCR"))
-      ->DrawText({0, 0}, kAboutLineColour, QString::fromUtf8(kAboutLine));
+      ->DrawText({0, 0}, kAboutLineColour, QCoreApplication::translate("EditorBoardWindow", kAboutLine));
 
   board_ = new BoardWidget(painter_, this);
   board_->setObjectName(QString::fromUtf8(layout.board.name));
@@ -174,7 +175,7 @@ void EditorBoardWindow::BuildControls() {
 }
 
 QLabel* EditorBoardWindow::AddLabel(const LabelElement& element) {
-  auto* label = new QLabel(QString::fromUtf8(element.caption), this);
+  auto* label = new QLabel(QCoreApplication::translate("WindowControls", element.caption), this);
   label->setObjectName(QString::fromUtf8(element.name));
   label->setGeometry(element.place);
   label->setAlignment(Qt::AlignCenter);

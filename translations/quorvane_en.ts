@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>EditorBoardWindow</name>
+    <message>
+        <source>QVEdit — редактор карт игры Quorvane</source>
+        <translation>QVEdit — the Quorvane map editor</translation>
+    </message>
+</context>
+<context>
     <name>EditorStart</name>
     <message>
         <source>QVEdit — редактор карт игры Quorvane.</source>
@@ -197,6 +204,26 @@
     <message>
         <source>пакет карты: добавить его к картам игрока и выбрать в окне карт</source>
         <translation>map package: add it to the player&apos;s maps and select it in the map window</translation>
+    </message>
+    <message>
+        <source>Сохраненной игры нет:</source>
+        <translation>There is no saved game:</translation>
+    </message>
+    <message>
+        <source>файл game.sav не найден</source>
+        <translation>game.sav was not found</translation>
+    </message>
+    <message>
+        <source>Файл game.sav поврежден,</source>
+        <translation>game.sav is damaged:</translation>
+    </message>
+    <message>
+        <source>игра не загружена</source>
+        <translation>the game was not loaded</translation>
+    </message>
+    <message>
+        <source>игра загружена не полностью</source>
+        <translation>the game was only partly loaded</translation>
     </message>
 </context>
 <context>
@@ -671,6 +698,30 @@
         <source>Не сохранять</source>
         <translation>Don&apos;t Save</translation>
     </message>
+    <message>
+        <source>Тип планеты: 0</source>
+        <translation>Planet type: 0</translation>
+    </message>
+    <message>
+        <source>Статус: незав.</source>
+        <translation>Owner: Independent</translation>
+    </message>
+    <message>
+        <source>Корабли: 10</source>
+        <translation>Ships: 10</translation>
+    </message>
+    <message>
+        <source>Ур. развития: 5</source>
+        <translation>Development: 5</translation>
+    </message>
+    <message>
+        <source>Ур. ресурсов: 5</source>
+        <translation>Resources: 5</translation>
+    </message>
+    <message>
+        <source>Название планеты:</source>
+        <translation>Planet name:</translation>
+    </message>
 </context>
 <context>
     <name>frmGamesGL</name>
@@ -752,6 +803,10 @@
         <source>нельзя записать файл</source>
         <translation>does not let the file be written</translation>
     </message>
+    <message>
+        <source>Quorvane — космическая стратегия</source>
+        <translation>Quorvane — space strategy</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::editor::EditorBoardWindow</name>
@@ -787,6 +842,33 @@
     </message>
 </context>
 <context>
+    <name>quorvane::frmHistory</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ход %1</source>
+        <translation>Turn %1</translation>
+    </message>
+    <message>
+        <source>История партии</source>
+        <translation>Game History</translation>
+    </message>
+    <message>
+        <source>Планеты</source>
+        <translation>Planets</translation>
+    </message>
+    <message>
+        <source>Силы</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Turn</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::frmMap</name>
     <message>
         <source>Выбор карты</source>
@@ -798,6 +880,13 @@
     </message>
 </context>
 <context>
+    <name>quorvane::frmNotice</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::frmStars</name>
     <message>
         <source>Quorvane — вопрос</source>
@@ -806,6 +895,14 @@
     <message>
         <source>Игра не сохранена. Хотите ее сохранить?</source>
         <translation>The game has not been saved. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Игра сохранена, но история партии</source>
+        <translation>The game was saved, but its history</translation>
+    </message>
+    <message>
+        <source>не записана</source>
+        <translation>could not be written</translation>
     </message>
 </context>
 </TS>

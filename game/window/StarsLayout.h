@@ -68,6 +68,6 @@ inline constexpr std::array<const char*, 5> kHiddenAtStart = {"butLeft", "butRig
                                                               "scrWrPl"};
 
 // The about line, printed at (0, 0) of picGameCR.
-inline constexpr const char* kAboutLine = "Quorvane — космическая стратегия";
+inline constexpr const char* kAboutLine = QT_TRANSLATE_NOOP("frmStars", "Quorvane — космическая стратегия");
 
 }  // namespace quorvane

@@ -166,7 +166,7 @@ HistoryPlace PlaceHistoryWindow(const QRect& gameWindow, const QRect& screen, co
 
 frmHistory::frmHistory(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowDoesNotAcceptFocus) {
   setObjectName(QStringLiteral("frmHistory"));
-  setWindowTitle(QStringLiteral("История партии"));
+  setWindowTitle(tr("История партии"));
   // Shown while a game runs: the keys stay with the game window's board.
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
@@ -178,8 +178,8 @@ frmHistory::frmHistory(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowD
   layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
-  charts_[0] = MakeChart(QStringLiteral("Планеты"));
-  charts_[1] = MakeChart(QStringLiteral("Силы"));
+  charts_[0] = MakeChart(tr("Планеты"));
+  charts_[1] = MakeChart(tr("Силы"));
   Arrange(kStacked.charts);
   resize(kStackedSize);
 }
@@ -198,7 +198,7 @@ frmHistory::Chart frmHistory::MakeChart(const QString& title) {
   legend.setLabelColor(kDetailColour);
 
   made.turns = new QValueAxis;
-  made.turns->setTitleText(QStringLiteral("Ход"));
+  made.turns->setTitleText(tr("Ход"));
   made.values = new QValueAxis;
   StyleAxis(*made.turns);
   StyleAxis(*made.values);

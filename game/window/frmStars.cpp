@@ -127,7 +127,8 @@ frmStars::frmStars(GameState& state, BoardPainter& painter, RandomSource& random
   for (const char* name : kHiddenAtStart) Show({name}, false);
   Show({"butNext"}, true);
   painter.ClearBoards();
-  Put(PanelByName("picGameCR"), QPointF(0, 0), kAboutLineColour, QString::fromUtf8(kAboutLine));
+  Put(PanelByName("picGameCR"), QPointF(0, 0), kAboutLineColour,
+      QCoreApplication::translate("frmStars", kAboutLine));
 }
 
 frmStars::~frmStars() = default;
@@ -246,12 +247,6 @@ void frmStars::Show(std::initializer_list<const char*> names, bool shown) {
   }
 }
 
-void frmStars::ShowMessage(std::initializer_list<const char*> lines) {
-  QStringList texts;
-  for (const char* line : lines) texts.append(QString::fromUtf8(line));
-  ShowMessage(texts);
-}
-
 void frmStars::ShowMessage(const QStringList& lines) {
   PicturePanel& panel = PanelOf(Panel::Message);
   Wipe(panel);
@@ -323,7 +318,7 @@ bool frmStars::Save() {
     unsaved_ = false;
     // The record goes beside the save; a load without it starts the record at the saved turn.
     if (WriteHistoryFile(game_.state.History, folders_.player) != FileResult::Done)
-      ShowMessage({"Игра сохранена, но история партии", "не записана"});
+      ShowMessage({tr("Игра сохранена, но история партии"), tr("не записана")});
   });
   return saved;
 }

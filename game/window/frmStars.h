@@ -151,7 +151,6 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   void Redraw(Panel panel, const PanelTexts& texts);
   void Clear(std::initializer_list<Panel> panels);
   void Show(std::initializer_list<const char*> names, bool shown);
-  void ShowMessage(std::initializer_list<const char*> lines);
   void ShowMessage(const QStringList& lines);
   void ShowReportLine(int position);
   // Runs a command that replaces or writes the game, with the commands shut meanwhile.

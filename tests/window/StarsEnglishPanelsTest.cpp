@@ -6,6 +6,7 @@
 #include "texts/InfoPanelTexts.h"
 #include "texts/PanelTextPainting.h"
 #include "texts/StatisticsTexts.h"
+#include "window/GameStartMessage.h"
 #include "window/SaveFailureText.h"
 
 namespace quorvane::testing {
@@ -76,14 +77,17 @@ TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigure
       panels.push_back({"picGameAI", {PhaseText(phase, 5)}});
     for (GameResult result : {GameResult::Won, GameResult::Lost})
       panels.push_back({"picGameAI", ResultTexts(result)});
-    // The message line's two lines of a failed save, as the window puts them.
+    // The message line's two lines of a failed save or start, as the window puts them.
+    std::vector<QStringList> messages;
     for (WriteProblem problem : {WriteProblem::NoSpace, WriteProblem::NoPermission, WriteProblem::Other})
-      for (bool portable : {true, false}) {
-        const QStringList lines = SaveFailureText(problem, portable);
-        panels.push_back({"picGameH",
-                          {{QPointF(0, 0), TextRole::Title, lines.value(0), {}, {}},
-                           {QPointF(0, 13), TextRole::Title, lines.value(1), {}, {}}}});
-      }
+      for (bool portable : {true, false}) messages.push_back(SaveFailureText(problem, portable));
+    for (GameStart start : {GameStart::NoFile, GameStart::Damaged, GameStart::PartlyRead})
+      messages.push_back(GameStartMessage(start));
+    for (const QStringList& lines : messages)
+      panels.push_back({"picGameH",
+                        {{QPointF(0, 0), TextRole::Title, lines.value(0), {}, {}},
+                         {QPointF(0, 13), TextRole::Title, lines.value(1), {}, {}}}});
+    panels.push_back({"picGameCR", {{QPointF(0, 0), TextRole::Title, Texts("picGameCR").value(0), {}, {}}}});
     SideCounts counts;
     counts.planets.fill(550);
     counts.forces.fill(9999);
@@ -125,6 +129,7 @@ TEST_F(StarsEnglishPanelsTest, ControlsHaveEnglishTooltips) {
   }
   EXPECT_EQ(window.PanelNamed("picGameSP")->toolTip().toStdString(),
             "Statistics: click to see the history of the game");
+  EXPECT_EQ(Texts("picGameCR"), QStringList{"Quorvane — space strategy"});
 }
 
 }  // namespace
