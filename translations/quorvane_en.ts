@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>BoardLetters</name>
+    <message>
+        <source>B</source>
+        <comment>the player&apos;s planets</comment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <comment>the independents&apos; planets</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>O1</source>
+        <comment>opponent 1&apos;s planets</comment>
+        <translation>O1</translation>
+    </message>
+    <message>
+        <source>O2</source>
+        <comment>opponent 2&apos;s planets</comment>
+        <translation>O2</translation>
+    </message>
+    <message>
+        <source>O3</source>
+        <comment>opponent 3&apos;s planets</comment>
+        <translation>O3</translation>
+    </message>
+    <message>
+        <source>O4</source>
+        <comment>opponent 4&apos;s planets</comment>
+        <translation>O4</translation>
+    </message>
+    <message>
+        <source>O5</source>
+        <comment>opponent 5&apos;s planets</comment>
+        <translation>O5</translation>
+    </message>
+</context>
+<context>
     <name>BoardWidget</name>
     <message>
         <source>Игровое поле: стрелки выбирают клетку, пробел — щелчок по ней</source>

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <functional>
 
+#include "texts/BoardLetters.h"
 #include "texts/SideColours.h"
 #include "ui/PixelCopy.h"
 
@@ -10,21 +11,8 @@ namespace quorvane {
 
 namespace {
 
-struct SideLook {
-  int overlay;  // index into picCrL
-  const char16_t* letter;
-};
-
-// By owner code.
-constexpr std::array<SideLook, kSideCount> kSideLooks = {{
-    {1, u"B"},
-    {0, u"Н"},
-    {2, u"O1"},
-    {3, u"O2"},
-    {4, u"O3"},
-    {5, u"O4"},
-    {6, u"O5"},
-}};
+// The owner overlay of each side (index into picCrL), by owner code.
+constexpr std::array<int, kSideCount> kOverlays = {1, 0, 2, 3, 4, 5, 6};
 
 constexpr int kNumberLineOffset = 19;
 // Glyphs may reach past their laid-out size by a pixel or two.
@@ -146,7 +134,7 @@ void BoardPainter::MarkChanged(const QRect& area) {
 
 bool BoardPainter::PutOverlay(QPainter& painter, int ownerCode, QPoint corner) {
   const bool masked = Put(painter, corner, pictures_.picCrL[kCommonMask], Blend::Mask);
-  return Put(painter, corner, pictures_.picCrL[kSideLooks[ownerCode].overlay], Blend::Paint) || masked;
+  return Put(painter, corner, pictures_.picCrL[kOverlays[ownerCode]], Blend::Paint) || masked;
 }
 
 bool BoardPainter::PutEventIcon(QPainter& painter, int kind, QPoint corner) {
@@ -189,7 +177,7 @@ BoardPainter::LabelText BoardPainter::LaidOutLabel(const QString& text) const {
 
 const BoardPainter::LabelText& BoardPainter::LetterOf(int ownerCode) {
   std::optional<LabelText>& letter = letters_[ownerCode];
-  if (!letter) letter = LaidOutLabel(QString::fromUtf16(kSideLooks[ownerCode].letter));
+  if (!letter) letter = LaidOutLabel(BoardLetter(ownerCode));
   return *letter;
 }
 

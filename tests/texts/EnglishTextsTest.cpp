@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QStringList>
 #include <memory>
 
 #include "support/EnglishTranslation.h"
 #include "support/PanelTextLines.h"
 #include "support/RecordingViews.h"
+#include "texts/BoardLetters.h"
 #include "texts/CellDescription.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
@@ -169,6 +171,12 @@ TEST_F(EnglishTexts, CellDescriptions) {
       {CellAt(3, 5), "Empty cell; column 4, row 6"},
   };
   for (const auto& [cell, words] : cells) EXPECT_EQ(CellDescription(State(), cell).toStdString(), words);
+}
+
+TEST_F(EnglishTexts, BoardLetters) {
+  QStringList letters;
+  for (int owner = -1; owner <= kSideCount; ++owner) letters << BoardLetter(owner);
+  EXPECT_EQ(letters, QStringList({"", "Y", "I", "O1", "O2", "O3", "O4", "O5", ""}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QStringList>
+
 #include "support/PanelTextLines.h"
 #include "support/RecordingViews.h"
+#include "texts/BoardLetters.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
 #include "texts/StatisticsTexts.h"
@@ -111,6 +114,13 @@ TEST(InfoPanelTexts, PlanetTurnAndCounter) {
   EXPECT_EQ(PlanetInfo(planet).front().at, QPointF(0, 1));
   EXPECT_EQ(Lines({TurnNumberText(12)}), std::vector<std::string>{"35.7333,0 Title Ход: 12"});
   EXPECT_EQ(Lines({ReportCounterText(1, 3)}), std::vector<std::string>{"17.3333,1 Title 1 из 3"});
+}
+
+// The player's letter is the Latin "B", the independents' the Cyrillic "Н".
+TEST(BoardLetters, OfEverySide) {
+  QStringList letters;
+  for (int owner = -1; owner <= kSideCount; ++owner) letters << BoardLetter(owner);
+  EXPECT_EQ(letters, QStringList({"", "B", QString(QChar(0x041d)), "O1", "O2", "O3", "O4", "O5", ""}));
 }
 
 }  // namespace
