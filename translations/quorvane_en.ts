@@ -787,10 +787,6 @@
 <context>
     <name>frmLoad</name>
     <message>
-        <source>Идет загрузка</source>
-        <translation>Loading</translation>
-    </message>
-    <message>
         <source>Создание игры</source>
         <translation>Creating the game</translation>
     </message>

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "shell/HelpWindow.h"
 #include "support/EnglishTranslation.h"
+#include "ui/HelpWindow.h"
 
 namespace quorvane {
 namespace {
