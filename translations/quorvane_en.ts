@@ -938,5 +938,13 @@
         <source>не записана</source>
         <translation>could not be written</translation>
     </message>
+    <message>
+        <source>История партии не открывается:</source>
+        <translation>The game history cannot be opened:</translation>
+    </message>
+    <message>
+        <source>нет библиотеки графика</source>
+        <translation>the chart library is missing</translation>
+    </message>
 </context>
 </TS>
