@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "WarmGame.h"
+#include "rules/SilentViews.h"
+#include "turn/Turn.h"
 #include "ui/WindowStyle.h"
 #include "window/frmHistory.h"
 
@@ -37,19 +41,39 @@ void BM_HistoryChartFollowsATurn(benchmark::State& run) {
 }
 BENCHMARK(BM_HistoryChartFollowsATurn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The same chart drawn afresh from the whole record, as after a load or a new game.
+// The warmed-up game played on to the longest record, and its first `length` turns.
+GameHistory LongRecord(std::int64_t length) {
+  static const GameHistory longest = [] {
+    GameState state = WarmStart();
+    SilentBoard board;
+    SilentView view;
+    SeededRandom random(kWarmSeed);
+    Game game{state, board, view, random};
+    while (state.History.Turns().size() < GameHistory::kMostTurns) RunTurn(game);
+    return state.History;
+  }();
+  std::vector<HistoryTurn> turns = longest.Turns();
+  turns.resize(static_cast<std::size_t>(length));
+  return GameHistory::Read(longest.Game(), std::move(turns));
+}
+
+// The same chart drawn afresh from a whole record of so many turns and painted, as when it is
+// opened after a load. Aim: 15 ms at any length.
 void BM_HistoryChartRebuild(benchmark::State& run) {
   ShownChart shown;
+  const GameHistory earlier = LongRecord(run.range(0) - 1);
+  shown.state->TurnNumber = earlier.Turns().back().turn + 1;
   for (auto _ : run) {
     run.PauseTiming();
     shown.state->History.Start(*shown.state);
-    shown.state->History.Continue(WarmStart().History);
+    shown.state->History.Continue(earlier);
     run.ResumeTiming();
     shown.chart.Follow(shown.state->History);
     QCoreApplication::processEvents();
   }
+  run.counters["aim_ms"] = 15;
 }
-BENCHMARK(BM_HistoryChartRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryChartRebuild)->Arg(300)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvane::bench

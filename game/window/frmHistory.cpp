@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "HistoryLine.h"
 #include "board/BoardPainter.h"
 #include "texts/StatisticsTexts.h"
 #include "ui/BoardWindowChrome.h"
@@ -117,8 +118,9 @@ QPen LinePen(Side side, int rank, int count) {
 const QColor kGridColour{52, 58, 86};
 const QColor kAxisColour{112, 120, 150};
 
-std::int16_t FigureOf(const HistoryTurn& turn, HistoryFigure figure, int side) {
-  return figure == HistoryFigure::Planets ? turn.planets[side] : turn.forces[side];
+HistoryFigures FiguresOf(std::size_t figure) {
+  return static_cast<HistoryFigure>(figure) == HistoryFigure::Planets ? &HistoryTurn::planets
+                                                                      : &HistoryTurn::forces;
 }
 
 void StyleAxis(QValueAxis& axis) {
@@ -180,6 +182,14 @@ frmHistory::frmHistory(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowD
   layout_->setSpacing(0);
   charts_[0] = MakeChart(tr("Планеты"));
   charts_[1] = MakeChart(tr("Силы"));
+  for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
+    // A thinned line follows the plot's width.
+    connect(charts_[figure].chart, &QChart::plotAreaChanged, this, [this, figure] {
+      const double turnsPerColumn = TurnsPerColumn(charts_[figure]);
+      const double shown = charts_[figure].turnsPerColumn;
+      if ((turnsPerColumn > 1 || shown > 1) && turnsPerColumn != shown) ShowPoints(figure);
+    });
+  }
   Arrange(kStacked.charts);
   resize(kStackedSize);
 }
@@ -204,6 +214,19 @@ frmHistory::Chart frmHistory::MakeChart(const QString& title) {
   StyleAxis(*made.values);
   made.chart->addAxis(made.turns, Qt::AlignBottom);
   made.chart->addAxis(made.values, Qt::AlignLeft);
+  // The thin cores first, under every line, and out of the legend.
+  for (auto* lines : {&made.cores, &made.lines}) {
+    for (Side side : kAllSides) {
+      auto* line = new QLineSeries;
+      line->setName(SideName(side));
+      line->setPen(lines == &made.cores ? CorePen(side) : LinePen(side, 0, 1));
+      line->setVisible(false);
+      made.chart->addSeries(line);
+      line->attachAxis(made.turns);
+      line->attachAxis(made.values);
+      (*lines)[OwnerCode(side)] = line;
+    }
+  }
 
   auto* view = new QChartView(made.chart, this);
   view->setRenderHint(QPainter::Antialiasing);
@@ -263,105 +286,140 @@ bool frmHistory::event(QEvent* event) {
 
 void frmHistory::Follow(const GameHistory& history) {
   const std::vector<HistoryTurn>& turns = history.Turns();
-  bool restart = history.Generation() != generation_ || turns.size() < shown_;
-  for (std::size_t i = shown_; !restart && i < turns.size(); ++i) {
+  bool restart = history.Generation() != generation_ || turns.size() < turns_.size();
+  for (std::size_t i = turns_.size(); !restart && i < turns.size(); ++i) {
     for (int side = 0; side < kSideCount; ++side)
       restart = restart || (!tookPart_[side] && turns[i].planets[side] > 0);
   }
   if (restart) return Rebuild(history);
-  for (std::size_t i = shown_; i < turns.size(); ++i) {
-    lastTurn_ = turns[i].turn;
-    for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
-      Chart& chart = charts_[figure];
+  const std::size_t shown = turns_.size();
+  turns_.insert(turns_.end(), turns.begin() + static_cast<std::ptrdiff_t>(shown), turns.end());
+  for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
+    Chart& chart = charts_[figure];
+    for (std::size_t i = shown; i < turns_.size(); ++i) {
       for (int side = 0; side < kSideCount; ++side) {
-        if (chart.lines[side] == nullptr) continue;
-        const int value = FigureOf(turns[i], static_cast<HistoryFigure>(figure), side);
-        chart.lines[side]->append(turns[i].turn, value);
-        if (chart.cores[side] != nullptr) chart.cores[side]->append(turns[i].turn, value);
-        chart.highest = std::max(chart.highest, value);
+        if (tookPart_[side])
+          chart.highest = std::max<int>(chart.highest, (turns_[i].*FiguresOf(figure))[side]);
       }
     }
   }
-  shown_ = turns.size();
   FitAxes(false);
+  for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
+    Chart& chart = charts_[figure];
+    // A line with a point for every turn takes the new ones; a thinned one is thinned afresh.
+    if (chart.turnsPerColumn > 1 || TurnsPerColumn(chart) > 1) {
+      ShowPoints(figure);
+      continue;
+    }
+    for (int side = 0; side < kSideCount; ++side) {
+      if (!tookPart_[side]) continue;
+      for (QLineSeries* line : {chart.lines[side], chart.cores[side]}) {
+        if (!line->isVisible()) continue;
+        QList<QPointF> points = line->points();
+        const qsizetype before = points.size();
+        for (std::size_t i = shown; i < turns_.size(); ++i)
+          AppendHistoryPoint(points, QPointF(turns_[i].turn, (turns_[i].*FiguresOf(figure))[side]));
+        // Only the points that changed: replacing all lays the whole line out again.
+        for (qsizetype i = std::max<qsizetype>(0, before - 1); i < points.size(); ++i) {
+          if (i < before) {
+            if (line->at(static_cast<int>(i)) != points[i]) line->replace(static_cast<int>(i), points[i]);
+          } else {
+            line->append(points[i]);
+          }
+        }
+      }
+    }
+  }
 }
 
 void frmHistory::Rebuild(const GameHistory& history) {
-  const std::vector<HistoryTurn>& turns = history.Turns();
+  turns_ = history.Turns();
+  generation_ = history.Generation();
   tookPart_.fill(false);
-  for (const HistoryTurn& turn : turns) {
+  for (const HistoryTurn& turn : turns_) {
     for (int side = 0; side < kSideCount; ++side) tookPart_[side] = tookPart_[side] || turn.planets[side] > 0;
   }
+  const int count = static_cast<int>(std::count(tookPart_.begin(), tookPart_.end(), true));
   for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
     Chart& chart = charts_[figure];
-    chart.chart->removeAllSeries();
-    chart.lines.fill(nullptr);
-    chart.cores.fill(nullptr);
-    chart.highest = 0;
-    const int count = static_cast<int>(std::count(tookPart_.begin(), tookPart_.end(), true));
-    std::array<QList<QPointF>, kSideCount> points;
-    for (Side side : kAllSides) {
-      if (!tookPart_[OwnerCode(side)]) continue;
-      // All points at once: the chart lays a line out again on every change.
-      QList<QPointF>& line = points[OwnerCode(side)];
-      line.reserve(static_cast<qsizetype>(turns.size()));
-      for (const HistoryTurn& turn : turns) {
-        const int value = FigureOf(turn, static_cast<HistoryFigure>(figure), OwnerCode(side));
-        line.append(QPointF(turn.turn, value));
-        chart.highest = std::max(chart.highest, value);
+    // Emptied first: a line is laid out again on every change of its pen or of the axes.
+    for (auto* lines : {&chart.lines, &chart.cores}) {
+      for (QLineSeries* line : *lines) {
+        if (line->count() > 0) line->clear();
       }
     }
-    const auto add = [&](Side side, const QPen& pen) {
-      auto* line = new QLineSeries;
-      line->setName(SideName(side));
-      line->setPen(pen);
-      line->replace(points[OwnerCode(side)]);
-      chart.chart->addSeries(line);
-      line->attachAxis(chart.turns);
-      line->attachAxis(chart.values);
-      return line;
-    };
-    // The thin cores first, under every line, and out of the legend; the first side in play draws
-    // solid and needs none.
+    chart.highest = 0;
+    for (const HistoryTurn& turn : turns_) {
+      for (int side = 0; side < kSideCount; ++side) {
+        if (tookPart_[side]) chart.highest = std::max<int>(chart.highest, (turn.*FiguresOf(figure))[side]);
+      }
+    }
     int rank = 0;
     for (Side side : kAllSides) {
-      if (!tookPart_[OwnerCode(side)]) continue;
-      if (rank++ == 0) continue;
-      QLineSeries* core = add(side, CorePen(side));
-      for (QLegendMarker* marker : chart.chart->legend()->markers(core)) marker->setVisible(false);
-      chart.cores[OwnerCode(side)] = core;
-    }
-    rank = 0;
-    for (Side side : kAllSides) {
-      if (tookPart_[OwnerCode(side)]) chart.lines[OwnerCode(side)] = add(side, LinePen(side, rank++, count));
+      const int code = OwnerCode(side);
+      QLineSeries& line = *chart.lines[code];
+      QLineSeries& core = *chart.cores[code];
+      if (!tookPart_[code]) {
+        line.setVisible(false);
+        core.setVisible(false);
+        continue;
+      }
+      line.setPen(LinePen(side, rank, count));
+      line.setVisible(true);
+      // The first side in play draws solid and needs no core.
+      core.setVisible(rank > 0);
+      if (rank > 0) {
+        for (QLegendMarker* marker : chart.chart->legend()->markers(&core)) marker->setVisible(false);
+      }
+      ++rank;
     }
   }
-  generation_ = history.Generation();
-  firstTurn_ = turns.empty() ? 0 : turns.front().turn;
-  lastTurn_ = turns.empty() ? 0 : turns.back().turn;
-  shown_ = turns.size();
+  // The axes before the points, so that every line is laid out once, with all its points.
   FitAxes(true);
+  for (std::size_t figure = 0; figure < charts_.size(); ++figure) ShowPoints(figure);
+}
+
+double frmHistory::TurnsPerColumn(const Chart& chart) const {
+  // Before the first layout the plot is as wide as the window leaves it.
+  const qreal plot = chart.chart->plotArea().width();
+  const qreal columns = (plot > 0 ? plot : width()) * devicePixelRatioF();
+  return (chart.turns->max() - chart.turns->min()) / std::max<qreal>(1, columns);
+}
+
+void frmHistory::ShowPoints(std::size_t figure) {
+  Chart& chart = charts_[figure];
+  chart.turnsPerColumn = TurnsPerColumn(chart);
+  for (int side = 0; side < kSideCount; ++side) {
+    if (!tookPart_[side]) continue;
+    const QList<QPointF> points =
+        HistoryLinePoints(turns_, FiguresOf(figure), side, chart.turns->min(), chart.turnsPerColumn);
+    chart.lines[side]->replace(points);
+    if (chart.cores[side]->isVisible()) chart.cores[side]->replace(points);
+  }
 }
 
 void frmHistory::FitAxes(bool anew) {
-  const int lastTurn = std::max(lastTurn_, firstTurn_ + 1);
+  const int firstTurn = turns_.empty() ? 0 : turns_.front().turn;
+  const int lastTurn = std::max(turns_.empty() ? 0 : turns_.back().turn, firstTurn + 1);
   for (Chart& chart : charts_) {
     // A change of range lays every line out again: only when the figures leave the range.
-    if (anew || lastTurn > chart.turns->max()) FitAxis(*chart.turns, firstTurn_, lastTurn);
+    if (anew || lastTurn > chart.turns->max()) FitAxis(*chart.turns, firstTurn, lastTurn);
     // Room above the highest figure: a line along the plot's edge would show only half its width.
     if (anew || chart.highest >= chart.values->max()) FitAxis(*chart.values, 0, chart.highest + 1);
   }
 }
 
 bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
-  for (const Chart& chart : charts_) {
+  for (std::size_t figure = 0; figure < charts_.size(); ++figure) {
+    const Chart& chart = charts_[figure];
     if (chart.view == nullptr || watched != chart.view->viewport()) continue;
     if (event->type() == QEvent::MouseMove) {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
       const QPointF inChart = chart.chart->mapFromScene(chart.view->mapToScene(at));
-      const QString text = chart.chart->plotArea().contains(inChart)
-                               ? Readout(chart, qRound(chart.chart->mapToValue(inChart).x()))
-                               : QString();
+      const QString text =
+          chart.chart->plotArea().contains(inChart)
+              ? Readout(static_cast<HistoryFigure>(figure), qRound(chart.chart->mapToValue(inChart).x()))
+              : QString();
       if (text.isEmpty()) {
         QToolTip::hideText();
       } else {
@@ -374,23 +432,27 @@ bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QString frmHistory::Readout(const Chart& chart, int turn) const {
+QString frmHistory::Readout(HistoryFigure figure, int turn) const {
   QStringList lines;
   for (Side side : kAllSides) {
-    const QLineSeries* line = chart.lines[OwnerCode(side)];
-    if (line == nullptr) continue;
-    const QList<QPointF> points = line->points();
-    const auto found = std::lower_bound(points.begin(), points.end(), turn,
-                                        [](const QPointF& point, int t) { return point.x() < t; });
-    if (found == points.end() || qRound(found->x()) != turn) return {};
-    lines.append(tr("%1: %2").arg(SideName(side)).arg(qRound(found->y())));
+    if (const std::optional<int> value = Figure(figure, side, turn))
+      lines.append(tr("%1: %2").arg(SideName(side)).arg(*value));
   }
   if (lines.isEmpty()) return {};
   lines.prepend(tr("Ход %1").arg(turn));
   return lines.join(QLatin1Char('\n'));
 }
 
+std::optional<int> frmHistory::Figure(HistoryFigure figure, Side side, int turn) const {
+  if (!tookPart_[OwnerCode(side)]) return std::nullopt;
+  const auto found = std::lower_bound(turns_.begin(), turns_.end(), turn,
+                                      [](const HistoryTurn& each, int t) { return each.turn < t; });
+  if (found == turns_.end() || found->turn != turn) return std::nullopt;
+  return ((*found).*FiguresOf(static_cast<std::size_t>(figure)))[OwnerCode(side)];
+}
+
 const QLineSeries* frmHistory::Line(HistoryFigure figure, Side side) const {
+  if (!tookPart_[OwnerCode(side)]) return nullptr;
   return charts_[static_cast<std::size_t>(figure)].lines[OwnerCode(side)];
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "HistoryChart.h"
 #include "rules/GameHistory.h"
@@ -57,8 +59,13 @@ class frmHistory final : public QWidget, public HistoryChart {
   // side with the legends on their right.
   void Arrange(Qt::Orientation charts);
 
-  // The line of a side in one of the charts; none for a side that took no part.
+  // The line of a side in one of the charts; none for a side that took no part. A run of equal
+  // figures is drawn by its first and last turns alone.
   const QLineSeries* Line(HistoryFigure figure, Side side) const;
+  // The side's figure at a turn as the chart shows it; none for a turn or side not shown.
+  std::optional<int> Figure(HistoryFigure figure, Side side, int turn) const;
+  // The turns the charts show.
+  std::size_t TurnsShown() const { return turns_.size(); }
   // The view that shows one of the charts.
   QChartView* View(HistoryFigure figure) const;
 
@@ -72,15 +79,23 @@ class frmHistory final : public QWidget, public HistoryChart {
     QChartView* view = nullptr;
     QValueAxis* turns = nullptr;
     QValueAxis* values = nullptr;
+    // Made once for every side and shown for those that take part: making and attaching a
+    // series lays the chart out again.
     std::array<QLineSeries*, kSideCount> lines{};
     // Thin solid lines under the windowed ones (all but the first side's).
     std::array<QLineSeries*, kSideCount> cores{};
     int highest = 0;
+    // Of the points shown: above 1, a line is thinned to what the plot's width can show.
+    double turnsPerColumn = 0;
   };
 
   Chart MakeChart(const QString& title);
   // "Ход N" and every side's figure at turn N, a line each; empty for a turn not recorded.
-  QString Readout(const Chart& chart, int turn) const;
+  QString Readout(HistoryFigure figure, int turn) const;
+  // The turns a pixel column of the chart's plot spans.
+  double TurnsPerColumn(const Chart& chart) const;
+  // Gives every shown line of the chart its points afresh, for the plot's width.
+  void ShowPoints(std::size_t figure);
   // Places the window beside the owner with the frame the window system gives it.
   void Place();
   QMargins Frame() const;
@@ -92,7 +107,8 @@ class frmHistory final : public QWidget, public HistoryChart {
   std::array<Chart, 2> charts_;
   std::array<bool, kSideCount> tookPart_{};
   std::uint32_t generation_ = 0;
-  std::size_t shown_ = 0;
+  // The turns shown, for the readout: the lines hold runs of equal figures by their ends only.
+  std::vector<HistoryTurn> turns_;
   std::int32_t firstTurn_ = 0;
   std::int32_t lastTurn_ = 0;
   // Placed before the window system told its frame: placed again once it does.

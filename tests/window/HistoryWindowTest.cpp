@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QScreen>
 #include <QToolTip>
+#include <optional>
 
 #include "StarsFixture.h"
 #include "texts/StatisticsTexts.h"
@@ -16,10 +17,25 @@
 namespace quorvane::testing {
 namespace {
 
-// The points of a line as (turn, figure) pairs.
-std::vector<std::pair<int, int>> PointsOf(const QLineSeries& line) {
+// The line's height at a turn, between its points: what the chart draws there.
+std::optional<double> DrawnAt(const QLineSeries& line, int turn) {
+  const QList<QPointF> points = line.points();
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    if (points[i].x() == turn) return points[i].y();
+    if (i > 0 && points[i - 1].x() < turn && turn < points[i].x()) {
+      const double along = (turn - points[i - 1].x()) / (points[i].x() - points[i - 1].x());
+      return points[i - 1].y() + along * (points[i].y() - points[i - 1].y());
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<int, int>> DrawnPoints(const QLineSeries& line, const GameHistory& history) {
   std::vector<std::pair<int, int>> points;
-  for (const QPointF& point : line.points()) points.emplace_back(qRound(point.x()), qRound(point.y()));
+  for (const HistoryTurn& turn : history.Turns()) {
+    const std::optional<double> height = DrawnAt(line, turn.turn);
+    points.emplace_back(turn.turn, height ? *height : -1);
+  }
   return points;
 }
 
@@ -43,7 +59,12 @@ void ExpectLinesOf(const frmHistory& chart, const GameHistory& history, int side
         continue;
       }
       ASSERT_NE(line, nullptr);
-      EXPECT_EQ(PointsOf(*line), Recorded(history, figure, side));
+      // The line passes through every recorded figure, which the readout gives too.
+      EXPECT_EQ(DrawnPoints(*line, history), Recorded(history, figure, side));
+      for (const HistoryTurn& turn : history.Turns()) {
+        const auto& figures = figure == HistoryFigure::Planets ? turn.planets : turn.forces;
+        EXPECT_EQ(chart.Figure(figure, side, turn.turn), figures[OwnerCode(side)]);
+      }
       EXPECT_EQ(line->name(), SideName(side));
       EXPECT_EQ(line->pen().color(), SideColour(side));
     }
@@ -70,7 +91,7 @@ TEST(HistoryWindow, ItsLinesAreTheRecordedFiguresAndFollowTheTurns) {
   StartNewGame(t.game, 1, 1, 20);
   chart.Follow(t.state->History);
   ExpectLinesOf(chart, t.state->History, 3);
-  EXPECT_EQ(chart.Line(HistoryFigure::Planets, Side::Player)->count(), 1);
+  EXPECT_EQ(chart.TurnsShown(), 1u);
 }
 
 // The player, the independents and opponents 1 and 2 with the same figures at every turn.
@@ -125,6 +146,37 @@ TEST(HistoryWindow, LinesOfEqualFiguresAllShow) {
   }
   EXPECT_NE(window.Line(HistoryFigure::Planets, Side::Independents)->pen().dashPattern(),
             window.Line(HistoryFigure::Planets, Side::Opponent2)->pen().dashPattern());
+}
+
+// A record longer than the plot is wide is drawn by a few points a pixel column, thinned afresh
+// when the window changes its width; the readout still gives every turn's own figures.
+TEST(HistoryWindow, ALongRecordIsDrawnByWhatThePlotsWidthCanShow) {
+  std::vector<HistoryTurn> turns;
+  for (int t = 0; t < 4000; ++t) {
+    HistoryTurn turn{t, {}, {}};
+    turn.planets[0] = static_cast<std::int16_t>(10 + t % 7);
+    turn.forces[0] = static_cast<std::int16_t>((t * 37) % 90);
+    turn.planets[1] = 5;
+    turns.push_back(turn);
+  }
+  const GameHistory history = GameHistory::Read(1, turns);
+  frmHistory window(nullptr);
+  window.resize(640, 720);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.Follow(history);
+  const QLineSeries& forces = *window.Line(HistoryFigure::Forces, Side::Player);
+  const auto columns = [&] { return window.View(HistoryFigure::Forces)->chart()->plotArea().width(); };
+  EXPECT_LE(forces.count(), 4 * columns() + 4);
+  const int narrow = forces.count();
+  window.resize(1200, 720);
+  QCoreApplication::processEvents();
+  EXPECT_GT(forces.count(), narrow);
+  EXPECT_LE(forces.count(), 4 * columns() + 4);
+  EXPECT_EQ(window.Line(HistoryFigure::Planets, Side::Independents)->count(), 2);
+  EXPECT_EQ(window.Figure(HistoryFigure::Forces, Side::Player, 1234), (1234 * 37) % 90);
+  EXPECT_EQ(window.Figure(HistoryFigure::Planets, Side::Player, 1234), 10 + 1234 % 7);
+  EXPECT_EQ(window.Figure(HistoryFigure::Forces, Side::Opponent1, 1234), std::nullopt);
 }
 
 // The pointer over a chart reads out every side's figure at the turn under it.
@@ -239,7 +291,7 @@ TEST_F(StarsHistoryTest, AClickOnTheStatisticsOpensTheChartAndTheKeysStayOnTheBo
   // Open, it follows the turns; Enter still runs them.
   QTest::keyClick(&window.Board(), Qt::Key_Return);
   EXPECT_EQ(state->TurnNumber, 3);
-  EXPECT_EQ(chart.Line(HistoryFigure::Planets, Side::Player)->count(), 4);
+  EXPECT_EQ(chart.TurnsShown(), 4u);
 
   // Whole on the screen, with the frame the window system gave it, and off every command.
   const QRect outer = chart.frameGeometry();
@@ -285,12 +337,12 @@ TEST_F(StarsHistoryTest, SaveAndLoadKeepTheRecordBesideTheSave) {
   ASSERT_TRUE(QFileInfo::exists(Folder() + "game.his"));
   for (int turn = 0; turn < 2; ++turn) window.NextTurn();
   ClickStatistics();
-  ASSERT_EQ(Chart().Line(HistoryFigure::Planets, Side::Player)->count(), 6);
+  ASSERT_EQ(Chart().TurnsShown(), 6u);
   window.LoadGame();
   EXPECT_EQ(state->TurnNumber, 3);
   ASSERT_EQ(state->History.Turns().size(), 4u);
   EXPECT_EQ(state->History.Turns().front().turn, 0);
-  EXPECT_EQ(Chart().Line(HistoryFigure::Planets, Side::Player)->count(), 4);
+  EXPECT_EQ(Chart().TurnsShown(), 4u);
 }
 
 // Without the chart's library beside the program, or with a broken one, the click says so on the
