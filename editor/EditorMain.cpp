@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
     const QString problem = window.OpenMapPackage(file);
     if (!problem.isEmpty()) std::fprintf(stderr, "qvedit: %s\n", problem.toLocal8Bit().constData());
   };
-  quorvane::RunningCopyListener listener(instance.socket, [&open](const QString& file) {
-    quorvane::RaiseWorkingWindow();
+  quorvane::RunningCopyListener listener(instance.socket, [&open](const quorvane::RunningCopyCall& call) {
+    quorvane::RaiseWorkingWindow(call.activationToken);
     // Not under the open map dialog, which works on the map.
-    if (!file.isEmpty() && QApplication::activeModalWidget() == nullptr) open(file);
+    if (!call.file.isEmpty() && QApplication::activeModalWidget() == nullptr) open(call.file);
   });
   // The icon is decoded once the window is up, off the way to its first picture, as in the game.
   QTimer::singleShot(0, [&listener, &open, &folder, file = arguments.mapFile] {

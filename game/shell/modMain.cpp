@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
   shell.ShowMenu();
   // The menu is mapped and painted before anything else runs.
   QCoreApplication::processEvents();
-  RunningCopyListener listener(instance.socket, [&shell](const QString& file) {
-    RaiseWorkingWindow();
-    if (!file.isEmpty()) shell.OpenMapPackage(file);
+  RunningCopyListener listener(instance.socket, [&shell](const RunningCopyCall& call) {
+    RaiseWorkingWindow(call.activationToken);
+    if (!call.file.isEmpty()) shell.OpenMapPackage(call.file);
   });
   // The menu shows only pictures, so the shipped window fonts are registered once it is up (before
   // the player can open a window with text): that keeps them off the way to the first picture, as

@@ -43,25 +43,65 @@ TEST(SingleInstanceTest, CopiesInOtherFoldersRunSideBySide) {
   EXPECT_EQ(first.socket.chopped(7), InstancePathsOf("kit-test", here.path()).lock.chopped(5));
 }
 
-TEST(RunningCopyTest, ASecondStartHandsItsFileToTheRunningCopy) {
+TEST(RunningCopyTest, ASecondStartHandsItsFileAndActivationTokenToTheRunningCopy) {
   const RuntimeFolder runtime;
   const QTemporaryDir folder;
   const SingleInstance running = LockSingleInstance("kit-test", folder.path());
-  std::vector<QString> received;
+  std::vector<RunningCopyCall> received;
   RunningCopyListener listener(running.socket,
-                               [&received](const QString& file) { received.push_back(file); });
+                               [&received](const RunningCopyCall& call) { received.push_back(call); });
   // A socket left by a copy that died does not keep the next one from listening.
   QFile leftOver(running.socket);
   ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
   leftOver.close();
   ASSERT_TRUE(listener.Listen());
 
-  EXPECT_TRUE(CallRunningCopy(running.socket, QString()));
-  QTRY_COMPARE(received.size(), 1u);
-  EXPECT_EQ(received[0], QString());
-  EXPECT_TRUE(CallRunningCopy(running.socket, "/карты/дуэль 2.qvm"));
-  QTRY_COMPARE(received.size(), 2u);
-  EXPECT_EQ(received[1], "/карты/дуэль 2.qvm");
+  const std::vector<RunningCopyCall> calls = {
+      {QString(), QString()},
+      {"/карты/дуэль 2.qvm", QString()},
+      {QString(), "kwin-1234_TIME0"},
+      {"/карты/дуэль.qvm", "b5e2f6c0-33a1-4f0e-9d2c-7a1e5c0d8f41"},
+  };
+  for (const RunningCopyCall& call : calls) {
+    ASSERT_TRUE(CallRunningCopy(running.socket, call));
+    QTRY_COMPARE(received.size(), static_cast<std::size_t>(&call - calls.data() + 1));
+    EXPECT_EQ(received.back().file, call.file);
+    EXPECT_EQ(received.back().activationToken, call.activationToken);
+  }
+}
+
+// A caller that sends the file's line alone (as an earlier version did) is heard; a token that is
+// no printable word is dropped and the file still opens.
+TEST(RunningCopyTest, AFileAloneOrWithABadTokenIsStillHeard) {
+  const RuntimeFolder runtime;
+  const QTemporaryDir folder;
+  const SingleInstance running = LockSingleInstance("kit-test", folder.path());
+  std::vector<RunningCopyCall> received;
+  RunningCopyListener listener(running.socket,
+                               [&received](const RunningCopyCall& call) { received.push_back(call); });
+  ASSERT_TRUE(listener.Listen());
+  const QByteArray path = QFile::encodeName(running.socket);
+  const QByteArray sent[] = {
+      "/карты/один.qvm\n",
+      "/карты/два.qvm\nwith blank\n",
+      "/карты/три.qvm\n" + QByteArray(2000, 't') + "\n",
+      "/карты/четыре.qvm\nunfinished",
+  };
+  for (const QByteArray& bytes : sent) {
+    const LocalSocket caller = LocalSocket::Connect(path);
+    ASSERT_TRUE(caller.valid());
+    ASSERT_TRUE(caller.Send(bytes, QDeadlineTimer(1000)));
+  }
+  QTRY_COMPARE(received.size(), 4u);
+  QStringList files;
+  for (const RunningCopyCall& call : received) {
+    files << call.file;
+    EXPECT_EQ(call.activationToken, QString()) << call.file.toStdString();
+  }
+  files.sort();
+  QStringList expected{"/карты/один.qvm", "/карты/два.qvm", "/карты/три.qvm", "/карты/четыре.qvm"};
+  expected.sort();
+  EXPECT_EQ(files, expected);
 }
 
 TEST(RunningCopyTest, CallersThatSayNothingOrTooMuchKeepNoOneWaiting) {
@@ -70,7 +110,7 @@ TEST(RunningCopyTest, CallersThatSayNothingOrTooMuchKeepNoOneWaiting) {
   const SingleInstance running = LockSingleInstance("kit-test", folder.path());
   std::vector<QString> received;
   RunningCopyListener listener(running.socket,
-                               [&received](const QString& file) { received.push_back(file); });
+                               [&received](const RunningCopyCall& call) { received.push_back(call.file); });
   ASSERT_TRUE(listener.Listen());
   // Only this user may call the running copy.
   const QFile::Permissions others =
@@ -92,7 +132,7 @@ TEST(RunningCopyTest, CallersThatSayNothingOrTooMuchKeepNoOneWaiting) {
   QByteArray answer;
   QTRY_VERIFY(!tooMuch.Read(answer));
   EXPECT_TRUE(answer.isEmpty());
-  EXPECT_TRUE(CallRunningCopy(running.socket, "/карты/дуэль.qvm"));
+  EXPECT_TRUE(CallRunningCopy(running.socket, {"/карты/дуэль.qvm", QString()}));
   QTRY_COMPARE(received.size(), 1u);
   EXPECT_EQ(received[0], "/карты/дуэль.qvm");
   QCoreApplication::processEvents();
@@ -107,7 +147,7 @@ TEST(RunningCopyTest, ASocketPathTooLongIsNeitherOpenedNorCut) {
     RunningCopyListener listener(tooLong, {});
     EXPECT_FALSE(listener.Listen());
     EXPECT_TRUE(QDir(runtime.dir.path()).isEmpty());
-    EXPECT_FALSE(CallRunningCopy(tooLong, QString()));
+    EXPECT_FALSE(CallRunningCopy(tooLong, {}));
     RunningCopyListener fitting(fits, {});
     EXPECT_TRUE(fitting.Listen());
     EXPECT_TRUE(QFileInfo::exists(fits));
@@ -134,7 +174,7 @@ TEST(RunningCopyTest, TheWorkingWindowComesBackFromTheTaskBar) {
   working.showMinimized();
   ASSERT_TRUE(working.isMinimized());
 
-  RaiseWorkingWindow();
+  RaiseWorkingWindow(QString());
 
   EXPECT_FALSE(working.isMinimized());
   EXPECT_TRUE(working.isVisible());
