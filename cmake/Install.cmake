@@ -42,6 +42,11 @@ foreach(definition IN LISTS quorvane_map_definitions)
   string(REGEX REPLACE "^name " "" name "${name_line}")
   list(APPEND quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/samples/maps/${name}.qvm
        ${QUORVANE_PROGRAM_DIR}/samples/maps/${name}.qvo)
+  # The English description, where the definition has one.
+  file(STRINGS ${definition} english_lines REGEX "^english " ENCODING UTF-8)
+  if(english_lines)
+    list(APPEND quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/samples/maps/${name}.en.qvo)
+  endif()
 endforeach()
 install(FILES ${quorvane_shipped_maps} DESTINATION ${QUORVANE_INSTALL_DATADIR}/maps)
 

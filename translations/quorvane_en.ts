@@ -418,6 +418,11 @@
         <source>Имя карты не может содержать точку, «/» или «\».</source>
         <translation>A map name cannot contain a dot, “/” or “\”.</translation>
     </message>
+    <message>
+        <source>ru</source>
+        <comment>language code of the map descriptions written for this translation</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>MapPackage</name>

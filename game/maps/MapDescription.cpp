@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <limits>
 
+#include "MapNames.h"
 #include "files/RegularFile.h"
 #include "saves/Windows1251.h"
 
@@ -31,6 +32,14 @@ QStringList ReadDescriptionLines(const QString& file) {
   if (text.isEmpty()) return {};
   static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
   return text.split(lineEnd);
+}
+
+QStringList DescriptionLinesOf(const QString& programFolder, const QString& name) {
+  if (const QString language = DescriptionLanguage(); language != QLatin1String("ru")) {
+    const QStringList lines = ReadDescriptionLines(TranslatedDescriptionFile(programFolder, name, language));
+    if (!lines.isEmpty()) return lines;
+  }
+  return ReadDescriptionLines(DescriptionFile(programFolder, name));
 }
 
 QString ShownDescription(const QStringList& lines) {

@@ -13,6 +13,11 @@ inline constexpr qsizetype kDescriptionFileLimit = 64 * 1024;
 // file is missing or unreadable.
 QStringList ReadDescriptionLines(const QString& file);
 
+// The lines of the description the map windows show for the map of programFolder: its description
+// in the program's language where that same folder holds one, else its own (Russian) one. A
+// player's map therefore never shows the text of a sample of the same name.
+QStringList DescriptionLinesOf(const QString& programFolder, const QString& name);
+
 // What the map windows show: every double quote removed, lines left empty dropped, the rest
 // joined by line breaks ("\n") without a break at the end.
 QString ShownDescription(const QStringList& lines);

@@ -56,6 +56,10 @@ bool Complete(const QDir& folder, const QString& name, const QStringList& tempor
                  QFile::encodeName(folder.filePath(targets[i])).constData()) != 0)
       done = false;
   }
+  // A description in another language told of the map this save replaced.
+  for (const QString& entry : folder.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+    if (IsTranslatedDescriptionOf(entry, name) && !QFile::remove(folder.filePath(entry))) done = false;
+  }
   return done;
 }
 

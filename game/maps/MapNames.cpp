@@ -21,6 +21,27 @@ QString DescriptionFile(const QString& programFolder, const QString& name) {
   return MapsFolder(programFolder) + name + QStringLiteral(".qvo");
 }
 
+QString TranslatedDescriptionFile(const QString& programFolder, const QString& name,
+                                  const QString& language) {
+  return MapsFolder(programFolder) + name + QLatin1Char('.') + language + QStringLiteral(".qvo");
+}
+
+QString DescriptionLanguage() {
+  // The translation says which language it is, so the descriptions follow the texts shown.
+  return QCoreApplication::translate("MapNames", "ru",
+                                     "language code of the map descriptions written for this translation");
+}
+
+bool IsTranslatedDescriptionOf(const QString& file, const QString& name) {
+  const QString start = name + QLatin1Char('.');
+  const QString end = QStringLiteral(".qvo");
+  if (!file.startsWith(start) || !file.endsWith(end) || file.size() <= start.size() + end.size())
+    return false;
+  const QString language = file.mid(start.size(), file.size() - start.size() - end.size());
+  return std::all_of(language.begin(), language.end(),
+                     [](QChar c) { return (c >= 'a' && c <= 'z') || c == '_' || (c >= 'A' && c <= 'Z'); });
+}
+
 namespace {
 
 void SortShown(QStringList& names) {

@@ -14,6 +14,15 @@ QString MapsFolder(const QString& programFolder);
 // The map's package "maps/<name>.qvm" and description "maps/<name>.qvo" in the program folder.
 QString PackageFile(const QString& programFolder, const QString& name);
 QString DescriptionFile(const QString& programFolder, const QString& name);
+// The map's description in another language beside its own (Russian) one,
+// "maps/<name>.<language>.qvo" (language "en" for English). The lists never show such a file: it is
+// no "<name>.qvm".
+QString TranslatedDescriptionFile(const QString& programFolder, const QString& name, const QString& language);
+// The language code of the map descriptions the running program shows: "ru" for their own
+// (Russian) ones, or the code its translation names ("en").
+QString DescriptionLanguage();
+// Whether file (a name in a maps folder) is a description of the map name in some other language.
+bool IsTranslatedDescriptionOf(const QString& file, const QString& name);
 
 // The names of the maps in a folder, sorted in any letter case: every visible package "<name>.qvm"
 // that is a regular file (a link to one included) and whose name the map windows can open again:

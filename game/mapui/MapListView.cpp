@@ -28,8 +28,7 @@ void ShowMapDescription(const QListWidget& list, QLineEdit& name, QPlainTextEdit
   const QString selected = SelectedMapName(list);
   name.setText(selected);
   if (IsLoadableMapName(selected))
-    description.setPlainText(
-        ShownDescription(ReadDescriptionLines(DescriptionFile(MapFolder(folders, selected), selected))));
+    description.setPlainText(ShownDescription(DescriptionLinesOf(MapFolder(folders, selected), selected)));
 }
 
 }  // namespace quorvane

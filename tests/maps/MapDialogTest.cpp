@@ -22,6 +22,7 @@
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFolder.h"
 #include "saves/Windows1251.h"
+#include "support/EnglishTranslation.h"
 #include "support/RecordingViews.h"
 #include "ui/SaveQuestion.h"
 
@@ -323,6 +324,31 @@ TEST(frmFile, APortableCopySavesOverASampleMapWithoutReplacingIt) {
     ClickButton(load.window, "butLoad");
     EXPECT_EQ(editor.map->Planets[CellAt(2, 10)].Ships, ships) << name;
   }
+}
+
+// The load panel shows a sample's English description in English; saving over the sample's name in
+// the same folder leaves no English text of the earlier map behind.
+TEST(frmFile, TheLoadPanelShowsTheEnglishDescriptionThatASaveOfThatNameRemoves) {
+  SaveFolder folder;
+  SaveEarlierDuel(folder);
+  folder.Write("maps/duel.en.qvo", "\"An old duel\"\r\n");
+  const testing::EnglishTranslation english;
+  ASSERT_TRUE(english.Loaded());
+  Editor editor(folder);
+  {
+    Dialog load(editor, FileDialogMode::Load);
+    ClickEntry(load.Find<QListWidget>("lstLoad"), "duel");
+    EXPECT_EQ(load.Text("txtLMOpis"), "An old duel");
+  }
+  {
+    Dialog save(editor, FileDialogMode::Save);
+    save.TypeName("duel");
+    EXPECT_TRUE(save.SaveReplacing());
+  }
+  EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
+  Dialog load(editor, FileDialogMode::Load);
+  ClickEntry(load.Find<QListWidget>("lstLoad"), "duel");
+  EXPECT_EQ(load.Text("txtLMOpis"), QString(kSummary).remove('\r').remove('\n'));
 }
 
 // One editor run saves over "duel" again and again: no answer carries over to the next question.

@@ -19,6 +19,7 @@
 #include "saves/SaveFolder.h"
 #include "saves/Windows1251.h"
 #include "shell/frmMap.h"
+#include "support/EnglishTranslation.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane {
@@ -85,6 +86,38 @@ TEST(frmMap, ListsTheMapsAndShowsTheSelectedOnesDescription) {
   ClickEntry(map.List(), "bare");
   EXPECT_EQ(map.Name(), "bare");
   EXPECT_EQ(map.Description(), "");
+}
+
+// A sample map shows its English description in English where its folder has one, else its own;
+// a player's map of a sample's name shows the player's description, never the sample's English.
+TEST(frmMap, ShowsTheDescriptionInTheProgramsLanguageFromTheMapsOwnFolder) {
+  SaveFolder folder;
+  const QString samples = QString(kPortableSamplesFolder) + "maps/";
+  ASSERT_TRUE(QDir(folder.Path()).mkpath(samples));
+  for (const char* name : {"duel", "ring", "centre"}) folder.Write(samples + name + ".qvm", "x");
+  folder.Write(samples + "duel.qvo", Windows1251().FromUtf8("\"Дуэль\r\nдвух миров\"\r\n"));
+  folder.Write(samples + "duel.en.qvo", "\"A duel\r\nof two worlds\"\r\n");
+  folder.Write(samples + "ring.qvo", Windows1251().FromUtf8("\"Кольцо\"\r\n"));
+  folder.Write(samples + "centre.qvo", Windows1251().FromUtf8("\"Центр\"\r\n"));
+  folder.Write(samples + "centre.en.qvo", "\"The sample's centre\"\r\n");
+  folder.Write("maps/centre.qvm", "x");
+  folder.Write("maps/centre.qvo", Windows1251().FromUtf8("\"Центр игрока\"\r\n"));
+  const std::tuple<bool, const char*, QString> cases[] = {
+      {false, "duel", "Дуэль\nдвух миров"},    {false, "ring", "Кольцо"}, {false, "centre", "Центр игрока"},
+      {true, "duel", "A duel\nof two worlds"}, {true, "ring", "Кольцо"},  {true, "centre", "Центр игрока"},
+  };
+  for (const auto& [english, name, shown] : cases) {
+    SCOPED_TRACE(std::string(english ? "English " : "Russian ") + name);
+    std::optional<testing::EnglishTranslation> translation;
+    if (english) {
+      translation.emplace();
+      ASSERT_TRUE(translation->Loaded());
+    }
+    MapWindow map(folder);
+    ASSERT_EQ(map.List().count(), 3);
+    ClickEntry(map.List(), name);
+    EXPECT_EQ(map.Description(), shown);
+  }
 }
 
 TEST(frmMap, AMissingMapsFolderListsNothing) {

@@ -9,8 +9,11 @@
 #include "maps/MapDescription.h"
 #include "maps/MapNames.h"
 #include "maps/MapPackage.h"
+#include "mapui/MapDescriptionBox.h"
 #include "saves/SaveFile.h"
 #include "saves/SaveFolder.h"
+#include "saves/Windows1251.h"
+#include "support/EnglishTranslation.h"
 #include "support/RecordingViews.h"
 
 namespace quorvane {
@@ -86,6 +89,35 @@ TEST(SampleMaps, ArePackagesTheGamePlays) {
     const QString shown = ShownDescription(ReadDescriptionLines(DescriptionFile(shipped, sample.name)));
     EXPECT_TRUE(shown.startsWith(QString("Оппонентов: %1, ").arg(sample.opponents))) << shown.toStdString();
     EXPECT_EQ(shown, QString(definition->description).replace("\r\n", "\n"));
+  }
+}
+
+// Each sample ships an English description beside its Russian one, as the description file writes
+// it, within what the description box takes; the English program shows it, the Russian its own.
+TEST(SampleMaps, HaveEnglishDescriptionsTheEnglishProgramShows) {
+  const QString shipped = ProgramFolders(QUORVANE_PROGRAM_DIR).samples;
+  for (const SampleMap& sample : kSampleMaps) {
+    SCOPED_TRACE(sample.file);
+    QString error;
+    const auto definition =
+        maps::ReadMapDefinition(QString(QUORVANE_SOURCE_DIR "/assets/maps/") + sample.file, error);
+    ASSERT_TRUE(definition.has_value());
+    const QString english = QString(definition->englishDescription).replace("\r\n", "\n");
+    EXPECT_TRUE(english.startsWith(QString("Opponents: %1, ").arg(sample.opponents)))
+        << english.toStdString();
+    EXPECT_LE(english.size(), MapDescriptionBox::kTypedLimit);
+    EXPECT_EQ(KeptInWindows1251(english), english);
+    EXPECT_EQ(english.count('\n'), QString(definition->description).count('\n'));
+
+    const QString file = TranslatedDescriptionFile(shipped, sample.name, "en");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.toStdString();
+    EXPECT_EQ(written.readAll(), DescriptionFileBytes(english));
+    const QString russian = ShownDescription(DescriptionLinesOf(shipped, sample.name));
+    EXPECT_EQ(russian, QString(definition->description).replace("\r\n", "\n"));
+    const testing::EnglishTranslation translation;
+    ASSERT_TRUE(translation.Loaded());
+    EXPECT_EQ(ShownDescription(DescriptionLinesOf(shipped, sample.name)), english);
   }
 }
 

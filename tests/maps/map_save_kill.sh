@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A map saved over an earlier one and killed at every rename the save makes (strace's fault injection
 # stops it exactly there, no timing involved): once the next save in the folder has run, the map's
-# package and description are both the earlier ones or both the new ones, never one of each; and
+# package and description are both the earlier ones (with the earlier English description) or both
+# the new ones (without it), never one of each; and
 # what the kill left behind is gone once the map is saved again.
 #
 #   bash tests/maps/map_save_kill.sh QUORVANE_MAPS
@@ -41,6 +42,8 @@ PYTHON
 }
 
 "$maps_tool" "$work/before/" "$work/old.map" || { echo "FAIL: the earlier map was not saved"; exit 1; }
+# The earlier map's English description goes with it, in the same decision.
+echo '"Old"' >"$work/before/maps/duel.en.qvo"
 "$maps_tool" "$work/after/" "$work/new.map" || { echo "FAIL: the new map was not saved"; exit 1; }
 old=$(pair "$work/before")
 new=$(pair "$work/after")
@@ -61,12 +64,13 @@ for ((kill = 1; kill <= count; kill++)); do
     "$maps_tool" "$folder/" "$work/new.map" 2>/dev/null
   "$maps_tool" "$folder/" "$work/other.map" || { echo "FAIL: the next save failed after kill $kill"; exit 1; }
   now=$(pair "$folder")
-  if [ "$now" = "$old" ]; then
+  if [ "$now" = "$old" ] && [ -f "$folder/maps/duel.en.qvo" ]; then
     seen_old=$((seen_old + 1))
-  elif [ "$now" = "$new" ]; then
+  elif [ "$now" = "$new" ] && [ ! -e "$folder/maps/duel.en.qvo" ]; then
     seen_new=$((seen_new + 1))
   else
-    echo "FAIL: killed at rename $kill of $count, the package and its description disagree: $now"
+    echo "FAIL: killed at rename $kill of $count, the package and its descriptions disagree: $now" \
+      "$(ls "$folder/maps")"
     exit 1
   fi
   # Whatever the kill left is hidden, and the next save of the same map clears it away.

@@ -77,6 +77,24 @@ TEST(SaveMap, WritesPackageAndDescriptionAndLeavesNoMapFile) {
   EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
 }
 
+// A description of the earlier map in another language would tell of a map that is no more: the
+// save removes it with the replacement; other maps' descriptions and files of other names stay.
+TEST(SaveMap, RemovesTheReplacedMapsDescriptionsInOtherLanguages) {
+  SaveFolder folder;
+  for (const char* file : {"duel.qvm", "duel.qvo", "duel.en.qvo", "duel.pt_BR.qvo", "ring.qvm", "ring.qvo",
+                           "ring.en.qvo", "duel.notes.txt", "duel.2.qvo", "duelist.en.qvo"})
+    folder.Write(QString("maps/") + file, "earlier");
+  RecordingMapView view;
+
+  ASSERT_TRUE(SaveMap(*DuelMap(), view, folder.Path(), "duel", kDescription).done);
+
+  EXPECT_THAT(folder.Files("maps"),
+              ::testing::ElementsAre("duel.2.qvo", "duel.notes.txt", "duel.qvm", "duel.qvo", "duelist.en.qvo",
+                                     "ring.en.qvo", "ring.qvm", "ring.qvo"));
+  EXPECT_EQ(folder.Read("maps/ring.en.qvo"), "earlier");
+  EXPECT_EQ(folder.Read("maps/duel.qvo"), DescriptionFileBytes(kDescription).toStdString());
+}
+
 TEST(SaveMap, CreatesAMissingMapsFolder) {
   SaveFolder folder;
   QDir(folder.Path()).rmdir("maps");

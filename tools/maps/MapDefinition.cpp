@@ -57,7 +57,23 @@ bool ReadStart(const QStringList& words, GameState& map) {
   return true;
 }
 
-bool ReadLine(const QString& line, MapDefinition& definition, QStringList& text) {
+// The English description's first line, as MapSummary words it in Russian: the numbers of
+// the map and its level.
+QString EnglishSummary(const GameState& map, int planets) {
+  static const char* const levels[] = {"easy", "normal", "hard"};
+  const int opponents = editor::OpponentsHoldingPlanets(CountSides(map).planets);
+  QString summary = QStringLiteral("Opponents: %1, ").arg(opponents);
+  if (map.Difficulty >= 1 && map.Difficulty <= 3)
+    summary += QStringLiteral("difficulty: %1, ").arg(QLatin1String(levels[map.Difficulty - 1]));
+  return summary + QStringLiteral("planets: %1.\r\n").arg(planets);
+}
+
+struct Texts {
+  QStringList russian;
+  QStringList english;
+};
+
+bool ReadLine(const QString& line, MapDefinition& definition, Texts& text) {
   const QStringList words = line.split(' ', Qt::SkipEmptyParts);
   const QString& keyword = words.front();
   GameState& map = *definition.map;
@@ -70,8 +86,8 @@ bool ReadLine(const QString& line, MapDefinition& definition, QStringList& text)
     if (difficulty) map.Difficulty = static_cast<std::uint8_t>(*difficulty);
     return difficulty.has_value();
   }
-  if (keyword == "text") {
-    text.append(line.section(' ', 1).trimmed());
+  if (keyword == "text" || keyword == "english") {
+    (keyword == "text" ? text.russian : text.english).append(line.section(' ', 1).trimmed());
     return true;
   }
   if (keyword == "start") return ReadStart(words, map);
@@ -87,10 +103,10 @@ std::optional<MapDefinition> ReadMapDefinition(const QString& file, QString& err
     error = file + ": cannot be read";
     return std::nullopt;
   }
-  MapDefinition definition{{}, std::make_unique<GameState>(), {}};
+  MapDefinition definition{{}, std::make_unique<GameState>(), {}, {}};
   // Every cell keeps its corner, empty ones too: the game draws route marks at them.
   SetCellCorners(*definition.map);
-  QStringList text;
+  Texts text;
   int number = 0;
   while (!input.atEnd()) {
     const QString line = QString::fromUtf8(input.readLine()).trimmed();
@@ -111,7 +127,9 @@ std::optional<MapDefinition> ReadMapDefinition(const QString& file, QString& err
   int planets = 0;
   for (std::int16_t count : counts.planets) planets += count;
   map.PlanetCount = static_cast<std::int16_t>(planets);
-  definition.description = editor::MapSummary(map, map.Difficulty) + text.join('\n');
+  definition.description = editor::MapSummary(map, map.Difficulty) + text.russian.join('\n');
+  if (!text.english.isEmpty())
+    definition.englishDescription = EnglishSummary(map, planets) + text.english.join('\n');
   return definition;
 }
 

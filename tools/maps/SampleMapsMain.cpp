@@ -1,5 +1,6 @@
 // quorvane-maps: packs the sample map definitions into maps/ of FOLDER (the build's samples/),
-// through the editor's own map file writer and packer.
+// through the editor's own map file writer and packer, with the English description beside the
+// Russian one where a definition has it.
 //
 //   quorvane-maps FOLDER DEFINITION...
 
@@ -7,6 +8,9 @@
 #include <cstdio>
 
 #include "MapDefinition.h"
+#include "files/FileReplacement.h"
+#include "maps/MapDescription.h"
+#include "maps/MapNames.h"
 #include "maps/MapSave.h"
 #include "saves/MapFileView.h"
 
@@ -40,6 +44,14 @@ int main(int argc, char** argv) {
         quorvane::SaveMap(*definition->map, view, folder, definition->name, definition->description);
     if (!saved.done) {
       std::fprintf(stderr, "%s: %s\n", qUtf8Printable(file), qUtf8Printable(saved.problem));
+      return 2;
+    }
+    // After the save, which removes any description in another language of the map it replaces.
+    const QString english = definition->englishDescription;
+    if (!english.isEmpty() &&
+        !quorvane::ReplaceFile(quorvane::TranslatedDescriptionFile(folder, definition->name, "en"),
+                               quorvane::DescriptionFileBytes(english))) {
+      std::fprintf(stderr, "%s: the English description was not written\n", qUtf8Printable(file));
       return 2;
     }
   }
