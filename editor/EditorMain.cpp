@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
   quorvane::IgnoreRelativeXdgFolders();
   const quorvane::ProgramArguments arguments = quorvane::ReadProgramArguments(
       argc, argv, "qvedit",
-      QCoreApplication::translate("EditorStart", "QVEdit — редактор карт игры Quorvane."),
-      QCoreApplication::translate("EditorStart", "пакет карты: открыть его для правки"));
+      {"EditorStart", QT_TRANSLATE_NOOP("EditorStart", "QVEdit — редактор карт игры Quorvane."),
+       QT_TRANSLATE_NOOP("EditorStart", "пакет карты: открыть его для правки")},
+      [] { quorvane::InstallTranslations(quorvane::ProgramFolder().shipped); });
   if (arguments.finished) return arguments.exitCode;
   const quorvane::SingleInstance instance = quorvane::LockSingleInstance(QStringLiteral("qvedit"));
   if (instance.otherCopyRuns) {

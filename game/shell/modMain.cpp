@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   IgnoreRelativeXdgFolders();
   const ProgramArguments arguments = ReadProgramArguments(
       argc, argv, "quorvane",
-      QCoreApplication::translate("GameStart", "Quorvane — пошаговая космическая стратегия."),
-      QCoreApplication::translate("GameStart",
-                                  "пакет карты: добавить его к картам игрока и выбрать в окне карт"));
+      {"GameStart", QT_TRANSLATE_NOOP("GameStart", "Quorvane — пошаговая космическая стратегия."),
+       QT_TRANSLATE_NOOP("GameStart", "пакет карты: добавить его к картам игрока и выбрать в окне карт")},
+      [] { InstallTranslations(ProgramFolder().shipped); });
   if (arguments.finished) return arguments.exitCode;
   // A second copy of the same folder hands over to the running one and ends, before it touches
   // the display.

@@ -209,7 +209,7 @@ TEST(ProgramArgumentsTest, HelpVersionAndAFileToOpen) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const ProgramArguments read = ReadProgramArguments(static_cast<int>(argv.size()), argv.data(), "test",
-                                                       "описание", "что делает файл");
+                                                       {"Test", "описание", "что делает файл"}, [] {});
     const std::string out = ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
     const std::string name = c.arguments.empty() ? "(none)" : c.arguments.front();
@@ -225,7 +225,7 @@ TEST(ProgramArgumentsTest, TheFileToOpenIsMadeAbsolute) {
   std::string program = "test";
   std::string file = "maps/duel.qvm";
   char* argv[] = {program.data(), file.data()};
-  const ProgramArguments read = ReadProgramArguments(2, argv, "test", "", "");
+  const ProgramArguments read = ReadProgramArguments(2, argv, "test", {"Test", "", ""}, [] {});
   EXPECT_EQ(read.mapFile, QDir::current().absoluteFilePath("maps/duel.qvm"));
 }
 
