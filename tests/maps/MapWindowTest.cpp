@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <map>
 #include <optional>
 
 #include "MapWindowSupport.h"
@@ -117,6 +119,32 @@ TEST(frmMap, ShowsTheDescriptionInTheProgramsLanguageFromTheMapsOwnFolder) {
     ASSERT_EQ(map.List().count(), 3);
     ClickEntry(map.List(), name);
     EXPECT_EQ(map.Description(), shown);
+  }
+}
+
+// The shipped sample maps' English descriptions need no more scrolling in the box than their Russian
+// ones, which show whole.
+TEST(frmMap, TheSampleMapsEnglishDescriptionsFitTheBoxAsTheRussianOnesDo) {
+  const char* const names[] = {"Дуэль", "Кольцо", "Пятеро", "Центр"};
+  std::map<std::string, int> russianScroll;
+  for (const bool english : {false, true}) {
+    std::optional<testing::EnglishTranslation> translation;
+    if (english) translation.emplace();
+    frmMap window(nullptr, ProgramRegistry(), ProgramFolders(QUORVANE_PROGRAM_DIR));
+    window.show();
+    QListWidget& list = *window.findChild<QListWidget*>("lstLoad");
+    const QPlainTextEdit& box = *window.findChild<QPlainTextEdit*>("txtLMOpis");
+    for (const char* name : names) {
+      SCOPED_TRACE(std::string(english ? "English " : "Russian ") + name);
+      ClickEntry(list, name);
+      QApplication::processEvents();
+      EXPECT_EQ(box.toPlainText().startsWith("Opponents: "), english);
+      const int scroll = box.verticalScrollBar()->maximum();
+      if (english)
+        EXPECT_LE(scroll, russianScroll[name]) << box.toPlainText().toStdString();
+      else
+        russianScroll[name] = scroll;
+    }
   }
 }
 
