@@ -34,8 +34,8 @@ install(CODE "
 ")
 install(FILES ${QUORVANE_TRANSLATIONS} DESTINATION ${QUORVANE_INSTALL_DATADIR}/translations)
 # The sample maps by the names their definitions give them, from the build folder's samples/maps/ into
-# the shipped maps/ beside the credits; maps made in the build folder stay there.
-set(quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/aprog.qvp)
+# the shipped maps/ beside the credits (Russian and English); maps made in the build folder stay there.
+set(quorvane_shipped_maps ${QUORVANE_PROGRAM_DIR}/maps/aprog.qvp ${QUORVANE_PROGRAM_DIR}/maps/aprog_en.qvp)
 file(GLOB quorvane_map_definitions ${PROJECT_SOURCE_DIR}/assets/maps/*.map)
 foreach(definition IN LISTS quorvane_map_definitions)
   file(STRINGS ${definition} name_line REGEX "^name " ENCODING UTF-8)

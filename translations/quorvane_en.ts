@@ -644,6 +644,14 @@
     </message>
 </context>
 <context>
+    <name>TextLanguage</name>
+    <message>
+        <source>ru</source>
+        <comment>The language tag of this translation (the help pages and credits of that language are shown)</comment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>WindowControls</name>
     <message>
         <source>Заменить карту</source>

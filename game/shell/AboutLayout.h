@@ -38,5 +38,7 @@ inline constexpr int kScrollStep = 1;
 
 inline constexpr const char* kAboutWindowName = "about";
 inline constexpr const char* kCreditsFile = "maps/aprog.qvp";
+// The credits of a translation, by its language's tag ("maps/aprog_en.qvp"): no map list shows them.
+inline constexpr const char* kTranslatedCreditsFile = "maps/aprog_%1.qvp";
 
 }  // namespace quorvane

@@ -17,6 +17,7 @@
 #include "ui/HighlightItem.h"
 #include "ui/MenuFrame.h"
 #include "ui/PictureRatio.h"
+#include "ui/TextLanguage.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
@@ -40,6 +41,16 @@ QRect LaidOutRect(const QImage& picture) {
 QRectF DeviceArea(const QImage& picture, const QRect& area) {
   const qreal ratio = picture.devicePixelRatio();
   return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+}
+
+// The credits in the language shown, or the Russian ones when that language has none (or they
+// cannot be read).
+void LoadCredits(const QString& programFolder, QTextDocument& credits) {
+  const QString language = TextLanguage();
+  if (language != QLatin1String(kOriginalLanguage) &&
+      LoadRtfFile(programFolder + QString::fromLatin1(kTranslatedCreditsFile).arg(language), credits))
+    return;
+  LoadRtfFile(programFolder + kCreditsFile, credits);
 }
 
 }  // namespace
@@ -107,7 +118,7 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
   viewport_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // A missing or unreadable file leaves the text empty; the screen works the same.
-  LoadRtfFile(programFolder + kCreditsFile, credits_);
+  LoadCredits(programFolder, credits_);
   // The scrolling credits, read whole by assistive technology.
   viewport_->setAccessibleName(credits_.toPlainText());
   credits_.setDefaultFont(WindowFont());

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "files/ProgramFolder.h"
+#include "ui/TextLanguage.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
@@ -34,10 +36,40 @@ QPushButton* NavigationButton(QWidget* parent, const char* objectName, const QSt
   return button;
 }
 
+// The pages of a translation, each read from the Russian pages when the translation lacks it (its
+// style sheet too); the links on such a page lead on to the translated pages where there are any.
+class TranslatedPages final : public QTextBrowser {
+ public:
+  TranslatedPages(QWidget* parent, const QString& translated, const QString& original)
+      : QTextBrowser(parent),
+        translated_(QDir::cleanPath(translated) + QLatin1Char('/')),
+        original_(QDir::cleanPath(original) + QLatin1Char('/')) {}
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QVariant found = QTextBrowser::loadResource(type, name);
+    if (found.isValid() || translated_ == original_) return found;
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return found;
+    const QString file = QDir::cleanPath(url.toLocalFile());
+    if (!file.startsWith(translated_)) return found;
+    return QTextBrowser::loadResource(type, QUrl::fromLocalFile(original_ + file.mid(translated_.size())));
+  }
+
+ private:
+  QString translated_;
+  QString original_;
+};
+
+// The folder of the pages in the language shown.
+QString PagesFolder(const QString& helpFolder) {
+  const QString language = TextLanguage();
+  return language == QLatin1String(kOriginalLanguage) ? helpFolder : helpFolder + language + QLatin1Char('/');
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
-    : QWidget(owner, Qt::Window), folder_(programFolder + kHelpFolder) {
+    : QWidget(owner, Qt::Window), folder_(programFolder + kHelpFolder), pages_(PagesFolder(folder_)) {
   setObjectName("HelpWindow");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QCoreApplication::translate("HelpWindow", "Quorvane — помощь"));
@@ -49,11 +81,11 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
   back_->setEnabled(false);
   forward_->setEnabled(false);
 
-  browser_ = new QTextBrowser(this);
+  browser_ = new TranslatedPages(this, pages_, folder_);
   browser_->setObjectName("HelpBrowser");
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
-  browser_->setSearchPaths({folder_});
+  browser_->setSearchPaths({pages_, folder_});
   // The pages wrap to the window's width; collapsed table borders can still overhang by a pixel.
   browser_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont font = WindowFont();
@@ -87,13 +119,13 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& programFolder)
 
 void HelpWindow::ShowContents() {
   const QString contents = folder_ + kHelpContents;
-  if (!QFileInfo::exists(contents)) {
+  if (!QFileInfo::exists(pages_ + kHelpContents) && !QFileInfo::exists(contents)) {
     browser_->setHtml(
         QCoreApplication::translate("HelpWindow", "<p>Страницы помощи не найдены: нет файла %1.</p>")
             .arg(contents.toHtmlEscaped()));
     return;
   }
-  browser_->setSource(QUrl::fromLocalFile(contents));
+  browser_->setSource(QUrl::fromLocalFile(pages_ + kHelpContents));
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -185,6 +186,45 @@ TEST(RtfReader, ShippedCreditsReadWithTitleCyrillicAndLayout) {
   EXPECT_EQ(FormatAt(document, title.position()).foreground().color(), QColor(224, 214, 182));
   const int body = static_cast<int>(text.indexOf(QString::fromUtf8("пошаговая стратегия для")));
   EXPECT_FALSE(FormatAt(document, body).font().bold());
+}
+
+// The English credits read through the same subset, paragraph for paragraph in the Russian
+// credits' alignment, fonts and colours.
+TEST(RtfReader, ShippedEnglishCreditsReadInTheRussianCreditsLayout) {
+  QTextDocument russian;
+  QTextDocument english;
+  ASSERT_TRUE(LoadRtfFile(QStringLiteral(QUORVANE_PROGRAM_DIR "maps/aprog.qvp"), russian));
+  ASSERT_TRUE(LoadRtfFile(QStringLiteral(QUORVANE_PROGRAM_DIR "maps/aprog_en.qvp"), english));
+  const QString text = english.toPlainText();
+  EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+  EXPECT_FALSE(text.contains('\\'));
+  EXPECT_FALSE(text.contains("DejaVu Sans;"));
+  static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+  EXPECT_FALSE(text.contains(cyrillic));
+  EXPECT_TRUE(text.contains("a turn-based space strategy game"));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("25 × 22")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("in a game.")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("opponents — up to five")));
+  EXPECT_TRUE(text.contains("version " QUORVANE_VERSION));
+  for (const char* library : {"Qt 6", "LGPL-3.0", "libzip", "BSD-3-Clause", "DejaVu", "Bitstream Vera",
+                              "GoogleTest", "Google Benchmark", "Apache-2.0"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(library))) << library;
+  }
+  ASSERT_EQ(english.blockCount(), russian.blockCount());
+  for (QTextBlock e = english.begin(), r = russian.begin(); e.isValid(); e = e.next(), r = r.next()) {
+    const std::string where = e.text().toStdString();
+    EXPECT_EQ(e.blockFormat().alignment(), r.blockFormat().alignment()) << where;
+    if (e.text().isEmpty() || r.text().isEmpty()) {
+      EXPECT_EQ(e.text().isEmpty(), r.text().isEmpty()) << where;
+      continue;
+    }
+    const QTextCharFormat ef = FormatAt(english, e.position());
+    const QTextCharFormat rf = FormatAt(russian, r.position());
+    EXPECT_EQ(ef.font().bold(), rf.font().bold()) << where;
+    EXPECT_EQ(ef.font().italic(), rf.font().italic()) << where;
+    EXPECT_EQ(ef.font().pointSizeF(), rf.font().pointSizeF()) << where;
+    EXPECT_EQ(ef.foreground().color(), rf.foreground().color()) << where;
+  }
 }
 
 }  // namespace
