@@ -17,6 +17,7 @@
 
 #include "shell/AboutLayout.h"
 #include "shell/frmAbout.h"
+#include "support/EnglishTranslation.h"
 #include "ui/HighlightItem.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowStyle.h"
@@ -329,6 +330,16 @@ void ExpectEveryStepOfALoopAsWrittenStraight(frmAbout& about) {
 TEST(AboutScreen, EveryStepOfALoopOfTheShippedCreditsOnTheScreenLooksAsWrittenStraight) {
   frmAbout about(QStringLiteral(QUORVANE_PROGRAM_DIR), [] {});
   about.setAttribute(Qt::WA_DeleteOnClose, false);
+  ASSERT_GT(about.TextBox(0)->height(), kCreditsViewport.height());
+  ExpectEveryStepOfALoopAsWrittenStraight(about);
+}
+
+TEST(AboutScreen, EveryStepOfALoopOfTheShippedEnglishCreditsOnTheScreenLooksAsWrittenStraight) {
+  const testing::EnglishTranslation english;
+  ASSERT_TRUE(english.Loaded());
+  frmAbout about(QStringLiteral(QUORVANE_PROGRAM_DIR), [] {});
+  about.setAttribute(Qt::WA_DeleteOnClose, false);
+  ASSERT_TRUE(about.Credits().toPlainText().contains("Thank you for playing!"));
   ASSERT_GT(about.TextBox(0)->height(), kCreditsViewport.height());
   ExpectEveryStepOfALoopAsWrittenStraight(about);
 }
