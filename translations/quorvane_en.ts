@@ -418,11 +418,6 @@
         <source>Имя карты не может содержать точку, «/» или «\».</source>
         <translation>A map name cannot contain a dot, “/” or “\”.</translation>
     </message>
-    <message>
-        <source>ru</source>
-        <comment>language code of the map descriptions written for this translation</comment>
-        <translation>en</translation>
-    </message>
 </context>
 <context>
     <name>MapPackage</name>
@@ -647,7 +642,7 @@
     <name>TextLanguage</name>
     <message>
         <source>ru</source>
-        <comment>The language tag of this translation (the help pages and credits of that language are shown)</comment>
+        <comment>The language tag of this translation (the help pages, credits and map descriptions of that language are shown)</comment>
         <translation>en</translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 
 #include "MapNames.h"
 #include "files/RegularFile.h"
+#include "files/TextLanguage.h"
 #include "saves/Windows1251.h"
 
 namespace quorvane {
@@ -35,7 +36,7 @@ QStringList ReadDescriptionLines(const QString& file) {
 }
 
 QStringList DescriptionLinesOf(const QString& programFolder, const QString& name) {
-  if (const QString language = DescriptionLanguage(); language != QLatin1String("ru")) {
+  if (const QString language = TextLanguage(); language != QLatin1String(kOriginalLanguage)) {
     const QStringList lines = ReadDescriptionLines(TranslatedDescriptionFile(programFolder, name, language));
     if (!lines.isEmpty()) return lines;
   }

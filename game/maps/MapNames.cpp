@@ -26,12 +26,6 @@ QString TranslatedDescriptionFile(const QString& programFolder, const QString& n
   return MapsFolder(programFolder) + name + QLatin1Char('.') + language + QStringLiteral(".qvo");
 }
 
-QString DescriptionLanguage() {
-  // The translation says which language it is, so the descriptions follow the texts shown.
-  return QCoreApplication::translate("MapNames", "ru",
-                                     "language code of the map descriptions written for this translation");
-}
-
 bool IsTranslatedDescriptionOf(const QString& file, const QString& name) {
   const QString start = name + QLatin1Char('.');
   const QString end = QStringLiteral(".qvo");

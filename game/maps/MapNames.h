@@ -18,9 +18,6 @@ QString DescriptionFile(const QString& programFolder, const QString& name);
 // "maps/<name>.<language>.qvo" (language "en" for English). The lists never show such a file: it is
 // no "<name>.qvm".
 QString TranslatedDescriptionFile(const QString& programFolder, const QString& name, const QString& language);
-// The language code of the map descriptions the running program shows: "ru" for their own
-// (Russian) ones, or the code its translation names ("en").
-QString DescriptionLanguage();
 // Whether file (a name in a maps folder) is a description of the map name in some other language.
 bool IsTranslatedDescriptionOf(const QString& file, const QString& name);
 

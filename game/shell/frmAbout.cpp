@@ -17,7 +17,7 @@
 #include "ui/HighlightItem.h"
 #include "ui/MenuFrame.h"
 #include "ui/PictureRatio.h"
-#include "ui/TextLanguage.h"
+#include "files/TextLanguage.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "files/ProgramFolder.h"
-#include "ui/TextLanguage.h"
+#include "files/TextLanguage.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 

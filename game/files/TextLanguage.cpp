@@ -7,7 +7,7 @@ namespace quorvane {
 QString TextLanguage() {
   return QCoreApplication::translate(
       "TextLanguage", "ru",
-      "The language tag of this translation (the help pages and credits of that "
+      "The language tag of this translation (the help pages, credits and map descriptions of that "
       "language are shown)");
 }
 
