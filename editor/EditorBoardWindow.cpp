@@ -161,7 +161,7 @@ void EditorBoardWindow::BuildControls() {
   nameBox_->setAlignment(Qt::AlignCenter);
   nameBox_->setPalette(TextPalette(nameBox_->palette(), kPanelColour));
   nameBox_->setValidator(new PlanetNameValidator(nameBox_));
-  nameBox_->setText(QStringLiteral("Планета"));
+  nameBox_->setText(tr("Планета"));
   nameLabel_->setBuddy(nameBox_);
   connect(nameBox_, &QLineEdit::textChanged, this,
           [this](const QString& text) { NameEdited(editor_, text); });

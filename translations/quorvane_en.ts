@@ -398,6 +398,29 @@
     </message>
 </context>
 <context>
+    <name>MapDescription</name>
+    <message>
+        <source>легкий</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>нормальный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>сложный</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>Оппонентов: %1, планет: %2.</source>
+        <translation>Opponents: %1, planets: %2.</translation>
+    </message>
+    <message>
+        <source>Оппонентов: %1, уровень: %2, планет: %3.</source>
+        <translation>Opponents: %1, difficulty: %2, planets: %3.</translation>
+    </message>
+</context>
+<context>
     <name>MapFormElements</name>
     <message>
         <source>Карты</source>
@@ -859,6 +882,10 @@
     <message>
         <source>Карта не сохранена. Хотите ее сохранить?</source>
         <translation>The map has not been saved. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Планета</source>
+        <translation>Planet</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "MapDescription.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <limits>
@@ -40,7 +41,32 @@ QStringList DescriptionLinesOf(const QString& programFolder, const QString& name
     const QStringList lines = ReadDescriptionLines(TranslatedDescriptionFile(programFolder, name, language));
     if (!lines.isEmpty()) return lines;
   }
-  return ReadDescriptionLines(DescriptionFile(programFolder, name));
+  QStringList lines = ReadDescriptionLines(DescriptionFile(programFolder, name));
+  for (QString& line : lines) line = ShownSummaryLine(line);
+  return lines;
+}
+
+QString ShownSummaryLine(const QString& line) {
+  // The stored words of the editor's summary, with and without a level.
+  static const QRegularExpression summary(
+      QStringLiteral("^Оппонентов: (\\d+), (?:уровень: (легкий|нормальный|сложный), )?планет: (\\d+)\\.$"));
+  static constexpr const char* kLevels[] = {QT_TRANSLATE_NOOP("MapDescription", "легкий"),
+                                            QT_TRANSLATE_NOOP("MapDescription", "нормальный"),
+                                            QT_TRANSLATE_NOOP("MapDescription", "сложный")};
+  const QRegularExpressionMatch match = summary.match(WithoutQuotes(line).trimmed());
+  if (!match.hasMatch()) return line;
+  const QString opponents = match.captured(1);
+  const QString planets = match.captured(3);
+  if (match.captured(2).isEmpty())
+    return QCoreApplication::translate("MapDescription", "Оппонентов: %1, планет: %2.")
+        .arg(opponents, planets);
+  QString level;
+  for (const char* stored : kLevels) {
+    if (match.captured(2) == QString::fromUtf8(stored))
+      level = QCoreApplication::translate("MapDescription", stored);
+  }
+  return QCoreApplication::translate("MapDescription", "Оппонентов: %1, уровень: %2, планет: %3.")
+      .arg(opponents, level, planets);
 }
 
 QString ShownDescription(const QStringList& lines) {

@@ -14,9 +14,16 @@ inline constexpr qsizetype kDescriptionFileLimit = 64 * 1024;
 QStringList ReadDescriptionLines(const QString& file);
 
 // The lines of the description the map windows show for the map of programFolder: its description
-// in the program's language where that same folder holds one, else its own (Russian) one. A
-// player's map therefore never shows the text of a sample of the same name.
+// in the program's language where that same folder holds one, else its own (Russian) one with its
+// summary line worded in the program's language. A player's map therefore never shows the text of
+// a sample of the same name.
 QStringList DescriptionLinesOf(const QString& programFolder, const QString& name);
+
+// The summary line the editor writes at the head of a description ("Оппонентов: 1, уровень:
+// нормальный, планет: 20.", its quotes and blanks at the ends aside) worded in the language the
+// texts are shown in, without its quotes; any other line as it is. The Russian program shows the
+// same words.
+QString ShownSummaryLine(const QString& line);
 
 // What the map windows show: every double quote removed, lines left empty dropped, the rest
 // joined by line breaks ("\n") without a break at the end.

@@ -348,7 +348,8 @@ TEST(frmFile, TheLoadPanelShowsTheEnglishDescriptionThatASaveOfThatNameRemoves) 
   EXPECT_THAT(folder.Files("maps"), ::testing::ElementsAre("duel.qvm", "duel.qvo"));
   Dialog load(editor, FileDialogMode::Load);
   ClickEntry(load.Find<QListWidget>("lstLoad"), "duel");
-  EXPECT_EQ(load.Text("txtLMOpis"), QString(kSummary).remove('\r').remove('\n'));
+  // The stored Russian summary, in English words.
+  EXPECT_EQ(load.Text("txtLMOpis"), "Opponents: 2, difficulty: normal, planets: 3.");
 }
 
 // One editor run saves over "duel" again and again: no answer carries over to the next question.

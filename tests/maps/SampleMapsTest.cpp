@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <map>
 
@@ -99,8 +101,11 @@ TEST(SampleMaps, HaveEnglishDescriptionsTheEnglishProgramShows) {
   for (const SampleMap& sample : kSampleMaps) {
     SCOPED_TRACE(sample.file);
     QString error;
+    // The packer reads the definitions with the English translation in, for the summary's words.
+    std::optional<testing::EnglishTranslation> packing(std::in_place);
     const auto definition =
         maps::ReadMapDefinition(QString(QUORVANE_SOURCE_DIR "/assets/maps/") + sample.file, error);
+    packing.reset();
     ASSERT_TRUE(definition.has_value());
     const QString english = QString(definition->englishDescription).replace("\r\n", "\n");
     EXPECT_TRUE(english.startsWith(QString("Opponents: %1, ").arg(sample.opponents)))

@@ -5,9 +5,10 @@
 # the new ones (without it), never one of each; and
 # what the kill left behind is gone once the map is saved again.
 #
-#   bash tests/maps/map_save_kill.sh QUORVANE_MAPS
+#   bash tests/maps/map_save_kill.sh QUORVANE_MAPS ENGLISH_QM
 set -u
 maps_tool=$1
+english=$2
 command -v strace >/dev/null || { echo "strace is missing"; exit 77; }
 # A container may forbid tracing.
 strace -qq -o /dev/null true 2>/dev/null || { echo "strace cannot trace here"; exit 77; }
@@ -41,17 +42,17 @@ print(hashlib.sha256(member).hexdigest(), hashlib.sha256(description).hexdigest(
 PYTHON
 }
 
-"$maps_tool" "$work/before/" "$work/old.map" || { echo "FAIL: the earlier map was not saved"; exit 1; }
+"$maps_tool" "$work/before/" "$english" "$work/old.map" || { echo "FAIL: the earlier map was not saved"; exit 1; }
 # The earlier map's English description goes with it, in the same decision.
 echo '"Old"' >"$work/before/maps/duel.en.qvo"
-"$maps_tool" "$work/after/" "$work/new.map" || { echo "FAIL: the new map was not saved"; exit 1; }
+"$maps_tool" "$work/after/" "$english" "$work/new.map" || { echo "FAIL: the new map was not saved"; exit 1; }
 old=$(pair "$work/before")
 new=$(pair "$work/after")
 [ "$old" != "$new" ] || { echo "FAIL: the two maps are alike"; exit 1; }
 
 renames=rename,renameat,renameat2
 cp -a "$work/before" "$work/counted"
-strace -f -qq -e trace=$renames -o "$work/renames" "$maps_tool" "$work/counted/" "$work/new.map"
+strace -f -qq -e trace=$renames -o "$work/renames" "$maps_tool" "$work/counted/" "$english" "$work/new.map"
 count=$(grep -c 'rename' "$work/renames")
 [ "$count" -ge 2 ] || { echo "FAIL: the save made $count renames"; exit 1; }
 
@@ -61,8 +62,8 @@ for ((kill = 1; kill <= count; kill++)); do
   folder="$work/kill$kill"
   cp -a "$work/before" "$folder"
   strace -f -qq -o /dev/null -e trace=$renames -e inject=$renames:signal=KILL:when=$kill \
-    "$maps_tool" "$folder/" "$work/new.map" 2>/dev/null
-  "$maps_tool" "$folder/" "$work/other.map" || { echo "FAIL: the next save failed after kill $kill"; exit 1; }
+    "$maps_tool" "$folder/" "$english" "$work/new.map" 2>/dev/null
+  "$maps_tool" "$folder/" "$english" "$work/other.map" || { echo "FAIL: the next save failed after kill $kill"; exit 1; }
   now=$(pair "$folder")
   if [ "$now" = "$old" ] && [ -f "$folder/maps/duel.en.qvo" ]; then
     seen_old=$((seen_old + 1))
@@ -74,7 +75,7 @@ for ((kill = 1; kill <= count; kill++)); do
     exit 1
   fi
   # Whatever the kill left is hidden, and the next save of the same map clears it away.
-  "$maps_tool" "$folder/" "$work/old.map" || { echo "FAIL: saving the map again failed after kill $kill"; exit 1; }
+  "$maps_tool" "$folder/" "$english" "$work/old.map" || { echo "FAIL: saving the map again failed after kill $kill"; exit 1; }
   [ "$(pair "$folder")" = "$old" ] || { echo "FAIL: saved again after kill $kill: $(pair "$folder")"; exit 1; }
   leftovers=$(find "$folder/maps" -name '.*' | wc -l)
   [ "$leftovers" = 0 ] || { echo "FAIL: kill $kill left $(ls -A "$folder/maps")"; exit 1; }

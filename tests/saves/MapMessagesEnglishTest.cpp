@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "maps/MapDescription.h"
 #include "maps/MapNames.h"
 #include "maps/MapPackage.h"
 #include "support/EnglishTranslation.h"
@@ -30,6 +31,25 @@ TEST(MapMessagesInEnglish, NamesAndPackages) {
        "The map could not be written to the maps folder."},
   };
   for (const auto& [message, expected] : messages) EXPECT_EQ(message.toStdString(), expected);
+}
+
+// The summary line the editor stores in Russian reads in the shown language; other lines stay.
+TEST(MapMessagesInEnglish, TheStoredSummaryLine) {
+  const std::pair<QString, QString> lines[] = {
+      {"\"Оппонентов: 3, уровень: нормальный, планет: 27.", "Opponents: 3, difficulty: normal, planets: 27."},
+      {"Оппонентов: 0, уровень: легкий, планет: 1.\"", "Opponents: 0, difficulty: easy, planets: 1."},
+      {"Оппонентов: 5, уровень: сложный, планет: 200.", "Opponents: 5, difficulty: hard, planets: 200."},
+      {"Оппонентов: 1, планет: 9.", "Opponents: 1, planets: 9."},
+      {"Оппонентов: 1, уровень: странный, планет: 9.", "Оппонентов: 1, уровень: странный, планет: 9."},
+      {"Два мира на краях поля.", "Два мира на краях поля."},
+  };
+  // In Russian the words stay, and the quotes go later, with every other line's.
+  for (const auto& [stored, shown] : lines)
+    EXPECT_EQ(ShownSummaryLine(stored).remove('"'), QString(stored).remove('"')) << stored.toStdString();
+  const testing::EnglishTranslation english;
+  ASSERT_TRUE(english.Loaded());
+  for (const auto& [stored, shown] : lines)
+    EXPECT_EQ(ShownSummaryLine(stored), shown) << stored.toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "editor/MapStatistics.h"
+#include "maps/MapDescription.h"
 #include "rules/NewGame.h"
 #include "rules/Statistics.h"
 
@@ -55,17 +56,6 @@ bool ReadStart(const QStringList& words, GameState& map) {
     map.StartShips[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(*ships);
   }
   return true;
-}
-
-// The English description's first line, as MapSummary words it in Russian: the numbers of
-// the map and its level.
-QString EnglishSummary(const GameState& map, int planets) {
-  static const char* const levels[] = {"easy", "normal", "hard"};
-  const int opponents = editor::OpponentsHoldingPlanets(CountSides(map).planets);
-  QString summary = QStringLiteral("Opponents: %1, ").arg(opponents);
-  if (map.Difficulty >= 1 && map.Difficulty <= 3)
-    summary += QStringLiteral("difficulty: %1, ").arg(QLatin1String(levels[map.Difficulty - 1]));
-  return summary + QStringLiteral("planets: %1.\r\n").arg(planets);
 }
 
 struct Texts {
@@ -127,9 +117,12 @@ std::optional<MapDefinition> ReadMapDefinition(const QString& file, QString& err
   int planets = 0;
   for (std::int16_t count : counts.planets) planets += count;
   map.PlanetCount = static_cast<std::int16_t>(planets);
-  definition.description = editor::MapSummary(map, map.Difficulty) + text.russian.join('\n');
+  const QString summary = editor::MapSummary(map, map.Difficulty);
+  definition.description = summary + text.russian.join('\n');
+  // The summary worded as the English program shows the editor's: the English translation is in.
   if (!text.english.isEmpty())
-    definition.englishDescription = EnglishSummary(map, planets) + text.english.join('\n');
+    definition.englishDescription =
+        ShownSummaryLine(summary.trimmed()) + QStringLiteral("\r\n") + text.english.join('\n');
   return definition;
 }
 

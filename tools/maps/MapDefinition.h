@@ -13,7 +13,8 @@ struct MapDefinition {
   QString name;
   std::unique_ptr<GameState> map;  // planets, Difficulty, StartShips; ActiveSides and PlanetCount counted
   QString description;             // the map's summary line, then the text lines
-  QString englishDescription;      // the same in English, empty without "english" lines
+  QString englishDescription;      // the same in English (the summary in the installed translation's
+                                   // words), empty without "english" lines
 };
 
 // Reads a definition: lines of "name N", "difficulty D", "start PL NZ CA CB CC CD CE",

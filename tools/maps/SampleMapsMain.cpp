@@ -1,10 +1,11 @@
 // quorvane-maps: packs the sample map definitions into maps/ of FOLDER (the build's samples/),
 // through the editor's own map file writer and packer, with the English description beside the
-// Russian one where a definition has it.
+// Russian one where a definition has it, its summary worded by the English translation.
 //
-//   quorvane-maps FOLDER DEFINITION...
+//   quorvane-maps FOLDER ENGLISH.qm DEFINITION...
 
 #include <QCoreApplication>
+#include <QTranslator>
 #include <cstdio>
 
 #include "MapDefinition.h"
@@ -27,13 +28,18 @@ class NoWindow final : public quorvane::MapFileView {
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() < 3) {
-    std::fputs("usage: quorvane-maps FOLDER DEFINITION...\n", stderr);
+  if (arguments.size() < 4) {
+    std::fputs("usage: quorvane-maps FOLDER ENGLISH.qm DEFINITION...\n", stderr);
+    return 2;
+  }
+  QTranslator translation;
+  if (!translation.load(arguments[2]) || !QCoreApplication::installTranslator(&translation)) {
+    std::fprintf(stderr, "%s: cannot be read\n", qUtf8Printable(arguments[2]));
     return 2;
   }
   const QString folder = arguments[1].endsWith('/') ? arguments[1] : arguments[1] + '/';
   NoWindow view;
-  for (const QString& file : arguments.mid(2)) {
+  for (const QString& file : arguments.mid(3)) {
     QString error;
     const auto definition = quorvane::maps::ReadMapDefinition(file, error);
     if (!definition) {
