@@ -261,7 +261,7 @@ void EditorBoardWindow::ClearPanel(EditorPanel panel) {
 void EditorBoardWindow::DrawPanelText(EditorPanel which, const PanelText& text) {
   PicturePanel* panel = Panel(which);
   const QString whole = text.Text();
-  if (text.at.x() + panel->TextWidth(whole) <= panel->width()) {
+  if (text.name.isEmpty() || FitPanelText(*panel, text).text == whole) {
     quorvane::DrawPanelText(*panel, text);
     return;
   }

@@ -1,8 +1,10 @@
 #include "MapStatusStrip.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/ShortenedText.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane {
@@ -27,6 +29,16 @@ void MapStatusStrip::Show(int number, const QString& text) {
   repaint();
 }
 
+QRect MapStatusStrip::TextPlace() const {
+  return rect().adjusted(5, 1, -5, -1);
+}
+
+QString MapStatusStrip::DrawnText() const {
+  const QFontMetricsF metrics(font());
+  return ShortenedWords(text_, TextPlace().width(),
+                        [&](const QString& words) { return metrics.horizontalAdvance(words); });
+}
+
 void MapStatusStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect inner = rect().adjusted(1, 1, -1, -1);
@@ -40,7 +52,7 @@ void MapStatusStrip::paintEvent(QPaintEvent*) {
   painter.drawLine(1, height() - 1, width() - 1, height() - 1);
   painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
   painter.setPen(kDetailColour);
-  painter.drawText(inner.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text_);
+  painter.drawText(TextPlace(), Qt::AlignVCenter | Qt::AlignLeft, DrawnText());
 }
 
 }  // namespace quorvane

@@ -16,11 +16,15 @@ class MapStatusStrip final : public QWidget {
   QString Text() const { return text_; }
   // Shows the number and the text, repainting at once when either changed.
   void Show(int number, const QString& text);
+  // The text as drawn: its words shortened where the strip is too narrow, never a figure.
+  QString DrawnText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect TextPlace() const;
+
   int number_ = 0;
   QString text_;
 };

@@ -6,6 +6,7 @@
 #include "ProgramLifetime.h"
 #include "SettingsLayout.h"
 #include "host/ControlNames.h"
+#include "texts/PanelTextPainting.h"
 #include "ui/WindowDragArea.h"
 #include "ui/WindowPictures.h"
 #include "ui/WindowPlacement.h"
@@ -99,7 +100,7 @@ void frmSet::keyPressEvent(QKeyEvent* event) {
 void frmSet::DrawCaption(std::size_t row) {
   const QString text = kSettingElements[row].caption(values_[row]);
   captions_[row]->Clear();
-  captions_[row]->DrawText(CaptionPosition(text), kDetailColour, text);
+  DrawPanelText(*captions_[row], PlainText(CaptionPosition(text), TextRole::Detail, text));
   // The bar reads as the caption above it says.
   if (bars_[row]) bars_[row]->setAccessibleName(text);
 }

@@ -7,7 +7,13 @@ namespace quorvane {
 namespace {
 
 PanelText Plain(double x, double y, TextRole role, const QString& text) {
-  return {QPointF(x, y), role, text, {}, {}};
+  return PlainText(QPointF(x, y), role, text);
+}
+
+// A text whose place was tuned for its Russian original.
+PanelText Tuned(double x, double y, TextRole role, const char* original) {
+  return TunedText(QPointF(x, y), role, QCoreApplication::translate("EventTexts", original),
+                   QString::fromUtf8(original));
 }
 
 PanelText Named(double x, double y, TextRole role, const QString& text, const QString& name) {
@@ -33,17 +39,17 @@ PanelTexts ReportPanelTexts(const GameState& state, const TurnReport& report) {
   switch (report.kind) {
     case ReportKind::BattleWon:
     case ReportKind::BattleLost:
-      return {Plain(35, 1, TextRole::Title, QCoreApplication::translate("EventTexts", "Война")),
+      return {Tuned(35, 1, TextRole::Title, QT_TRANSLATE_NOOP("EventTexts", "Война")),
               Plain(1, 13, TextRole::Detail, Outcome(report.kind == ReportKind::BattleWon)),
               Plain(1, 25, TextRole::Detail, captured), Plain(1, 37, TextRole::Detail, losses)};
     case ReportKind::AttackHeld:
     case ReportKind::AttackLost:
-      return {Plain(28, 1, TextRole::Title, QCoreApplication::translate("EventTexts", "Нападение")),
+      return {Tuned(28, 1, TextRole::Title, QT_TRANSLATE_NOOP("EventTexts", "Нападение")),
               Plain(1, 13, TextRole::Detail, Outcome(report.kind == ReportKind::AttackHeld)),
               Named(1, 25, TextRole::EndOfGame, planet, name), Plain(1, 37, TextRole::Detail, captured),
               Plain(1, 49, TextRole::Detail, losses)};
     case ReportKind::ShipsBuilt:
-      return {Plain(7, 1, TextRole::Title, QCoreApplication::translate("EventTexts", "Корабли построены")),
+      return {Tuned(7, 1, TextRole::Title, QT_TRANSLATE_NOOP("EventTexts", "Корабли построены")),
               Named(1, 15, TextRole::Detail, planet, name),
               Plain(1, 27, TextRole::Detail,
                     QCoreApplication::translate("EventTexts", "Количество: %1").arg(report.ships))};
@@ -115,14 +121,18 @@ PanelTexts RefusalTexts(Refusal refusal) {
 PanelText PhaseText(TurnPhase phase, int opponent) {
   switch (phase) {
     case TurnPhase::Player:
-      return Plain(11, 0, TextRole::Detail, QCoreApplication::translate("EventTexts", "Наши ходят..."));
+      return Tuned(11, 0, TextRole::Detail, QT_TRANSLATE_NOOP("EventTexts", "Наши ходят..."));
     case TurnPhase::Independents:
-      return Plain(7, 0, TextRole::Detail, QCoreApplication::translate("EventTexts", "Ход независимых"));
+      return Tuned(7, 0, TextRole::Detail, QT_TRANSLATE_NOOP("EventTexts", "Ход независимых"));
     case TurnPhase::Opponent:
-      return Plain(9, 0, TextRole::Detail,
-                   QCoreApplication::translate("EventTexts", "Ход оппонента %1").arg(opponent));
+      return [opponent] {
+        const char* original = QT_TRANSLATE_NOOP("EventTexts", "Ход оппонента %1");
+        return TunedText(QPointF(9, 0), TextRole::Detail,
+                         QCoreApplication::translate("EventTexts", original).arg(opponent),
+                         QString::fromUtf8(original).arg(opponent));
+      }();
     case TurnPhase::Statistics:
-      return Plain(9, 0, TextRole::Detail, QCoreApplication::translate("EventTexts", "Сбор статистики"));
+      return Tuned(9, 0, TextRole::Detail, QT_TRANSLATE_NOOP("EventTexts", "Сбор статистики"));
   }
   return {};
 }
@@ -130,9 +140,9 @@ PanelText PhaseText(TurnPhase phase, int opponent) {
 PanelTexts ResultTexts(GameResult result) {
   switch (result) {
     case GameResult::Won:
-      return {Plain(21, 0, TextRole::EndOfGame, QCoreApplication::translate("EventTexts", "Вы выиграли"))};
+      return {Tuned(21, 0, TextRole::EndOfGame, QT_TRANSLATE_NOOP("EventTexts", "Вы выиграли"))};
     case GameResult::Lost:
-      return {Plain(19, 0, TextRole::EndOfGame, QCoreApplication::translate("EventTexts", "Вы проиграли"))};
+      return {Tuned(19, 0, TextRole::EndOfGame, QT_TRANSLATE_NOOP("EventTexts", "Вы проиграли"))};
     case GameResult::None:
       break;
   }
@@ -142,9 +152,9 @@ PanelTexts ResultTexts(GameResult result) {
 PanelTexts OrderPanelTexts(const GameState& state, const OrderPanelContent& content) {
   const bool production = content.kind == OrderKind::Production;
   const std::string_view name = IsSlot(content.cell) ? TrimmedName(state.Planets[content.cell].Name) : "";
-  return {Plain(20, 0, TextRole::Title,
-                production ? QCoreApplication::translate("EventTexts", "Производство")
-                           : QCoreApplication::translate("EventTexts", "Перемещение")),
+  return {Tuned(20, 0, TextRole::Title,
+                production ? QT_TRANSLATE_NOOP("EventTexts", "Производство")
+                           : QT_TRANSLATE_NOOP("EventTexts", "Перемещение")),
           Named(1, 12, TextRole::Detail,
                 production ? QCoreApplication::translate("EventTexts", "Планета: %1")
                            : QCoreApplication::translate("EventTexts", "Куда: %1"),

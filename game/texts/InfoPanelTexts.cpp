@@ -19,7 +19,12 @@ QString Name(const Planet& planet) {
 }
 
 PanelText Detail(double y, const QString& text) {
-  return {QPointF(1, y), TextRole::Detail, text, {}, {}};
+  return PlainText(QPointF(1, y), TextRole::Detail, text);
+}
+
+// A title whose place was tuned for its Russian original.
+PanelText TunedTitle(double x, const char* original) {
+  return TunedText(QPointF(x, 1), TextRole::Title, Tr(original), QString::fromUtf8(original));
 }
 
 PanelText NamedDetail(double y, const QString& text, const QString& name) {
@@ -77,11 +82,7 @@ PanelTexts ProductionInfo(const GameState& state, int cell) {
   const PerSlot<WorkOrder>& orders = state.OrdersOf(Side::Player);
   for (const WorkOrder& order : orders) {
     if (!order.Active || order.Cell != cell) continue;
-    return {{QPointF(19, 1),
-             TextRole::Title,
-             QCoreApplication::translate("InfoPanelTexts", "Производство"),
-             {},
-             {}},
+    return {TunedTitle(19, QT_TRANSLATE_NOOP("InfoPanelTexts", "Производство")),
             Detail(15, QCoreApplication::translate("InfoPanelTexts", "Срок: %1").arg(order.TurnsLeft)),
             Detail(27, QCoreApplication::translate("InfoPanelTexts", "Количество: %1").arg(order.Amount)),
             NamedDetail(39, QCoreApplication::translate("InfoPanelTexts", "Планета: %1"),
@@ -104,8 +105,7 @@ PanelTexts FleetInfo(const GameState& state, int cell) {
   const int target = CellOfCorner(last->EndX, last->EndY);
   const QString targetName = IsBoardCell(target) ? Name(state.Planets[target]) : QString();
   const int remaining = RemainingTurns(*last);
-  PanelTexts texts = {
-      {QPointF(32, 1), TextRole::Title, QCoreApplication::translate("InfoPanelTexts", "Корабли"), {}, {}}};
+  PanelTexts texts = {TunedTitle(32, QT_TRANSLATE_NOOP("InfoPanelTexts", "Корабли"))};
   const int owner = state.Planets[cell].Owner;
   if (owner >= 0 && owner < kSideCount && kFleetStatusTexts[owner] != nullptr)
     texts.push_back(Detail(15, Tr(kFleetStatusTexts[owner])));
@@ -118,12 +118,12 @@ PanelTexts FleetInfo(const GameState& state, int cell) {
 
 PanelText TurnNumberText(std::int32_t turn) {
   const QString text = QCoreApplication::translate("InfoPanelTexts", "Ход: %1").arg(turn);
-  return {QPointF(CentredLeft(900, 52, text), 0), TextRole::Title, text, {}, {}};
+  return PlainText(QPointF(CentredLeft(900, 52, text), 0), TextRole::Title, text);
 }
 
 PanelText ReportCounterText(int position, int count) {
   const QString text = QCoreApplication::translate("InfoPanelTexts", "%1 из %2").arg(position).arg(count);
-  return {QPointF(CentredLeft(500, 40, text), 1), TextRole::Title, text, {}, {}};
+  return PlainText(QPointF(CentredLeft(500, 40, text), 1), TextRole::Title, text);
 }
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,19 @@ class PicturePanel;
 
 QColor RoleColour(TextRole role);
 
-// The text as it fits the panel from its left edge: whole when it fits, else with only the name
-// shortened, ending in "…", so that the figures after it stay whole.
-QString FittedText(const PicturePanel& panel, const PanelText& text);
+// A panel text as the panel draws it: where, and what of it.
+struct FittedPanelText {
+  QPointF at;
+  QString text;
+  bool operator==(const FittedPanelText&) const = default;
+};
+
+// The text placed and fitted in the panel's font. A text tuned for its Russian original is centred
+// on that original's centre. A text without a name that would pass the right edge moves left to
+// meet it, but never further left than the panel's edge or its own place. What is still too long
+// is shortened: a name alone, ending in "…", so the figures after it stay whole; a text without a
+// name loses letters of its words, never a figure.
+FittedPanelText FitPanelText(const PicturePanel& panel, const PanelText& text);
 
 // Draws the fitted text in its role's colour and gives what was drawn.
 QString DrawPanelText(PicturePanel& panel, const PanelText& text);

@@ -16,6 +16,12 @@ QString NameOfCode(int code) {
   return QCoreApplication::translate("StatisticsTexts", kSideNames[code]);
 }
 
+// A heading whose place was tuned for its Russian original.
+PanelText Heading(double x, double y, TextRole role, const char* original) {
+  return TunedText(QPointF(x, y), role, QCoreApplication::translate("StatisticsTexts", original),
+                   QString::fromUtf8(original));
+}
+
 // Rows 12 pixels apart.
 constexpr int kRowStep = 12;
 constexpr int kPlanetsTop = 25;
@@ -25,11 +31,8 @@ void AddRows(PanelTexts& texts, int top, const StatisticsRows& shown,
              const std::array<std::int16_t, kSideCount>& values) {
   for (int code = 0; code < kSideCount; ++code) {
     if (!shown[code]) continue;
-    texts.push_back({QPointF(1, top + kRowStep * code),
-                     TextRole::Detail,
-                     NameOfCode(code) + QStringLiteral(": ") + QString::number(values[code]),
-                     {},
-                     {}});
+    texts.push_back(PlainText(QPointF(1, top + kRowStep * code), TextRole::Detail,
+                              NameOfCode(code) + QStringLiteral(": ") + QString::number(values[code])));
   }
 }
 
@@ -52,14 +55,9 @@ StatisticsRows EditorStatisticsRows(int activeSides) {
 }
 
 PanelTexts StatisticsTexts(const SideCounts& counts, const StatisticsRows& shown) {
-  PanelTexts texts = {
-      {QPointF(25, 1),
-       TextRole::Detail,
-       QCoreApplication::translate("StatisticsTexts", "Статистика"),
-       {},
-       {}},
-      {QPointF(32, 13), TextRole::Title, QCoreApplication::translate("StatisticsTexts", "Планеты:"), {}, {}},
-      {QPointF(35, 109), TextRole::Title, QCoreApplication::translate("StatisticsTexts", "Силы:"), {}, {}}};
+  PanelTexts texts = {Heading(25, 1, TextRole::Detail, QT_TRANSLATE_NOOP("StatisticsTexts", "Статистика")),
+                      Heading(32, 13, TextRole::Title, QT_TRANSLATE_NOOP("StatisticsTexts", "Планеты:")),
+                      Heading(35, 109, TextRole::Title, QT_TRANSLATE_NOOP("StatisticsTexts", "Силы:"))};
   AddRows(texts, kPlanetsTop, shown, counts.planets);
   AddRows(texts, kForcesTop, shown, counts.forces);
   return texts;

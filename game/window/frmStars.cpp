@@ -248,13 +248,13 @@ void frmStars::Show(std::initializer_list<const char*> names, bool shown) {
 }
 
 void frmStars::ShowMessage(const QStringList& lines) {
-  PicturePanel& panel = PanelOf(Panel::Message);
-  Wipe(panel);
+  PanelTexts texts;
   int y = 0;
   for (const QString& line : lines) {
-    Put(panel, QPointF(0, y), kTitleColour, line);
+    texts.push_back(PlainText(QPointF(0, y), TextRole::Title, line));
     y += kMessageLineStep;
   }
+  Redraw(Panel::Message, texts);
 }
 
 bool frmStars::Busy() const {

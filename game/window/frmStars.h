@@ -145,7 +145,7 @@ class frmStars final : public QWidget, public GameView, public OrderControls {
   // Every panel is cleared and written through these; each panel keeps what it shows (TextsOf).
   void Wipe(PicturePanel& panel);
   void Put(PicturePanel& panel, QPointF topLeft, const QColor& colour, const QString& text);
-  // Texts of the rules' panels, their names shortened where the panel is too narrow for them.
+  // Panel texts, placed and shortened where the panel is too narrow for them (FitPanelText).
   void Draw(PicturePanel& panel, const PanelTexts& texts);
   // Wipes the panel, then draws the texts.
   void Redraw(Panel panel, const PanelTexts& texts);

@@ -2,6 +2,7 @@
 
 #include "StarsFixture.h"
 #include "support/EnglishTranslation.h"
+#include "support/PanelFitting.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
 #include "texts/PanelTextPainting.h"
@@ -27,41 +28,45 @@ bool HasCyrillic(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
-// Every English text of the panels at its largest figures and with names of wide letters, as the
-// window fits it: inside its panel, shortening only the name, and English all but the name.
+// Every English text of the panels at its largest figures, for every side and with names of wide
+// letters, as the window places and fits it: inside its panel, every figure whole, and English all
+// but the name.
 TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigures) {
   for (const char* name : {"WWWWWWWWWW", "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW"}) {
     SCOPED_TRACE(name);
+    std::vector<std::pair<const char*, PanelTexts>> panels;
     const int home = Put(3, 2, Side::Player, 99, name);
-    const int target = Put(7, 2, OpponentSide(5), 99, name);
-    state->Planets[home].Development = 10;
-    state->Planets[home].Resources = 10;
     state->Planets[home].Producing = true;
     state->OrdersOf(Side::Player)[home] = {
         .Amount = 99, .TurnsLeft = 99, .Active = true, .Cell = static_cast<std::int16_t>(home)};
-    const int fleetCell = Put(5, 2, OpponentSide(5), 0, name);
-    state->Planets[fleetCell].FleetMark = true;
-    ShipMove& fleet = state->FleetsOf(Side::Player)[1];
-    fleet = {};
-    fleet.Active = true;
-    fleet.Cell = static_cast<std::int16_t>(fleetCell);
-    fleet.Ships = 99;
-    fleet.EndX = state->Planets[target].X;
-    fleet.EndY = state->Planets[target].Y;
-    fleet.Turns = 98;
-
-    const auto at = static_cast<std::int16_t>(target);
-    std::vector<std::pair<const char*, PanelTexts>> panels = {
-        {"picGameS", PlanetInfo(*state, home)},
-        {"picGameS", PlanetInfo(*state, target)},
-        {"picGameW", ProductionInfo(*state, home)},
-        {"picGameN", FleetInfo(*state, fleetCell)},
-        {"picGameA", OrderPanelTexts(*state, {OrderKind::Production, home, 99, 99})},
-        {"picGameA", OrderPanelTexts(*state, {OrderKind::Move, target, 255, 99})},
-        {"picGameW", ReportPanelTexts(*state, {.kind = ReportKind::ShipsBuilt, .cell = at, .ships = 99})},
-        {"picGameNP", {TurnNumberText(99999)}},
-        {"picMesID", {ReportCounterText(99, 99)}},
-    };
+    panels.push_back({"picGameW", ProductionInfo(*state, home)});
+    panels.push_back({"picGameA", OrderPanelTexts(*state, {OrderKind::Production, home, 99, 99})});
+    // A planet and a fleet of every side.
+    for (int owner = 0; owner < kSideCount; ++owner) {
+      const Side side = static_cast<Side>(owner);
+      const int planet = Put(5, 2 + 2 * owner, side, 99, name);
+      state->Planets[planet].Development = 10;
+      state->Planets[planet].Resources = 10;
+      panels.push_back({"picGameS", PlanetInfo(*state, planet)});
+      const int target = Put(9, 2 + 2 * owner, side, 99, name);
+      const int fleetCell = Put(7, 2 + 2 * owner, side, 0, name);
+      state->Planets[fleetCell].FleetMark = true;
+      ShipMove& fleet = state->FleetsOf(Side::Player)[owner + 1];
+      fleet = {};
+      fleet.Active = true;
+      fleet.Cell = static_cast<std::int16_t>(fleetCell);
+      fleet.Ships = 99;
+      fleet.EndX = state->Planets[target].X;
+      fleet.EndY = state->Planets[target].Y;
+      fleet.Turns = 98;
+      panels.push_back({"picGameN", FleetInfo(*state, fleetCell)});
+      panels.push_back({"picGameA", OrderPanelTexts(*state, {OrderKind::Move, target, 255, 99})});
+    }
+    const auto at = static_cast<std::int16_t>(home);
+    panels.push_back(
+        {"picGameW", ReportPanelTexts(*state, {.kind = ReportKind::ShipsBuilt, .cell = at, .ships = 99})});
+    panels.push_back({"picGameNP", {TurnNumberText(99999)}});
+    panels.push_back({"picMesID", {ReportCounterText(99, 99)}});
     for (ReportKind kind :
          {ReportKind::BattleWon, ReportKind::BattleLost, ReportKind::AttackHeld, ReportKind::AttackLost}) {
       panels.push_back({"picGameAP", ReportPanelTexts(*state, {kind, at, 99, 99})});
@@ -74,7 +79,8 @@ TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigure
       panels.push_back({"picGameH", RefusalTexts(refusal)});
     for (TurnPhase phase :
          {TurnPhase::Player, TurnPhase::Independents, TurnPhase::Opponent, TurnPhase::Statistics})
-      panels.push_back({"picGameAI", {PhaseText(phase, 5)}});
+      for (int opponent = 1; opponent <= kOpponentCount; ++opponent)
+        panels.push_back({"picGameAI", {PhaseText(phase, opponent)}});
     for (GameResult result : {GameResult::Won, GameResult::Lost})
       panels.push_back({"picGameAI", ResultTexts(result)});
     // The message line's two lines of a failed save or start, as the window puts them.
@@ -85,9 +91,9 @@ TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigure
       messages.push_back(GameStartMessage(start));
     for (const QStringList& lines : messages)
       panels.push_back({"picGameH",
-                        {{QPointF(0, 0), TextRole::Title, lines.value(0), {}, {}},
-                         {QPointF(0, 13), TextRole::Title, lines.value(1), {}, {}}}});
-    panels.push_back({"picGameCR", {{QPointF(0, 0), TextRole::Title, Texts("picGameCR").value(0), {}, {}}}});
+                        {PlainText(QPointF(0, 0), TextRole::Title, lines.value(0)),
+                         PlainText(QPointF(0, 13), TextRole::Title, lines.value(1))}});
+    panels.push_back({"picGameCR", {PlainText(QPointF(0, 0), TextRole::Title, Texts("picGameCR").value(0))}});
     SideCounts counts;
     counts.planets.fill(550);
     counts.forces.fill(9999);
@@ -98,15 +104,27 @@ TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigure
       ASSERT_NE(panel, nullptr) << panelName;
       ASSERT_FALSE(texts.empty()) << panelName;
       for (const PanelText& text : texts) {
-        const QString shown = FittedText(*panel, text);
-        SCOPED_TRACE(std::string(panelName) + " " + shown.toStdString());
-        EXPECT_FALSE(HasCyrillic(text.prefix + text.suffix));
-        EXPECT_GE(text.at.x(), 0);
-        EXPECT_LE(text.at.x() + panel->TextWidth(shown), panel->width());
-        EXPECT_TRUE(shown.startsWith(text.prefix) && shown.endsWith(text.suffix));
+        EXPECT_FALSE(HasCyrillic(text.prefix + text.suffix)) << text.Text().toStdString();
+        ExpectFitsItsPanel(*panel, text, panelName);
       }
     }
   }
+}
+
+// The titles placed by hand for their Russian originals sit, in English, centred where the
+// original's centre is.
+TEST_F(StarsEnglishPanelsTest, TunedTitlesTakeTheCentreOfTheirOriginals) {
+  const PicturePanel& production = *window.PanelNamed("picGameW");
+  const int home = Put(3, 2, Side::Player, 9);
+  state->Planets[home].Producing = true;
+  state->OrdersOf(Side::Player)[home] = {
+      .Amount = 9, .TurnsLeft = 3, .Active = true, .Cell = static_cast<std::int16_t>(home)};
+  const PanelText title = ProductionInfo(*state, home).front();
+  ASSERT_EQ(title.Text().toStdString(), "Production");
+  const FittedPanelText fitted = FitPanelText(production, title);
+  EXPECT_DOUBLE_EQ(fitted.at.x() + production.TextWidth("Production") / 2,
+                   19 + production.TextWidth(QStringLiteral("Производство")) / 2);
+  EXPECT_EQ(fitted.at.y(), 1);
 }
 
 // The buttons' tooltips (the names a screen reader gives them too) and the statistics panel's.

@@ -7,6 +7,8 @@
 #include "rules/Production.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
+#include "texts/PanelTextPainting.h"
+#include "texts/StatisticsTexts.h"
 #include "window/StarsLayout.h"
 
 namespace quorvane::testing {
@@ -177,6 +179,64 @@ TEST_F(StarsPanelsTest, TheLongestTextsFitTheirPanels) {
   // Two lines of the message line stay inside its 29 pixels.
   const PicturePanel* message = window.PanelNamed("picGameH");
   EXPECT_LE(13 + QFontMetricsF(WindowFont()).height(), message->height() + 1.0);
+}
+
+// The titles placed by hand for the Russian texts' lengths are placed by the font's measures now:
+// centred on the Russian text's own centre, which gives every Russian text exactly its old corner
+// and its old pixels.
+TEST_F(StarsPanelsTest, TunedRussianTitlesKeepTheirPlacesAndPixels) {
+  const int home = Put(3, 2, Side::Player, 9);
+  state->Planets[home].Producing = true;
+  state->OrdersOf(Side::Player)[home] = {
+      .Amount = 9, .TurnsLeft = 3, .Active = true, .Cell = static_cast<std::int16_t>(home)};
+  const int fleetCell = Put(5, 2, Side::Player, 0);
+  state->Planets[fleetCell].FleetMark = true;
+  ShipMove& fleet = state->FleetsOf(Side::Player)[1];
+  fleet.Active = true;
+  fleet.Cell = static_cast<std::int16_t>(fleetCell);
+  fleet.Ships = 5;
+  const auto at = static_cast<std::int16_t>(home);
+  struct Case {
+    const char* panel;
+    PanelText text;
+    QPointF corner;
+  };
+  std::vector<Case> cases = {
+      {"picGameW", ProductionInfo(*state, home).front(), {19, 1}},
+      {"picGameN", FleetInfo(*state, fleetCell).front(), {32, 1}},
+      {"picGameW",
+       ReportPanelTexts(*state, {.kind = ReportKind::ShipsBuilt, .cell = at, .ships = 9}).front(),
+       {7, 1}},
+      {"picGameAP", ReportPanelTexts(*state, {ReportKind::BattleWon, at, 1, 1}).front(), {35, 1}},
+      {"picGameAP", ReportPanelTexts(*state, {ReportKind::AttackLost, at, 1, 1}).front(), {28, 1}},
+      {"picGameA", OrderPanelTexts(*state, {OrderKind::Production, home, 1, 1}).front(), {20, 0}},
+      {"picGameA", OrderPanelTexts(*state, {OrderKind::Move, home, 1, 1}).front(), {20, 0}},
+      {"picGameAI", PhaseText(TurnPhase::Player, 0), {11, 0}},
+      {"picGameAI", PhaseText(TurnPhase::Independents, 0), {7, 0}},
+      {"picGameAI", PhaseText(TurnPhase::Statistics, 0), {9, 0}},
+      {"picGameAI", ResultTexts(GameResult::Won).front(), {21, 0}},
+      {"picGameAI", ResultTexts(GameResult::Lost).front(), {19, 0}},
+  };
+  for (int opponent = 1; opponent <= kOpponentCount; ++opponent)
+    cases.push_back({"picGameAI", PhaseText(TurnPhase::Opponent, opponent), {9, 0}});
+  const PanelTexts statistics = StatisticsTexts({}, GameStatisticsRows(1));
+  for (std::size_t i = 0; i < 3; ++i)
+    cases.push_back(
+        {"picGameSP", statistics[i], std::array{QPointF(25, 1), QPointF(32, 13), QPointF(35, 109)}[i]});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.panel) + " " + c.text.Text().toStdString());
+    ASSERT_EQ(c.text.tunedFor, c.text.Text());
+    const PicturePanel& panel = *window.PanelNamed(c.panel);
+    const FittedPanelText fitted = FitPanelText(panel, c.text);
+    EXPECT_EQ(fitted.at, c.corner);
+    EXPECT_EQ(fitted.text, c.text.Text());
+    // The same pixels as the text drawn straight at its old corner.
+    PicturePanel placed(nullptr, panel.geometry());
+    PicturePanel straight(nullptr, panel.geometry());
+    DrawPanelText(placed, c.text);
+    straight.DrawText(c.corner, RoleColour(c.text.role), c.text.Text());
+    EXPECT_EQ(placed.Picture(), straight.Picture());
+  }
 }
 
 // Names of wide letters, as long as the editor lets a map's names be and longer (a file may hold
