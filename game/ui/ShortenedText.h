@@ -14,7 +14,8 @@ inline constexpr QChar kEllipsis(0x2026);
 // The text as it fits room pixels: whole when it fits; otherwise its words are shortened, never a
 // figure: the longest stretch without a digit loses letters from its end, ends in "…", and keeps
 // what followed its last letter (a blank or a colon before the figure), so "Opponent 5: 32767"
-// becomes "Oppo… 5: 32767". The ellipsis stays a pixel short of room, clear of the edge.
+// becomes "Oppo… 5: 32767"; should that stretch not be enough, the next longest follows. The
+// ellipsis stays a pixel short of room, clear of the edge.
 QString ShortenedWords(const QString& text, double room, const TextMeasure& width);
 
 }  // namespace quorvane

@@ -5,6 +5,7 @@
 #include "StarsFixture.h"
 #include "rules/Fleets.h"
 #include "rules/Production.h"
+#include "support/PanelFitting.h"
 #include "texts/EventTexts.h"
 #include "texts/InfoPanelTexts.h"
 #include "texts/PanelTextPainting.h"
@@ -237,6 +238,30 @@ TEST_F(StarsPanelsTest, TunedRussianTitlesKeepTheirPlacesAndPixels) {
     straight.DrawText(c.corner, RoleColour(c.text.role), c.text.Text());
     EXPECT_EQ(placed.Picture(), straight.Picture());
   }
+}
+
+// A text without a name that would pass the panel's right edge moves left to meet it, never past
+// the left edge; what is still too long loses letters of its words and never a figure. A tuned text
+// wider than its original stays centred on it, inside the panel.
+TEST_F(StarsPanelsTest, TextsTooLongForTheirPlaceMoveInThenShortenTheirWords) {
+  const PicturePanel& panel = *window.PanelNamed("picGameAI");
+  const double width = panel.width();
+  const QString phase = QStringLiteral("Сбор статистики");
+  FittedPanelText fitted = FitPanelText(panel, PlainText(QPointF(50, 0), TextRole::Detail, phase));
+  EXPECT_EQ(fitted, (FittedPanelText{QPointF(width - panel.TextWidth(phase), 0), phase}));
+
+  const QString wide = QStringLiteral("Независимые: 9999, Оппонент 5: 32767");
+  fitted = FitPanelText(panel, PlainText(QPointF(1, 0), TextRole::Detail, wide));
+  EXPECT_EQ(fitted.at, QPointF(0, 0));
+  EXPECT_LE(panel.TextWidth(fitted.text), width);
+  EXPECT_TRUE(fitted.text.contains(QChar(0x2026)));
+  EXPECT_EQ(Figures(fitted.text), (QStringList{"9999", "5", "32767"}));
+
+  const PanelText tuned =
+      TunedText(QPointF(80, 0), TextRole::Detail, QStringLiteral("Сбор статистики"), QStringLiteral("Ход 5"));
+  fitted = FitPanelText(panel, tuned);
+  EXPECT_EQ(fitted.at, QPointF(width - panel.TextWidth(tuned.Text()), 0));
+  EXPECT_EQ(fitted.text, tuned.Text());
 }
 
 // Names of wide letters, as long as the editor lets a map's names be and longer (a file may hold
