@@ -182,6 +182,20 @@ TEST_F(SettingsWindowTest, CaptionsShowTheValuesCentredByTheirLength) {
   }
 }
 
+// Every Russian caption, the widest ones too, looks as the text drawn straight at the place the
+// per-character rule gives it.
+TEST_F(SettingsWindowTest, EveryCaptionAtEveryValueLooksAsDrawnStraight) {
+  opened_ = Open(store_);
+  for (const SettingElement& element : kSettingElements) {
+    QWidget* bar = Child(opened_->window, element.bar.name);
+    const auto* box = static_cast<PicturePanel*>(Child(opened_->window, element.captionBox));
+    for (int value = element.bar.min; value <= element.bar.max; ++value) {
+      bar->setProperty("value", value);
+      EXPECT_EQ(box->Picture(), DrawnCaption(element.caption(value))) << element.captionBox << " " << value;
+    }
+  }
+}
+
 TEST_F(SettingsWindowTest, BothChangeAndScrollRedrawTheCaption) {
   opened_ = Open(store_);
   QWidget* window = opened_->window;
