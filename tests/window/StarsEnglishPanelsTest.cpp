@@ -106,6 +106,15 @@ TEST_F(StarsEnglishPanelsTest, EveryTextFitsItsPanelWithTheLongestNamesAndFigure
       for (const PanelText& text : texts) {
         EXPECT_FALSE(HasCyrillic(text.prefix + text.suffix)) << text.Text().toStdString();
         ExpectFitsItsPanel(*panel, text, panelName);
+        if (text.tunedFor.isEmpty()) continue;
+        // A title tuned for its Russian original takes that original's centre, unless the panel's
+        // edge holds it.
+        const FittedPanelText fitted = FitPanelText(*panel, text);
+        const double width = panel->TextWidth(fitted.text);
+        if (fitted.at.x() > 0 && fitted.at.x() + width < panel->width()) {
+          EXPECT_DOUBLE_EQ(fitted.at.x() + width / 2, text.at.x() + panel->TextWidth(text.tunedFor) / 2)
+              << text.Text().toStdString();
+        }
       }
     }
   }
