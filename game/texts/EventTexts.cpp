@@ -16,6 +16,12 @@ PanelText Tuned(double x, double y, TextRole role, const char* original) {
                    QString::fromUtf8(original));
 }
 
+// The same with the figure its "%1" stands for, in the original too.
+PanelText Tuned(double x, double y, TextRole role, const char* original, int figure) {
+  return TunedText(QPointF(x, y), role, QCoreApplication::translate("EventTexts", original).arg(figure),
+                   QString::fromUtf8(original).arg(figure));
+}
+
 PanelText Named(double x, double y, TextRole role, const QString& text, const QString& name) {
   return NamedText(QPointF(x, y), role, text, name);
 }
@@ -125,12 +131,7 @@ PanelText PhaseText(TurnPhase phase, int opponent) {
     case TurnPhase::Independents:
       return Tuned(7, 0, TextRole::Detail, QT_TRANSLATE_NOOP("EventTexts", "Ход независимых"));
     case TurnPhase::Opponent:
-      return [opponent] {
-        const char* original = QT_TRANSLATE_NOOP("EventTexts", "Ход оппонента %1");
-        return TunedText(QPointF(9, 0), TextRole::Detail,
-                         QCoreApplication::translate("EventTexts", original).arg(opponent),
-                         QString::fromUtf8(original).arg(opponent));
-      }();
+      return Tuned(9, 0, TextRole::Detail, QT_TRANSLATE_NOOP("EventTexts", "Ход оппонента %1"), opponent);
     case TurnPhase::Statistics:
       return Tuned(9, 0, TextRole::Detail, QT_TRANSLATE_NOOP("EventTexts", "Сбор статистики"));
   }
