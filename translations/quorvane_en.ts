@@ -384,8 +384,8 @@
     <message numerus="yes">
         <source>Осталось: %n x.</source>
         <translation>
-            <numerusform>Arrives in %n turn</numerusform>
-            <numerusform>Arrives in %n turns</numerusform>
+            <numerusform>Turns left: %n</numerusform>
+            <numerusform>Turns left: %n</numerusform>
         </translation>
     </message>
     <message>

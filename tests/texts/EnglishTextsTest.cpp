@@ -125,11 +125,11 @@ TEST_F(EnglishTexts, PlanetProductionAndFleetPanels) {
       {Side::Player,
        1,
        {"32,1 Title Fleets", "1,15 Detail Status: Yours", "1,27 Detail Ships: 8", "1,39 Detail To: [Tor]",
-        "1,51 Detail Arrives in 1 turn"}},
+        "1,51 Detail Turns left: 1"}},
       {OpponentSide(3),
        4,
        {"32,1 Title Fleets", "1,15 Detail Status: Opponent 3", "1,27 Detail Ships: 8",
-        "1,39 Detail To: [Tor]", "1,51 Detail Arrives in 4 turns"}},
+        "1,39 Detail To: [Tor]", "1,51 Detail Turns left: 4"}},
   };
   for (const Fleet& f : fleets) {
     const int cell = PutPlanet(State(), 4, 2, f.owner, 0, "Ovo");
