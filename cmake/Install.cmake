@@ -9,9 +9,10 @@ install(TARGETS quorvane qvedit quorvane-sim RUNTIME DESTINATION ${QUORVANE_INST
 install(TARGETS Orlenbutton Orlenscroll quorvane_history_window LIBRARY DESTINATION ${QUORVANE_INSTALL_LIBDIR})
 
 install(DIRECTORY ${QUORVANE_PROGRAM_DIR}/help DESTINATION ${QUORVANE_INSTALL_DATADIR})
-# The pictures, each stored once: the names in pictures/shared.txt are read from the file it gives
-# them. The icons go to the desktop's icon theme below, at every size (the 1024 px master stays in
-# the build folder); the sizes the programs give their windows (48 and 256 px) are linked from here.
+# The generator's pictures (its own list, not whatever the folder holds), each stored once: the
+# names in pictures/shared.txt are read from the file it gives them. The icons go to the desktop's
+# icon theme below, at every size (the 1024 px master stays in the build folder); the sizes the
+# programs give their windows (48 and 256 px) are linked from here.
 install(CODE "
   set(from \"${QUORVANE_PROGRAM_DIR}/pictures\")
   set(to \"\${CMAKE_INSTALL_PREFIX}/${QUORVANE_INSTALL_DATADIR}/pictures\")
@@ -21,7 +22,7 @@ install(CODE "
     string(REGEX REPLACE \" .*\" \"\" name \"\${line}\")
     list(APPEND left_out \"\${name}\")
   endforeach()
-  file(GLOB_RECURSE pictures RELATIVE \"\${from}\" \"\${from}/*.png\")
+  file(STRINGS \"${QUORVANE_PICTURE_LIST}\" pictures)
   foreach(picture IN LISTS pictures)
     list(FIND left_out \"\${picture}\" shared_at)
     if(shared_at GREATER -1 OR picture MATCHES \"^icons/\")

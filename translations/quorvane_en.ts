@@ -793,7 +793,15 @@
     </message>
 </context>
 <context>
-    <name>frmGamesGL</name>
+    <name>WindowPictures</name>
+    <message>
+        <source>Назад в меню</source>
+        <translation>Back to Menu</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
     <message>
         <source>Новая игра</source>
         <translation>New Game</translation>
@@ -813,6 +821,46 @@
     <message>
         <source>Выход</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Следующий ход</source>
+        <translation>Next Turn</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Играть</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Новая карта</source>
+        <translation>New Map</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -894,10 +942,6 @@
         <source>О программе Quorvane</source>
         <translation>About Quorvane</translation>
     </message>
-    <message>
-        <source>Назад в меню</source>
-        <translation>Back to the Menu</translation>
-    </message>
 </context>
 <context>
     <name>quorvane::frmFile</name>
@@ -946,13 +990,6 @@
     <message>
         <source>Сначала выберите карту в списке.</source>
         <translation>First choose a map in the list.</translation>
-    </message>
-</context>
-<context>
-    <name>quorvane::frmNotice</name>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "WindowArtwork.h"
 
+#include <QTranslator>
 #include "ButtonArt.h"
 #include "DialogArt.h"
 #include "FrameArt.h"
@@ -24,8 +25,7 @@ std::uint32_t SeedOf(const char* name) {
   return seed;
 }
 
-QImage DrawPlain(const WindowPicture& picture, const Palette& palette) {
-  const QString caption = QString::fromUtf8(picture.caption);
+QImage DrawPlain(const WindowPicture& picture, const QString& caption, const Palette& palette) {
   switch (picture.look) {
     case Look::GameSkin:
       return DrawGameSkin(palette);
@@ -54,14 +54,11 @@ QImage DrawPlain(const WindowPicture& picture, const Palette& palette) {
   }
 }
 
-}  // namespace
-
-std::vector<QImage> DrawWindowPicture(const WindowPicture& picture) {
+std::vector<QImage> Draw(const WindowPicture& picture, const QString& caption) {
   const Palette& palette = PaletteOf(picture.theme);
-  const QString caption = QString::fromUtf8(picture.caption);
   switch (picture.kind) {
     case PictureKind::Plain:
-      return {DrawPlain(picture, palette)};
+      return {DrawPlain(picture, caption, palette)};
     case PictureKind::Button:
       return {DrawButton(picture.size, picture.look, caption, ButtonState::Flat, palette),
               DrawButton(picture.size, picture.look, caption, ButtonState::Up, palette),
@@ -80,25 +77,55 @@ std::vector<QImage> DrawWindowPicture(const WindowPicture& picture) {
   return {};
 }
 
-std::vector<QImage> DrawWindowPicture(const WindowPicture& picture, int ratio) {
-  const DrawingScale scale(ratio);
-  return DrawWindowPicture(picture);
+bool WriteFiles(const QString& programFolder, const std::vector<WindowPictureFile>& files,
+                const std::vector<QImage>& images) {
+  bool written = files.size() == images.size();
+  for (std::size_t i = 0; i < files.size() && i < images.size(); ++i)
+    written &=
+        images[i].size() == files[i].size && WritePictureFile(images[i], programFolder + files[i].path);
+  return written;
 }
 
-bool WriteWindowPictures(const QString& programFolder) {
+// The translated pictures of a language, each caption the translation, read from the program folder's
+// translations/quorvane_<language>.qm; false when the file is missing.
+bool DrawLanguageSet(const QString& programFolder, const QString& language, bool& written) {
+  QTranslator translator;
+  if (!translator.load(QStringLiteral("quorvane_") + language,
+                       programFolder + QStringLiteral("translations")))
+    return false;
+  for (const WindowPicture& picture : WindowPictures()) {
+    if (!IsTranslated(picture)) continue;
+    const QString caption = translator.translate(kCaptionContext, picture.caption);
+    for (const int ratio : {1, kSharpPictureRatio})
+      written &=
+          WriteFiles(programFolder, FilesOf(picture, ratio, language),
+                     DrawWindowPicture(picture, ratio,
+                                       caption.isEmpty() ? QString::fromUtf8(picture.caption) : caption));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<QImage> DrawWindowPicture(const WindowPicture& picture, int ratio) {
+  return DrawWindowPicture(picture, ratio, QString::fromUtf8(picture.caption));
+}
+
+std::vector<QImage> DrawWindowPicture(const WindowPicture& picture, int ratio, const QString& caption) {
+  const DrawingScale scale(ratio);
+  return Draw(picture, caption);
+}
+
+bool WriteWindowPictures(const QString& programFolder, const QStringList& languages) {
   bool written = true;
   for (const WindowPicture& picture : WindowPictures()) {
     for (const int ratio : {1, kSharpPictureRatio}) {
       if (ratio != 1 && !ComesSharp(picture)) continue;
-      const std::vector<WindowPictureFile> files = FilesOf(picture, ratio);
-      const std::vector<QImage> images = DrawWindowPicture(picture, ratio);
-      for (std::size_t i = 0; i < files.size(); ++i) {
-        const QString path = programFolder + files[i].path;
-        written &=
-            i < images.size() && images[i].size() == files[i].size && WritePictureFile(images[i], path);
-      }
+      written &= WriteFiles(programFolder, FilesOf(picture, ratio), DrawWindowPicture(picture, ratio));
     }
   }
+  for (const QString& language : languages)
+    if (!DrawLanguageSet(programFolder, language, written)) return false;
   return written;
 }
 

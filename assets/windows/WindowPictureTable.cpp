@@ -45,9 +45,15 @@ bool ComesSharp(const WindowPicture& picture) {
   return QLatin1String(picture.window) != QLatin1String("icons");
 }
 
-std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio) {
+bool IsTranslated(const WindowPicture& picture) {
+  return picture.look == Look::Caption && *picture.caption;
+}
+
+std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio, const QString& language) {
+  const QString folder =
+      language.isEmpty() ? QStringLiteral("pictures/") : QStringLiteral("pictures/%1/").arg(language);
   const QString stem =
-      QStringLiteral("pictures/%1/%2").arg(QLatin1String(picture.window), QLatin1String(picture.element));
+      folder + QLatin1String(picture.window) + QLatin1Char('/') + QLatin1String(picture.element);
   auto file = [&](const char* state, QSize size) {
     return WindowPictureFile{
         PictureFileAtRatio(stem + QLatin1Char('-') + QLatin1String(state) + QStringLiteral(".png"), ratio),
@@ -69,13 +75,21 @@ std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio) 
   return {};
 }
 
-std::vector<WindowPictureFile> AllWindowPictureFiles() {
+std::vector<WindowPictureFile> AllWindowPictureFiles(const QStringList& languages) {
   std::vector<WindowPictureFile> files;
+  auto add = [&files](std::vector<WindowPictureFile> set) {
+    for (WindowPictureFile& file : set) files.push_back(std::move(file));
+  };
   for (const WindowPicture& picture : WindowPictures()) {
-    for (WindowPictureFile& file : FilesOf(picture)) files.push_back(std::move(file));
-    if (!ComesSharp(picture)) continue;
-    for (WindowPictureFile& file : FilesOf(picture, kSharpPictureRatio)) files.push_back(std::move(file));
+    add(FilesOf(picture));
+    if (ComesSharp(picture)) add(FilesOf(picture, kSharpPictureRatio));
   }
+  for (const QString& language : languages)
+    for (const WindowPicture& picture : WindowPictures()) {
+      if (!IsTranslated(picture)) continue;
+      add(FilesOf(picture, 1, language));
+      add(FilesOf(picture, kSharpPictureRatio, language));
+    }
   return files;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace quorvane::art {
@@ -58,10 +59,19 @@ struct WindowPictureFile {
   QString state;
 };
 
-// The files of the set for that pixel ratio: the 2x files are "<name>@2x.png", twice the size.
-std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio = 1);
-// Both sets of every entry.
-std::vector<WindowPictureFile> AllWindowPictureFiles();
+// The translation context of the captions drawn into pictures.
+inline constexpr char kCaptionContext[] = "WindowPictures";
+
+// Whether the entry shows a caption that is translated: it comes in a set per language too.
+bool IsTranslated(const WindowPicture& picture);
+
+// The files of the set for that pixel ratio and language: the 2x files are "<name>@2x.png", twice
+// the size; a language's files ("en") lie in pictures/<language>/, the source language's (Russian,
+// an empty language) in pictures/ itself.
+std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio = 1,
+                                       const QString& language = QString());
+// Both sets of every entry, and of every translated entry the sets of the languages.
+std::vector<WindowPictureFile> AllWindowPictureFiles(const QStringList& languages = {});
 
 // Whether the entry comes in the 2x set too: the icons come at sizes of their own instead.
 bool ComesSharp(const WindowPicture& picture);

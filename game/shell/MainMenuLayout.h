@@ -32,8 +32,9 @@ inline constexpr std::array<QLine, 4> kMenuLines = {{
 enum class MenuCommand { NewGame, MapGame, LoadGame, About, Exit };
 
 // Each item is a pair of pictures "<name>-0" (normal) and "<name>-1" (highlighted) at one place;
-// caption is the text its pictures show, source text of the item's accessible name (context
-// "frmGamesGL"), whose first letter is the item's mnemonic.
+// caption is the text its pictures show, the same source text and context ("WindowPictures") as
+// the picture list's, so that its translation is both the item's accessible name and the caption
+// of the language's pictures, and its first letter the item's mnemonic.
 struct MenuItemElement {
   const char* name;
   QPoint place;
@@ -42,11 +43,11 @@ struct MenuItemElement {
 };
 inline constexpr QSize kMenuItemSize{200, 30};
 inline constexpr std::array<MenuItemElement, 5> kMenuItems = {{
-    {"imgNewG", {56, 112}, MenuCommand::NewGame, QT_TRANSLATE_NOOP("frmGamesGL", "Новая игра")},
-    {"imgNetG", {56, 144}, MenuCommand::MapGame, QT_TRANSLATE_NOOP("frmGamesGL", "Игра на карте")},
-    {"imgLoadG", {56, 184}, MenuCommand::LoadGame, QT_TRANSLATE_NOOP("frmGamesGL", "Загрузить игру")},
-    {"imgAboutG", {56, 232}, MenuCommand::About, QT_TRANSLATE_NOOP("frmGamesGL", "Об игре")},
-    {"imgExitG", {56, 264}, MenuCommand::Exit, QT_TRANSLATE_NOOP("frmGamesGL", "Выход")},
+    {"imgNewG", {56, 112}, MenuCommand::NewGame, QT_TRANSLATE_NOOP("WindowPictures", "Новая игра")},
+    {"imgNetG", {56, 144}, MenuCommand::MapGame, QT_TRANSLATE_NOOP("WindowPictures", "Игра на карте")},
+    {"imgLoadG", {56, 184}, MenuCommand::LoadGame, QT_TRANSLATE_NOOP("WindowPictures", "Загрузить игру")},
+    {"imgAboutG", {56, 232}, MenuCommand::About, QT_TRANSLATE_NOOP("WindowPictures", "Об игре")},
+    {"imgExitG", {56, 264}, MenuCommand::Exit, QT_TRANSLATE_NOOP("WindowPictures", "Выход")},
 }};
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -140,8 +141,8 @@ frmAbout::frmAbout(const QString& programFolder, std::function<void()> backToMen
       frame_, kExitItem.place.topLeft(), LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-0"),
       [programFolder] { return LoadWindowPicture(programFolder, kAboutWindowName, "imgExitG-1"); });
   exitItem_->setObjectName(kExitItem.name);
-  // The caption its pictures show.
-  exitItem_->setAccessibleName(tr("Назад в меню"));
+  // The caption its pictures show, by the pictures' own translation.
+  exitItem_->setAccessibleName(QCoreApplication::translate("WindowPictures", "Назад в меню"));
   connect(exitItem_, &HighlightItem::Hovered, this, [this] { exitItem_->SetLit(true); });
   const auto leave = [this] {
     exitItem_->SetLit(false);

@@ -31,7 +31,7 @@ frmGamesGL::frmGamesGL(const QString& programFolder, Commands run)
         frame, element.place, LoadWindowPicture(programFolder, kMenuPictures, name + "-0"),
         [programFolder, name] { return LoadWindowPicture(programFolder, kMenuPictures, name + "-1"); });
     item->setObjectName(name);
-    item->setAccessibleName(QCoreApplication::translate("frmGamesGL", element.caption));
+    item->setAccessibleName(QCoreApplication::translate("WindowPictures", element.caption));
     items_[index] = item;
     connect(item, &HighlightItem::Hovered, this, [this, item] {
       ring_->SetCurrent(item);
@@ -54,7 +54,7 @@ void frmGamesGL::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier) || letter.size() != 1)
     return QWidget::keyPressEvent(event);
   for (std::size_t index = 0; index < kMenuItems.size(); ++index) {
-    if (letter == QCoreApplication::translate("frmGamesGL", kMenuItems[index].caption).left(1).toUpper())
+    if (letter == QCoreApplication::translate("WindowPictures", kMenuItems[index].caption).left(1).toUpper())
       return Run(items_[index], kMenuItems[index].command);
   }
   QWidget::keyPressEvent(event);

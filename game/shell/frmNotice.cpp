@@ -1,5 +1,6 @@
 #include "frmNotice.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -31,7 +32,8 @@ frmNotice::frmNotice(QWidget* owner, ControlRegistry& registry, const QString& p
 
   WindowControls controls(registry, programFolder, QStringLiteral("notice"));
   QWidget* close = controls.Button(this, kNoticeButton);
-  if (close != nullptr) close->setAccessibleName(tr("Закрыть"));
+  // The caption its pictures show, by the pictures' own translation.
+  if (close != nullptr) close->setAccessibleName(QCoreApplication::translate("WindowPictures", "Закрыть"));
   OnControlSignal(close, "Click", this, [this] { accept(); });
 }
 

@@ -5,6 +5,36 @@
 
 namespace quorvane {
 
+namespace {
+
+QString& Language() {
+  static QString language;
+  return language;
+}
+
+// The picture of that name at `ratio`, or at 1 where the sharp set has none; a null image when
+// neither is there.
+QImage ReadAtRatio(PictureStore& store, const QString& name, int ratio) {
+  if (ratio > 1) {
+    QImage sharp = store.Read(PictureNameAtRatio(name, ratio));
+    if (!sharp.isNull()) {
+      sharp.setDevicePixelRatio(ratio);
+      return sharp;
+    }
+  }
+  return store.Read(name);
+}
+
+}  // namespace
+
+void SetPictureLanguage(const QString& language) {
+  Language() = language;
+}
+
+QString PictureLanguage() {
+  return Language();
+}
+
 QString WindowPictureFile(const QString& window, const QString& element) {
   return QStringLiteral("pictures/%1/%2.png").arg(window, element);
 }
@@ -17,14 +47,12 @@ QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, c
                           int ratio) {
   PictureStore& store = PictureStore::Of(programFolder);
   const QString name = window + u'/' + element;
-  if (ratio > 1) {
-    QImage sharp = store.Read(PictureNameAtRatio(name, ratio));
-    if (!sharp.isNull()) {
-      sharp.setDevicePixelRatio(ratio);
-      return QPixmap::fromImage(std::move(sharp));
-    }
+  // A picture without a caption has no file of the language: a missed open or two, no listing.
+  if (!Language().isEmpty()) {
+    QImage translated = ReadAtRatio(store, Language() + u'/' + name, ratio);
+    if (!translated.isNull()) return QPixmap::fromImage(std::move(translated));
   }
-  return QPixmap::fromImage(store.Read(name));
+  return QPixmap::fromImage(ReadAtRatio(store, name, ratio));
 }
 
 QIcon ProgramIcon(const QString& programFolder, const QString& program) {

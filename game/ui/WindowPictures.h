@@ -10,9 +10,16 @@ namespace quorvane {
 // "pictures/<window>/<element>.png". Buttons have "<element>-flat", "-up" and "-down"; menu items
 // "<element>-0" (normal) and "<element>-1" (highlighted).
 QString WindowPictureFile(const QString& window, const QString& element);
+// The language of the captions drawn into pictures: its code as the translations name it ("en"),
+// or empty for the source language, Russian (the default). A language's captioned pictures lie in
+// "pictures/<language>/<window>/"; every other picture is the source language's.
+void SetPictureLanguage(const QString& language);
+QString PictureLanguage();
+
 // The picture of the set for the program's screens (ScreenPictureRatio), or of the set for `ratio`,
 // carrying its device pixel ratio so that it paints at its laid-out size; the laid-out picture where
-// that set has none; a null pixmap when the file is missing or unreadable.
+// that set has none. The picture language's own where it has one, else the source language's; a
+// null pixmap when no file is there or readable.
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element);
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element,
                           int ratio);
