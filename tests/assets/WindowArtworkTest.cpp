@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "ArtStyle.h"
@@ -9,6 +11,8 @@
 #include "MenuItemArt.h"
 #include "WindowArtwork.h"
 #include "WindowPictureTable.h"
+#include "support/EnglishTranslation.h"
+#include "ui/PictureRatio.h"
 #include "ui/WindowStyle.h"
 
 namespace quorvane::art {
@@ -44,7 +48,7 @@ QRect Difference(const QImage& a, const QImage& b) {
 }
 
 TEST_F(WindowArtworkTest, TheBuildMadeEveryListedFileAtItsSize) {
-  for (const WindowPictureFile& file : AllWindowPictureFiles()) {
+  for (const WindowPictureFile& file : AllWindowPictureFiles({QStringLiteral("en")})) {
     const QImage picture = Built(file);
     ASSERT_FALSE(picture.isNull()) << file.path.toStdString();
     EXPECT_EQ(picture.size(), file.size) << file.path.toStdString();
@@ -81,6 +85,13 @@ TEST_F(WindowArtworkTest, CaptionsAreDrawnInsideTheirPicturesWithAMargin) {
   item.kind = PictureKind::MenuItem;
   item.size = {200, 30};
   cases.emplace_back(item, QStringLiteral("Загрузить сохранённую игру"));
+  {
+    const testing::EnglishTranslation english;
+    ASSERT_TRUE(english.Loaded());
+    for (const WindowPicture& picture : WindowPictures())
+      if (IsTranslated(picture))
+        cases.emplace_back(picture, QCoreApplication::translate(kCaptionContext, picture.caption));
+  }
 
   for (const auto& [picture, caption] : cases) {
     const Palette& palette = PaletteOf(picture.theme);
@@ -105,6 +116,43 @@ TEST_F(WindowArtworkTest, CaptionsAreDrawnInsideTheirPicturesWithAMargin) {
           << " " << text.width() << "x" << text.height();
     }
   }
+}
+
+// Every picture with a Russian caption comes in English too, at both ratios, each file at its size,
+// showing the English caption of the built translation and so differing from the Russian file.
+TEST_F(WindowArtworkTest, TheEnglishSetHoldsEveryCaptionedPictureDrawnWithItsTranslation) {
+  const testing::EnglishTranslation translation;
+  ASSERT_TRUE(translation.Loaded());
+  const QString en = QStringLiteral("en");
+  int translated = 0;
+  for (const WindowPicture& picture : WindowPictures()) {
+    const QString caption = QString::fromUtf8(picture.caption);
+    const bool russian = caption.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")));
+    EXPECT_EQ(IsTranslated(picture), russian) << picture.window << "/" << picture.element;
+    if (!IsTranslated(picture)) continue;
+    ++translated;
+    const QString english = QCoreApplication::translate(kCaptionContext, picture.caption);
+    EXPECT_NE(english, caption) << picture.element;
+    for (const int ratio : {1, kSharpPictureRatio}) {
+      const std::vector<WindowPictureFile> files = FilesOf(picture, ratio, en);
+      const std::vector<WindowPictureFile> originals = FilesOf(picture, ratio);
+      const std::vector<QImage> drawn = DrawWindowPicture(picture, ratio, english);
+      ASSERT_EQ(files.size(), originals.size());
+      ASSERT_EQ(files.size(), drawn.size());
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string name = files[i].path.toStdString();
+        EXPECT_TRUE(files[i].path.startsWith(QStringLiteral("pictures/en/"))) << name;
+        EXPECT_EQ(files[i].size, originals[i].size) << name;
+        const QImage built = Built(files[i]).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(built.size(), files[i].size) << name;
+        EXPECT_EQ(built, drawn[i].convertToFormat(QImage::Format_ARGB32)) << name;
+        EXPECT_FALSE(Difference(built, Built(originals[i])).isEmpty()) << name;
+      }
+    }
+  }
+  // The game's, menu's, about screen's, settings', map window's, notice's, editor's, file dialog's
+  // and both question windows' captioned buttons and items.
+  EXPECT_EQ(translated, 29);
 }
 
 // Light 11 px texts are drawn on the panels and on the progress label's strip.

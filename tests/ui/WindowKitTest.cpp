@@ -193,6 +193,54 @@ TEST(PictureRatioTest, ScreensAboveRatioOneTakeTheSharpSetBesideTheLaidOutFile) 
   EXPECT_EQ(LoadWindowPicture(program, "menu", "item", 1).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
+// A language's picture is read where the language has one, in the sharp set where it has that;
+// every other picture, or one whose language file is missing, is the Russian one.
+TEST(PictureLanguageTest, TheLanguagesPictureIsReadAndTheRussianOneWhereItHasNone) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString program = folder.path() + QLatin1Char('/');
+  const auto put = [&program](const QString& file, QColor colour, QSize size) {
+    QDir().mkpath(QFileInfo(program + file).path());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(program + file);
+  };
+  const QSize laidOut(20, 10), sharp(40, 20);
+  ASSERT_TRUE(put("pictures/menu/item.png", Qt::red, laidOut));
+  ASSERT_TRUE(put("pictures/menu/item@2x.png", Qt::darkRed, sharp));
+  ASSERT_TRUE(put("pictures/menu/frame.png", Qt::green, laidOut));
+  ASSERT_TRUE(put("pictures/menu/frame@2x.png", Qt::darkGreen, sharp));
+  ASSERT_TRUE(put("pictures/menu/only.png", Qt::yellow, laidOut));
+  ASSERT_TRUE(put("pictures/en/menu/item.png", Qt::blue, laidOut));
+  ASSERT_TRUE(put("pictures/en/menu/item@2x.png", Qt::darkBlue, sharp));
+  ASSERT_TRUE(put("pictures/en/menu/only.png", Qt::cyan, laidOut));
+  struct Case {
+    QString language;
+    const char* element;
+    int ratio;
+    QColor colour;
+    double pictureRatio;
+  };
+  const Case cases[] = {
+      {"", "item", 1, Qt::red, 1},       {"", "item", 2, Qt::darkRed, 2},
+      {"en", "item", 1, Qt::blue, 1},    {"en", "item", 2, Qt::darkBlue, 2},
+      {"en", "frame", 1, Qt::green, 1},  {"en", "frame", 2, Qt::darkGreen, 2},
+      {"en", "only", 2, Qt::cyan, 1},    {"", "only", 2, Qt::yellow, 1},
+      {"de", "item", 2, Qt::darkRed, 2},
+  };
+  for (const Case& c : cases) {
+    SetPictureLanguage(c.language);
+    EXPECT_EQ(PictureLanguage(), c.language);
+    const QPixmap picture = LoadWindowPicture(program, "menu", c.element, c.ratio);
+    EXPECT_EQ(picture.toImage().pixelColor(0, 0), c.colour)
+        << c.language.toStdString() << " " << c.element << " " << c.ratio;
+    EXPECT_EQ(picture.devicePixelRatio(), c.pictureRatio) << c.language.toStdString() << " " << c.element;
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(laidOut)) << c.element;
+  }
+  SetPictureLanguage(QString());
+  EXPECT_TRUE(LoadWindowPicture(program, "menu", "missing", 1).isNull());
+}
+
 // The game and editor windows are 1024 x 740 with their controls in (0, 0, 1024, 726); small screens
 // lose a panel's height (and a dock's width) to the desktop.
 TEST(WindowPlacementTest, AWindowTooLargeForTheScreenKeepsItsControlsOnIt) {
