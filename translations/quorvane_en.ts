@@ -862,6 +862,10 @@
         <source>Нет</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Quorvane · Редактор карт</source>
+        <translation>Quorvane · Map Editor</translation>
+    </message>
 </context>
 <context>
     <name>frmLoad</name>

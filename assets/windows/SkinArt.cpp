@@ -167,8 +167,8 @@ QImage DrawGameSkin(const Palette& palette) {
   return image;
 }
 
-QImage DrawEditorSkin(const Palette& palette) {
-  QImage image = SkinBase(palette, QStringLiteral("Quorvane · Редактор карт"),
+QImage DrawEditorSkin(const Palette& palette, const QString& title) {
+  QImage image = SkinBase(palette, title,
                           {QRect(0, 19, 137, 285), QRect(0, 304, 137, 272), QRect(0, 576, 137, 112),
                            QRect(137, 19, 756, 669), QRect(893, 19, 131, 150), QRect(893, 169, 131, 326),
                            QRect(893, 495, 131, 94), QRect(893, 589, 131, 99), QRect(0, 688, 1024, 52)});

@@ -11,7 +11,7 @@ namespace quorvane::art {
 QImage DrawGameSkin(const Palette& palette);
 
 // The editor's skin, same family: panels and buttons on the left, the property column with light
-// plates under its dark labels on the right.
-QImage DrawEditorSkin(const Palette& palette);
+// plates under its dark labels on the right, and the title in its strip.
+QImage DrawEditorSkin(const Palette& palette, const QString& title);
 
 }  // namespace quorvane::art

@@ -30,7 +30,7 @@ QImage DrawPlain(const WindowPicture& picture, const QString& caption, const Pal
     case Look::GameSkin:
       return DrawGameSkin(palette);
     case Look::EditorSkin:
-      return DrawEditorSkin(palette);
+      return DrawEditorSkin(palette, caption);
     case Look::Panel:
       return DrawPanel(picture.size, palette, SeedOf(picture.element));
     case Look::GameProgress:

@@ -4,8 +4,9 @@
 //
 // QV_PICTURE(window, element, kind, look, theme, width, height, caption)
 //   kind Plain: <element>.png; Button: <element>-flat/-up/-down.png; MenuItem: <element>-0/-1.png
-//   look Caption: the caption is marked for translation (context "WindowPictures"), and the picture
-//   comes again in a set per language, pictures/<language>/<window>/..., drawn with its translation
+//   caption: the text drawn into the picture. Marked for translation (context "WindowPictures")
+//   everywhere but in the program's name (look Title), so that the picture comes again in a set per
+//   language, pictures/<language>/<window>/..., drawn with its translation
 // QV_SCROLLBAR(window, element, theme, track width, track height, end width, thumb width, thumb height)
 //   <element>-background.png (track), -left.png and -right.png (end pieces, track high), -thumb.png
 // QV_PANELS(window, theme, table)
@@ -56,7 +57,7 @@ QV_PICTURE("map", "butExit", Button, Caption, Game, 100, 25, QT_TRANSLATE_NOOP("
 
 QV_PICTURE("notice", "butClose", Button, Caption, Game, 100, 25, QT_TRANSLATE_NOOP("WindowPictures", "Закрыть"))
 
-QV_PICTURE("editor", "imgSkin", Plain, EditorSkin, Editor, 1024, 740, "")
+QV_PICTURE("editor", "imgSkin", Plain, EditorSkin, Editor, 1024, 740, QT_TRANSLATE_NOOP("WindowPictures", "Quorvane · Редактор карт"))
 QV_PANELS("editor", Editor, kEditorPanels)
 QV_PICTURE("editor", "butSave", Button, Caption, Editor, 100, 25, QT_TRANSLATE_NOOP("WindowPictures", "Сохранить"))
 QV_PICTURE("editor", "butLoad", Button, Caption, Editor, 100, 25, QT_TRANSLATE_NOOP("WindowPictures", "Загрузить"))

@@ -46,7 +46,7 @@ bool ComesSharp(const WindowPicture& picture) {
 }
 
 bool IsTranslated(const WindowPicture& picture) {
-  return picture.look == Look::Caption && *picture.caption;
+  return *picture.caption && picture.look != Look::Title;
 }
 
 std::vector<WindowPictureFile> FilesOf(const WindowPicture& picture, int ratio, const QString& language) {

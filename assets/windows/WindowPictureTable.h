@@ -62,7 +62,8 @@ struct WindowPictureFile {
 // The translation context of the captions drawn into pictures.
 inline constexpr char kCaptionContext[] = "WindowPictures";
 
-// Whether the entry shows a caption that is translated: it comes in a set per language too.
+// Whether the entry shows a caption that is translated (any but the program's name in a title):
+// it comes in a set per language too.
 bool IsTranslated(const WindowPicture& picture);
 
 // The files of the set for that pixel ratio and language: the 2x files are "<name>@2x.png", twice

@@ -74,8 +74,12 @@ TEST_F(WindowArtworkTest, ButtonStatesAndMenuItemLooksAreDistinctAndLitWhereThey
 // was drawn and not clipped. The long captions show that a caption too wide is made smaller.
 TEST_F(WindowArtworkTest, CaptionsAreDrawnInsideTheirPicturesWithAMargin) {
   std::vector<std::pair<WindowPicture, QString>> cases;
+  // The buttons, menu items and titles; a skin's title has a strip of its own.
+  const auto captioned = [](const WindowPicture& picture) {
+    return *picture.caption && (picture.look == Look::Caption || picture.look == Look::Title);
+  };
   for (const WindowPicture& picture : WindowPictures())
-    if (*picture.caption) cases.emplace_back(picture, QString::fromUtf8(picture.caption));
+    if (captioned(picture)) cases.emplace_back(picture, QString::fromUtf8(picture.caption));
   WindowPicture button = WindowPictures().front();
   button.kind = PictureKind::Button;
   button.look = Look::Caption;
@@ -89,7 +93,7 @@ TEST_F(WindowArtworkTest, CaptionsAreDrawnInsideTheirPicturesWithAMargin) {
     const testing::EnglishTranslation english;
     ASSERT_TRUE(english.Loaded());
     for (const WindowPicture& picture : WindowPictures())
-      if (IsTranslated(picture))
+      if (captioned(picture) && IsTranslated(picture))
         cases.emplace_back(picture, QCoreApplication::translate(kCaptionContext, picture.caption));
   }
 
@@ -151,8 +155,8 @@ TEST_F(WindowArtworkTest, TheEnglishSetHoldsEveryCaptionedPictureDrawnWithItsTra
     }
   }
   // The game's, menu's, about screen's, settings', map window's, notice's, editor's, file dialog's
-  // and both question windows' captioned buttons and items.
-  EXPECT_EQ(translated, 29);
+  // and both question windows' captioned buttons and items, and the editor's skin.
+  EXPECT_EQ(translated, 30);
 }
 
 // Light 11 px texts are drawn on the panels and on the progress label's strip.
