@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   quorvane::InstallAccessibleFactories();
   const quorvane::ProgramFolders folders = quorvane::ProgramFolder();
   const QString& folder = folders.shipped;
-  quorvane::SetPictureLanguage(quorvane::TranslationCode(quorvane::InstallTranslations(folder)));
+  quorvane::InstallTranslations(folder);
   quorvane::LoadWindowFonts(folder);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tessoral.QVEdit"));
 

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   InstallAccessibleFactories();
   EndWhenNoWindowIsLeft();
   const ProgramFolders folders = ProgramFolder();
-  SetPictureLanguage(TranslationCode(InstallTranslations(folders.shipped)));
+  InstallTranslations(folders.shipped);
 
   // The progress screen's picture is decoded when a game is first made, saved or loaded. The menu
   // is up within milliseconds of the start: a progress screen before it would only flash.

@@ -26,10 +26,6 @@ bool IsCLocale(const QString& locale) {
 
 }  // namespace
 
-QString TranslationCode(ProgramLanguage language) {
-  return language == ProgramLanguage::English ? QStringLiteral("en") : QString();
-}
-
 ProgramLanguage LanguageFor(const QString& messagesLocale, const QStringList& uiLanguages) {
   if (IsCLocale(messagesLocale)) return ProgramLanguage::Russian;
   for (const QString& tag : uiLanguages) {
@@ -52,8 +48,7 @@ ProgramLanguage SystemLanguage() {
 ProgramLanguage InstallTranslations(const QString& shippedFolder) {
   const ProgramLanguage language = SystemLanguage();
   if (language == ProgramLanguage::English)
-    Install(QStringLiteral("quorvane_") + TranslationCode(language),
-            shippedFolder + QStringLiteral("translations"));
+    Install(QStringLiteral("quorvane_en"), shippedFolder + QStringLiteral("translations"));
   else
     Install(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return language;

@@ -8,10 +8,6 @@ namespace quorvane {
 // The languages the programs speak: Russian, their own, and the English translation.
 enum class ProgramLanguage { Russian, English };
 
-// The code the translation files and the pictures' language sets carry ("en" for quorvane_en.qm
-// and pictures/en/); empty for Russian, the source language.
-QString TranslationCode(ProgramLanguage language);
-
 // The language for the messages locale (the first set of LC_ALL, LC_MESSAGES and LANG) and the
 // languages in order of preference (QLocale::uiLanguages, which reads LANGUAGE too): the first of
 // them that is Russian or English, English when none is. The C and POSIX locales (C.UTF-8 too, and

@@ -1,16 +1,12 @@
 #include "WindowPictures.h"
 
 #include "PictureRatio.h"
+#include "TextLanguage.h"
 #include "files/PictureStore.h"
 
 namespace quorvane {
 
 namespace {
-
-QString& Language() {
-  static QString language;
-  return language;
-}
 
 // The picture of that name at `ratio`, or at 1 where the sharp set has none; a null image when
 // neither is there.
@@ -27,14 +23,6 @@ QImage ReadAtRatio(PictureStore& store, const QString& name, int ratio) {
 
 }  // namespace
 
-void SetPictureLanguage(const QString& language) {
-  Language() = language;
-}
-
-QString PictureLanguage() {
-  return Language();
-}
-
 QString WindowPictureFile(const QString& window, const QString& element) {
   return QStringLiteral("pictures/%1/%2.png").arg(window, element);
 }
@@ -48,8 +36,8 @@ QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, c
   PictureStore& store = PictureStore::Of(programFolder);
   const QString name = window + u'/' + element;
   // A picture without a caption has no file of the language: a missed open or two, no listing.
-  if (!Language().isEmpty()) {
-    QImage translated = ReadAtRatio(store, Language() + u'/' + name, ratio);
+  if (const QString language = TextLanguage(); language != QLatin1String(kOriginalLanguage)) {
+    QImage translated = ReadAtRatio(store, language + u'/' + name, ratio);
     if (!translated.isNull()) return QPixmap::fromImage(std::move(translated));
   }
   return QPixmap::fromImage(ReadAtRatio(store, name, ratio));

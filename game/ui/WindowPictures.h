@@ -10,16 +10,11 @@ namespace quorvane {
 // "pictures/<window>/<element>.png". Buttons have "<element>-flat", "-up" and "-down"; menu items
 // "<element>-0" (normal) and "<element>-1" (highlighted).
 QString WindowPictureFile(const QString& window, const QString& element);
-// The language of the captions drawn into pictures: its code as the translations name it ("en"),
-// or empty for the source language, Russian (the default). A language's captioned pictures lie in
-// "pictures/<language>/<window>/"; every other picture is the source language's.
-void SetPictureLanguage(const QString& language);
-QString PictureLanguage();
-
 // The picture of the set for the program's screens (ScreenPictureRatio), or of the set for `ratio`,
 // carrying its device pixel ratio so that it paints at its laid-out size; the laid-out picture where
-// that set has none. The picture language's own where it has one, else the source language's; a
-// null pixmap when no file is there or readable.
+// that set has none. Captions drawn into pictures speak the language the texts are shown in
+// (TextLanguage): its pictures lie in "pictures/<language>/<window>/", and every picture it has
+// none of is the Russian one. A null pixmap when no file is there or readable.
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element);
 QPixmap LoadWindowPicture(const QString& programFolder, const QString& window, const QString& element,
                           int ratio);

@@ -48,7 +48,6 @@ TEST(MainMenuCaptions, AreThePictureListsCaptions) {
 TEST(MainMenuInEnglish, ItemsShowTheEnglishPicturesAndTheirLettersRunThem) {
   const testing::EnglishTranslation english;
   ASSERT_TRUE(english.Loaded());
-  SetPictureLanguage(QStringLiteral("en"));
   std::vector<MenuCommand> ran;
   auto* menu = new frmGamesGL(kFolder, [&ran](MenuCommand command, frmGamesGL&) { ran.push_back(command); });
   menu->show();
@@ -87,7 +86,6 @@ TEST(MainMenuInEnglish, ItemsShowTheEnglishPicturesAndTheirLettersRunThem) {
   }
   EXPECT_TRUE(ran.empty());
   delete menu;
-  SetPictureLanguage(QString());
 }
 
 }  // namespace

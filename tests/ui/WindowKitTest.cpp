@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 #include "files/ProgramFolder.h"
 #include "progress/ProgressScreen.h"
+#include "support/EnglishTranslation.h"
 #include "support/WrongNames.h"
 #include "ui/HighlightItem.h"
 #include "ui/PicturePanel.h"
@@ -193,8 +195,9 @@ TEST(PictureRatioTest, ScreensAboveRatioOneTakeTheSharpSetBesideTheLaidOutFile) 
   EXPECT_EQ(LoadWindowPicture(program, "menu", "item", 1).toImage().pixelColor(0, 0), QColor(Qt::red));
 }
 
-// A language's picture is read where the language has one, in the sharp set where it has that;
-// every other picture, or one whose language file is missing, is the Russian one.
+// With the texts in English, the English picture is read where there is one, in the sharp set where
+// it has that; every other picture, or one whose English file is missing, is the Russian one, as
+// every picture is while the texts are Russian.
 TEST(PictureLanguageTest, TheLanguagesPictureIsReadAndTheRussianOneWhereItHasNone) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -215,29 +218,30 @@ TEST(PictureLanguageTest, TheLanguagesPictureIsReadAndTheRussianOneWhereItHasNon
   ASSERT_TRUE(put("pictures/en/menu/item@2x.png", Qt::darkBlue, sharp));
   ASSERT_TRUE(put("pictures/en/menu/only.png", Qt::cyan, laidOut));
   struct Case {
-    QString language;
+    bool english;
     const char* element;
     int ratio;
     QColor colour;
     double pictureRatio;
   };
   const Case cases[] = {
-      {"", "item", 1, Qt::red, 1},       {"", "item", 2, Qt::darkRed, 2},
-      {"en", "item", 1, Qt::blue, 1},    {"en", "item", 2, Qt::darkBlue, 2},
-      {"en", "frame", 1, Qt::green, 1},  {"en", "frame", 2, Qt::darkGreen, 2},
-      {"en", "only", 2, Qt::cyan, 1},    {"", "only", 2, Qt::yellow, 1},
-      {"de", "item", 2, Qt::darkRed, 2},
+      {false, "item", 1, Qt::red, 1},   {false, "item", 2, Qt::darkRed, 2},
+      {true, "item", 1, Qt::blue, 1},   {true, "item", 2, Qt::darkBlue, 2},
+      {true, "frame", 1, Qt::green, 1}, {true, "frame", 2, Qt::darkGreen, 2},
+      {true, "only", 2, Qt::cyan, 1},   {false, "only", 2, Qt::yellow, 1},
   };
   for (const Case& c : cases) {
-    SetPictureLanguage(c.language);
-    EXPECT_EQ(PictureLanguage(), c.language);
+    std::optional<testing::EnglishTranslation> english;
+    if (c.english) {
+      english.emplace();
+      ASSERT_TRUE(english->Loaded());
+    }
     const QPixmap picture = LoadWindowPicture(program, "menu", c.element, c.ratio);
     EXPECT_EQ(picture.toImage().pixelColor(0, 0), c.colour)
-        << c.language.toStdString() << " " << c.element << " " << c.ratio;
-    EXPECT_EQ(picture.devicePixelRatio(), c.pictureRatio) << c.language.toStdString() << " " << c.element;
+        << c.english << " " << c.element << " " << c.ratio;
+    EXPECT_EQ(picture.devicePixelRatio(), c.pictureRatio) << c.english << " " << c.element;
     EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(laidOut)) << c.element;
   }
-  SetPictureLanguage(QString());
   EXPECT_TRUE(LoadWindowPicture(program, "menu", "missing", 1).isNull());
 }
 
