@@ -1,8 +1,8 @@
 #include "WindowPictures.h"
 
 #include "PictureRatio.h"
-#include "TextLanguage.h"
 #include "files/PictureStore.h"
+#include "files/TextLanguage.h"
 
 namespace quorvane {
 
