@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "ArtStyle.h"
 #include "ButtonArt.h"
@@ -128,13 +130,13 @@ TEST_F(WindowArtworkTest, TheEnglishSetHoldsEveryCaptionedPictureDrawnWithItsTra
   const testing::EnglishTranslation translation;
   ASSERT_TRUE(translation.Loaded());
   const QString en = QStringLiteral("en");
-  int translated = 0;
+  std::set<std::string> windows;
   for (const WindowPicture& picture : WindowPictures()) {
     const QString caption = QString::fromUtf8(picture.caption);
     const bool russian = caption.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")));
     EXPECT_EQ(IsTranslated(picture), russian) << picture.window << "/" << picture.element;
     if (!IsTranslated(picture)) continue;
-    ++translated;
+    windows.insert(picture.window);
     const QString english = QCoreApplication::translate(kCaptionContext, picture.caption);
     EXPECT_NE(english, caption) << picture.element;
     for (const int ratio : {1, kSharpPictureRatio}) {
@@ -154,9 +156,9 @@ TEST_F(WindowArtworkTest, TheEnglishSetHoldsEveryCaptionedPictureDrawnWithItsTra
       }
     }
   }
-  // The game's, menu's, about screen's, settings', map window's, notice's, editor's, file dialog's
-  // and both question windows' captioned buttons and items, and the editor's skin.
-  EXPECT_EQ(translated, 30);
+  // Every window that shows a caption in a picture.
+  EXPECT_EQ(windows, (std::set<std::string>{"about", "ask", "editor", "file", "map", "menu", "notice",
+                                            "quest", "set", "stars"}));
 }
 
 // Light 11 px texts are drawn on the panels and on the progress label's strip.
