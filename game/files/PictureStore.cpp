@@ -47,8 +47,10 @@ QString PictureStore::StoredFile(const QString& name) const {
 }
 
 QImage PictureStore::Read(const QString& name) {
-  if (!decoded_.contains(name)) decoded_.append(name);
-  return ReadPictureFile(folder_ + StoredFile(name));
+  QImage picture = ReadPictureFile(folder_ + StoredFile(name));
+  // A name without a file (a caption's language set, a sharp set) decodes nothing.
+  if (!picture.isNull() && !decoded_.contains(name)) decoded_.append(name);
+  return picture;
 }
 
 }  // namespace quorvane

@@ -22,7 +22,7 @@ class PictureStore {
   QImage Read(const QString& name);
   // The file, relative to the program folder, that holds the pixels of the named picture.
   QString StoredFile(const QString& name) const;
-  // The names read so far, in the order they were first read.
+  // The names decoded so far, in the order they were first decoded.
   const QStringList& Decoded() const { return decoded_; }
 
  private:

@@ -9,6 +9,7 @@
 #include "shell/SettingsLayout.h"
 #include "shell/frmGamesGL.h"
 #include "shell/frmSet.h"
+#include "support/EnglishTranslation.h"
 #include "support/RecordingSettings.h"
 #include "ui/HighlightItem.h"
 
@@ -52,6 +53,23 @@ TEST(WindowPictureDecoding, AWindowDecodesOnlyItsOwnPictures) {
     for (const QString& name : decoded)
       EXPECT_TRUE(name.startsWith(QLatin1String(c.pictures) + u'/'))
           << c.pictures << ": " << name.toStdString();
+  }
+}
+
+// In English the menu decodes the English looks of its items and its own pictures without a caption.
+TEST(WindowPictureDecoding, InEnglishTheMenuDecodesItsEnglishItemsAndItsOtherPictures) {
+  const testing::EnglishTranslation english;
+  ASSERT_TRUE(english.Loaded());
+  const QString folder = FreshFolder("notice");
+  frmGamesGL menu(folder, [](MenuCommand, frmGamesGL&) {});
+  menu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  const QStringList& decoded = PictureStore::Of(folder).Decoded();
+  for (const char* name : {"en/menu/imgNewG-0", "en/menu/imgExitG-0", "menu/imgName", "menu/imgFoto_1"})
+    EXPECT_TRUE(decoded.contains(QLatin1String(name))) << name;
+  for (const QString& name : decoded) {
+    EXPECT_FALSE(name.startsWith("menu/img") && name.endsWith("G-0")) << name.toStdString();
+    EXPECT_TRUE(name.startsWith("menu/") || name.startsWith("en/menu/")) << name.toStdString();
   }
 }
 
