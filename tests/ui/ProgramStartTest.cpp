@@ -43,18 +43,23 @@ TEST(SingleInstanceTest, CopiesInOtherFoldersRunSideBySide) {
   EXPECT_EQ(first.socket.chopped(7), InstancePathsOf("kit-test", here.path()).lock.chopped(5));
 }
 
-TEST(RunningCopyTest, ASecondStartHandsItsFileAndActivationTokenToTheRunningCopy) {
+// A running copy of the kit's test program, listening, with the calls it received.
+struct ListeningCopy {
   const RuntimeFolder runtime;
   const QTemporaryDir folder;
   const SingleInstance running = LockSingleInstance("kit-test", folder.path());
   std::vector<RunningCopyCall> received;
-  RunningCopyListener listener(running.socket,
-                               [&received](const RunningCopyCall& call) { received.push_back(call); });
+  RunningCopyListener listener{running.socket,
+                               [this](const RunningCopyCall& call) { received.push_back(call); }};
+};
+
+TEST(RunningCopyTest, ASecondStartHandsItsFileAndActivationTokenToTheRunningCopy) {
+  ListeningCopy copy;
   // A socket left by a copy that died does not keep the next one from listening.
-  QFile leftOver(running.socket);
+  QFile leftOver(copy.running.socket);
   ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
   leftOver.close();
-  ASSERT_TRUE(listener.Listen());
+  ASSERT_TRUE(copy.listener.Listen());
 
   const std::vector<RunningCopyCall> calls = {
       {QString(), QString()},
@@ -63,24 +68,19 @@ TEST(RunningCopyTest, ASecondStartHandsItsFileAndActivationTokenToTheRunningCopy
       {"/карты/дуэль.qvm", "b5e2f6c0-33a1-4f0e-9d2c-7a1e5c0d8f41"},
   };
   for (const RunningCopyCall& call : calls) {
-    ASSERT_TRUE(CallRunningCopy(running.socket, call));
-    QTRY_COMPARE(received.size(), static_cast<std::size_t>(&call - calls.data() + 1));
-    EXPECT_EQ(received.back().file, call.file);
-    EXPECT_EQ(received.back().activationToken, call.activationToken);
+    ASSERT_TRUE(CallRunningCopy(copy.running.socket, call));
+    QTRY_COMPARE(copy.received.size(), static_cast<std::size_t>(&call - calls.data() + 1));
+    EXPECT_EQ(copy.received.back().file, call.file);
+    EXPECT_EQ(copy.received.back().activationToken, call.activationToken);
   }
 }
 
 // A caller that sends the file's line alone (as an earlier version did) is heard; a token that is
 // no printable word is dropped and the file still opens.
 TEST(RunningCopyTest, AFileAloneOrWithABadTokenIsStillHeard) {
-  const RuntimeFolder runtime;
-  const QTemporaryDir folder;
-  const SingleInstance running = LockSingleInstance("kit-test", folder.path());
-  std::vector<RunningCopyCall> received;
-  RunningCopyListener listener(running.socket,
-                               [&received](const RunningCopyCall& call) { received.push_back(call); });
-  ASSERT_TRUE(listener.Listen());
-  const QByteArray path = QFile::encodeName(running.socket);
+  ListeningCopy copy;
+  ASSERT_TRUE(copy.listener.Listen());
+  const QByteArray path = QFile::encodeName(copy.running.socket);
   const QByteArray sent[] = {
       "/карты/один.qvm\n",
       "/карты/два.qvm\nwith blank\n",
@@ -92,9 +92,9 @@ TEST(RunningCopyTest, AFileAloneOrWithABadTokenIsStillHeard) {
     ASSERT_TRUE(caller.valid());
     ASSERT_TRUE(caller.Send(bytes, QDeadlineTimer(1000)));
   }
-  QTRY_COMPARE(received.size(), 4u);
+  QTRY_COMPARE(copy.received.size(), 4u);
   QStringList files;
-  for (const RunningCopyCall& call : received) {
+  for (const RunningCopyCall& call : copy.received) {
     files << call.file;
     EXPECT_EQ(call.activationToken, QString()) << call.file.toStdString();
   }
