@@ -1022,5 +1022,9 @@
         <source>нет библиотеки графика</source>
         <translation>the chart library is missing</translation>
     </message>
+    <message>
+        <source>Количество кораблей</source>
+        <translation>Number of ships</translation>
+    </message>
 </context>
 </TS>

@@ -229,6 +229,8 @@ frmHistory::Chart frmHistory::MakeChart(const QString& title) {
   }
 
   auto* view = new QChartView(made.chart, this);
+  // A screen reader sees the view, not the title drawn in it.
+  view->setAccessibleName(title);
   view->setRenderHint(QPainter::Antialiasing);
   view->setFocusPolicy(Qt::NoFocus);
   view->setBackgroundBrush(kWindowFrameColour);

@@ -149,7 +149,11 @@ void frmStars::BuildControls(ControlRegistry& registry) {
     QWidget* parent = IsOrderControl(element.name) ? orderControls_ : static_cast<QWidget*>(this);
     if (QWidget* button = build.Button(parent, element)) controls_.insert(button->objectName(), button);
   }
-  if (QWidget* bar = build.ScrollBar(orderControls_, kAmountBar)) controls_.insert(bar->objectName(), bar);
+  if (QWidget* bar = build.ScrollBar(orderControls_, kAmountBar)) {
+    // No caption stands by the amount bar to name it.
+    bar->setAccessibleName(tr("Количество кораблей"));
+    controls_.insert(bar->objectName(), bar);
+  }
 
   const auto onClick = [this](const char* name, std::function<void()> command) {
     OnControlSignal(Control(QString::fromUtf8(name)), "Click", this, [this, command] {

@@ -6,6 +6,11 @@
   atspi_probe.py PID press NAME         runs the Press action of the showing push button named NAME
   atspi_probe.py PID value NAME         prints the value of the slider named NAME
   atspi_probe.py PID set NAME VALUE     sets the value of the slider named NAME
+  atspi_probe.py PID extents ROLE NAME  prints "X Y W H" of the showing object of that role and name,
+                                        on the screen
+  atspi_probe.py PID text ROLE NAME     prints the text the showing object of that role and name holds
+  atspi_probe.py PID watch SECONDS      prints, one a line, the names the program announces in the
+                                        next SECONDS: "<role>\t<new name>"
   atspi_probe.py PID events NAME VALUE  sets the slider's value as above and prints, one a line, the
                                         changes the program announces in the next 1.5 s:
                                         "name\t<role>\t<new name>" or "value\t<role>\t<value>"
@@ -82,6 +87,23 @@ def announced(slider, value):
     return 0
 
 
+def watch(pid, seconds):
+    from gi.repository import GLib
+
+    def heard(event):
+        source = event.source
+        try:
+            if source.get_process_id() == pid:
+                print(f"{source.getRoleName()}\t{source.name}", flush=True)
+        except Exception:  # an object that went away while we looked
+            pass
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    return 0
+
+
 def main(argv):
     pid, command, args = int(argv[1]), argv[2], argv[3:]
     app = program(pid)
@@ -92,6 +114,16 @@ def main(argv):
         for acc in objects(app):
             print(f"{acc.getRoleName()}\t{acc.name}")
         return 0
+    if command == "extents":
+        box = named(app, args[0], args[1]).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(box.x, box.y, box.width, box.height)
+        return 0
+    if command == "text":
+        held = named(app, args[0], args[1]).queryText()
+        print(held.getText(0, held.characterCount))
+        return 0
+    if command == "watch":
+        return watch(pid, float(args[0]))
     acc = named(app, "push button" if command == "press" else "slider", args[0])
     if command == "press":
         action = acc.queryAction()

@@ -4,7 +4,8 @@
 #   e2e_init PROGRAM_FOLDER      temp dir with a private HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
 #                                XDG_CACHE_HOME and XDG_RUNTIME_DIR; a copy of the program folder
 #                                in it ($E2E_PROGRAM), so saves and maps never touch the build; an
-#                                Xvfb on a free display (-displayfd) as $DISPLAY, its screen
+#                                Xvfb on a free display (-displayfd; up to three tries, as a loaded
+#                                machine sometimes gives none) as $DISPLAY, its screen
 #                                $E2E_SCREEN pixels (WxH, default 1280x1024); LANG=C.UTF-8 (the
 #                                programs in Russian); a trap that always cleans up. Exits 77
 #                                (skipped) when Xvfb or xdotool is missing.
@@ -75,10 +76,7 @@ _e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do
     kill -0 "$pid" 2>/dev/null && e2e_stop "$pid"
   done
-  if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-  fi
+  _e2e_stop_xvfb
   if [ -n "${E2E_DIR:-}" ] && [ -d "$E2E_DIR" ]; then
     if [ "${E2E_KEEP:-0}" = 1 ]; then e2e_log "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
   fi
@@ -110,19 +108,44 @@ e2e_init() {
   cp -a "$folder" "$E2E_PROGRAM"
 
   local displayfile="$E2E_DIR/display"
-  local screen="${E2E_SCREEN:-1280x1024}"
-  Xvfb -displayfd 3 -screen 0 "$((${screen%x*} * E2E_SCALE))x$((${screen#*x} * E2E_SCALE))x24" -nolisten tcp \
-    3>"$displayfile" 2>"$E2E_DIR/Xvfb.log" &
-  E2E_XVFB_PID=$!
-  local waited=0
-  until grep -qE '^[0-9]+$' "$displayfile" 2>/dev/null; do
-    kill -0 "$E2E_XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start"
-    [ "$waited" -ge 100 ] && e2e_fail "Xvfb gave no display in 10 s"
-    sleep 0.1
-    waited=$((waited + 1))
+  local screen="${E2E_SCREEN:-1280x1024}" attempt
+  # On a loaded machine Xvfb now and then fails to open a display: a fresh one is tried then.
+  for attempt in 1 2 3; do
+    _e2e_start_xvfb "$displayfile" "$((${screen%x*} * E2E_SCALE))x$((${screen#*x} * E2E_SCALE))x24" && break
+    [ "$attempt" = 3 ] && e2e_fail "Xvfb gave no display in three tries"
+    e2e_log "Xvfb gave no display, trying again"
   done
   export DISPLAY=":$(head -n1 "$displayfile")"
   e2e_log "Xvfb on $DISPLAY, files in $E2E_DIR"
+}
+
+# Starts Xvfb with a screen of SIZE (WxHxD) and waits up to 10 s for the display it writes to
+# FILE; fails (and reaps the server) when it ends or gives none.
+_e2e_start_xvfb() {
+  local displayfile="$1" waited=0
+  rm -f "$displayfile"
+  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$displayfile" 2>>"$E2E_DIR/Xvfb.log" &
+  E2E_XVFB_PID=$!
+  until grep -qE '^[0-9]+$' "$displayfile" 2>/dev/null; do
+    if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null || [ "$waited" -ge 100 ]; then
+      _e2e_stop_xvfb
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  # A display that takes no client is no display.
+  DISPLAY=":$(head -n1 "$displayfile")" xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+  _e2e_stop_xvfb
+  return 1
+}
+
+_e2e_stop_xvfb() {
+  if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
+  E2E_XVFB_PID=""
 }
 
 e2e_start() {
