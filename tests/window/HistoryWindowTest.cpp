@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QAccessible>
 #include <QChartView>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +79,12 @@ TEST(HistoryWindow, ItsLinesAreTheRecordedFiguresAndFollowTheTurns) {
   frmHistory chart(nullptr);
   chart.Follow(t.state->History);
   EXPECT_EQ(chart.windowTitle(), "История партии");
+  // A screen reader names each chart by its title.
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(chart.View(HistoryFigure::Planets))->text(QAccessible::Name),
+      "Планеты");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(chart.View(HistoryFigure::Forces))->text(QAccessible::Name),
+            "Силы");
   ExpectLinesOf(chart, t.state->History, 5);
 
   // Later turns are appended to the same lines.

@@ -27,6 +27,7 @@ TEST_F(StarsAccessibilityTest, EveryButtonIsAPushButtonNamedByItsTooltip) {
         << element.name;
   }
   EXPECT_EQ(Accessible("scrWrPl")->role(), QAccessible::Slider);
+  EXPECT_EQ(Name("scrWrPl"), "Количество кораблей");
 }
 
 TEST_F(StarsAccessibilityTest, PressingNextTurnThroughItsInterfaceRunsATurn) {
