@@ -180,7 +180,6 @@ expect_inside() {
   done
 }
 
-
 start quorvane
 game=$E2E_PID
 e2e_wait_window Quorvane 599 360
@@ -215,6 +214,7 @@ expect_inside home picGameS
 
 e2e_log "a fleet sent to the independent planet two cells away"
 e2e_click "$board" "${home_point[@]}"
+expect "$game" "$(button confirm)"
 e2e_click "$board" "${target_point[@]}"
 expect "$game" "$(label order)" "$(button confirm)" "$(button cancel)" "$(slider amount)"
 game_shot order
