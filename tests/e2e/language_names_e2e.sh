@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The programs in the system's language as a screen reader reads them, through the real AT-SPI bus:
-# the main menu, the settings window, a game with a battle report and its statistics, the history
-# chart, the closing question and the editor with its map dialog, each checked against a table of
-# the texts it must read. en_US.UTF-8 and de_DE.UTF-8 (no translation of its own) read English, C
-# and ru_RU.UTF-8 the original Russian. The planets bear names of the longest length the editor
-# allows, in wide letters, and every panel's text stays inside its panel on the screen.
+# the main menu, the settings window, the map window, the about screen, a game with a battle report
+# and its statistics, the history chart, the closing question and the editor with its map dialog,
+# each checked against a table of the texts it must read. en_US.UTF-8 and de_DE.UTF-8 (no
+# translation of its own) read English, C and ru_RU.UTF-8 the original Russian. The planets bear
+# names of the longest length the editor allows, in wide letters, and every panel's text stays
+# inside its panel on the screen.
 #   bash tests/e2e/language_names_e2e.sh PROGRAM_FOLDER LOCALE
 set -euo pipefail
 
@@ -43,6 +44,7 @@ if [ "$language" = en ]; then
     [report]="Your ships fought at planet <target> and (won|were beaten): <n> lost, <n> captured"
     [counter]="1 of 1"
     [statistics]="Statistics Planets: Forces: You: <n> Independents: <n> You: <n> Independents: <n>"
+    [map_title]="Choose a Map" [about_title]="About Quorvane" [about_back]="Back to the Menu"
     [history]="Game History" [chart_planets]="Planets" [chart_forces]="Forces"
     [question_title]="Quorvane — Question" [question]="The game has not been saved. Do you want to save it?"
     [save]="Save" [dont_save]="Don't Save" [question_cancel]="Cancel"
@@ -72,6 +74,7 @@ else
     [report]="Ваши корабли вступили в бой на планете <target> и (выиграли|проиграли), потери: <n>, захвачено: <n>"
     [counter]="1 из 1"
     [statistics]="Статистика Планеты: Силы: Ваши: <n> Независимые: <n> Ваши: <n> Независимые: <n>"
+    [map_title]="Выбор карты" [about_title]="О программе Quorvane" [about_back]="Назад в меню"
     [history]="История партии" [chart_planets]="Планеты" [chart_forces]="Силы"
     [question_title]="Quorvane — вопрос" [question]="Игра не сохранена. Хотите ее сохранить?"
     [save]="Сохранить" [dont_save]="Не сохранять" [question_cancel]="Отмена"
@@ -196,6 +199,18 @@ expect "$game" "$(label difficulty)" "$(slider difficulty)" "$(label opponents)"
 e2e_probe "$game" set "${text[planets]}" 150 || e2e_fail "cannot set the planets bar"
 expect "$game" "$(label planets_set)" "$(slider planets_set)"
 press "$game" back
+e2e_wait_window Quorvane 599 360
+
+e2e_log "the map window over the menu, and the about screen"
+press "$game" map
+expect "$game" "$(printf 'dialog\t%s' "${text[map_title]}")" "$(printf 'list\t%s' "${text[maps]}")" \
+  "$(label map_name)" "$(printf 'text\t%s' "${text[map_name]}")" "$(label map_description)" \
+  "$(printf 'text\t%s' "${text[map_description]}")" "$(button start)" "$(button back)"
+press "$game" back
+e2e_wait_window Quorvane 599 360
+press "$game" about
+expect "$game" "$(printf 'frame\t%s' "${text[about_title]}")" "$(button about_back)"
+press "$game" about_back
 e2e_wait_window Quorvane 599 360
 
 e2e_log "the saved game loaded from the menu"
