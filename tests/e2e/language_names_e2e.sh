@@ -45,6 +45,7 @@ if [ "$language" = en ]; then
     [counter]="1 of 1"
     [statistics]="Statistics Planets: Forces: You: <n> Independents: <n> You: <n> Independents: <n>"
     [map_title]="Choose a Map" [about_title]="About Quorvane" [about_back]="Back to the Menu"
+    [credits_line]="a turn-based space strategy game"
     [history]="Game History" [chart_planets]="Planets" [chart_forces]="Forces"
     [question_title]="Quorvane — Question" [question]="The game has not been saved. Do you want to save it?"
     [save]="Save" [dont_save]="Don't Save" [question_cancel]="Cancel"
@@ -56,6 +57,7 @@ if [ "$language" = en ]; then
     [damaged]="Map package “Broken.qvm” is damaged." [planet_type]="Planet type: 0"
     [planet_owner]="Owner: Independent" [planet_ships]="Ships: 10" [planet_development]="Development: 5"
     [planet_resources]="Resources: 5" [planet_name]="Planet name:"
+    [placed]="Planet — independent planet, 10 ships; column <n>, row <n>"
     [editor_question_title]="QVEdit — Question" [editor_question]="The map has not been saved. Do you want to save it?"
   )
 else
@@ -75,6 +77,7 @@ else
     [counter]="1 из 1"
     [statistics]="Статистика Планеты: Силы: Ваши: <n> Независимые: <n> Ваши: <n> Независимые: <n>"
     [map_title]="Выбор карты" [about_title]="О программе Quorvane" [about_back]="Назад в меню"
+    [credits_line]="космическая пошаговая стратегия"
     [history]="История партии" [chart_planets]="Планеты" [chart_forces]="Силы"
     [question_title]="Quorvane — вопрос" [question]="Игра не сохранена. Хотите ее сохранить?"
     [save]="Сохранить" [dont_save]="Не сохранять" [question_cancel]="Отмена"
@@ -86,6 +89,7 @@ else
     [damaged]="Пакет карты «Broken.qvm» поврежден." [planet_type]="Тип планеты: 0"
     [planet_owner]="Статус: незав." [planet_ships]="Корабли: 10" [planet_development]="Ур. развития: 5"
     [planet_resources]="Ур. ресурсов: 5" [planet_name]="Название планеты:"
+    [placed]="Планета — независимая планета, кораблей: 10; столбец <n>, ряд <n>"
     [editor_question_title]="QVEdit — вопрос" [editor_question]="Карта не сохранена. Хотите ее сохранить?"
   )
 fi
@@ -209,7 +213,8 @@ expect "$game" "$(printf 'dialog\t%s' "${text[map_title]}")" "$(printf 'list\t%s
 press "$game" back
 e2e_wait_window Quorvane 599 360
 press "$game" about
-expect "$game" "$(printf 'frame\t%s' "${text[about_title]}")" "$(button about_back)"
+# The credits are read whole, a line of the listing each.
+expect "$game" "$(printf 'frame\t%s' "${text[about_title]}")" "$(button about_back)" "${text[credits_line]}"
 press "$game" about_back
 e2e_wait_window Quorvane 599 360
 
@@ -298,7 +303,7 @@ e2e_click "$E2E_WINDOW" 300 300
 expect "$editor" "$(label planet_type)" "$(slider planet_type)" "$(label planet_owner)" "$(slider planet_owner)" \
   "$(label planet_ships)" "$(slider planet_ships)" "$(label planet_development)" "$(slider planet_development)" \
   "$(label planet_resources)" "$(slider planet_resources)" "$(label planet_name)" \
-  "$(printf 'text\t%s' "${text[planet_name]}")"
+  "$(printf 'text\t%s' "${text[planet_name]}")" "$(printf 'canvas\t%s' "${text[placed]}")"
 
 e2e_log "closing the editor asks to save the map"
 press "$editor" close
