@@ -4,11 +4,11 @@
 #   e2e_init PROGRAM_FOLDER      temp dir with a private HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
 #                                XDG_CACHE_HOME and XDG_RUNTIME_DIR; a copy of the program folder
 #                                in it ($E2E_PROGRAM), so saves and maps never touch the build; an
-#                                Xvfb on a free display (-displayfd; up to three tries, as a loaded
-#                                machine sometimes gives none) as $DISPLAY, its screen
-#                                $E2E_SCREEN pixels (WxH, default 1280x1024); LANG=C.UTF-8 (the
-#                                programs in Russian); a trap that always cleans up. Exits 77
-#                                (skipped) when Xvfb or xdotool is missing.
+#                                Xvfb on a free display picked at random (up to three tries) as
+#                                $DISPLAY, its screen $E2E_SCREEN pixels (WxH, default
+#                                1280x1024); LANG=C.UTF-8 (the programs in Russian); a trap that
+#                                always cleans up. Exits 77 (skipped) when Xvfb or xdotool is
+#                                missing.
 #   e2e_start NAME [ARGS...]     starts $E2E_PROGRAM/NAME (or NAME itself when it holds a "/") in
 #                                the background; its pid is in $E2E_PID, its output in
 #                                $E2E_DIR/<name>.<pid>.log.
@@ -109,7 +109,7 @@ e2e_init() {
 
   local displayfile="$E2E_DIR/display"
   local screen="${E2E_SCREEN:-1280x1024}" attempt
-  # On a loaded machine Xvfb now and then fails to open a display: a fresh one is tried then.
+  # A display in use, or one that fails on a loaded machine: another is tried then.
   for attempt in 1 2 3; do
     _e2e_start_xvfb "$displayfile" "$((${screen%x*} * E2E_SCALE))x$((${screen#*x} * E2E_SCALE))x24" && break
     [ "$attempt" = 3 ] && e2e_fail "Xvfb gave no display in three tries"
@@ -119,12 +119,15 @@ e2e_init() {
   e2e_log "Xvfb on $DISPLAY, files in $E2E_DIR"
 }
 
-# Starts Xvfb with a screen of SIZE (WxHxD) and waits up to 10 s for the display it writes to
-# FILE; fails (and reaps the server) when it ends or gives none.
+# Starts Xvfb with a screen of SIZE (WxHxD) on a display picked at random and waits up to 10 s
+# until it writes that display to FILE, ready; fails (and reaps the server) when it ends, gives
+# none or takes no client. Not the lowest free display (-displayfd alone): runs side by side all
+# start from :0, and under load one's socket was seen taken over and removed by another's.
 _e2e_start_xvfb() {
   local displayfile="$1" waited=0
   rm -f "$displayfile"
-  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$displayfile" 2>>"$E2E_DIR/Xvfb.log" &
+  Xvfb ":$((1000 + (RANDOM * 32768 + RANDOM) % 30000))" -displayfd 3 -screen 0 "$2" -nolisten tcp \
+    3>"$displayfile" 2>>"$E2E_DIR/Xvfb.log" &
   E2E_XVFB_PID=$!
   until grep -qE '^[0-9]+$' "$displayfile" 2>/dev/null; do
     if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null || [ "$waited" -ge 100 ]; then
