@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The programs in the system's language as a screen reader reads them, through the real AT-SPI bus:
 # the main menu, the settings window, the map window, the about screen, a game with a battle report
-# and its statistics, the history chart, the closing question and the editor with its map dialog,
-# each checked against a table of the texts it must read. en_US.UTF-8 and de_DE.UTF-8 (no
+# and its statistics, the history chart, the help, the closing question and the editor with its map
+# dialog, each checked against a table of the texts it must read. en_US.UTF-8 and de_DE.UTF-8 (no
 # translation of its own) read English, C and ru_RU.UTF-8 the original Russian. The planets bear
 # names of the longest length the editor allows, in wide letters, and every panel's text stays
 # inside its panel on the screen.
@@ -46,6 +46,8 @@ if [ "$language" = en ]; then
     [statistics]="Statistics Planets: Forces: You: <n> Independents: <n> You: <n> Independents: <n>"
     [map_title]="Choose a Map" [about_title]="About Quorvane" [about_back]="Back to the Menu"
     [credits_line]="a turn-based space strategy game"
+    [help_title]="Quorvane — Help: Contents" [help_back]="◀ Back" [help_forward]="Forward ▶"
+    [help_contents]="Contents"
     [history]="Game History" [chart_planets]="Planets" [chart_forces]="Forces"
     [question_title]="Quorvane — Question" [question]="The game has not been saved. Do you want to save it?"
     [save]="Save" [dont_save]="Don't Save" [question_cancel]="Cancel"
@@ -78,6 +80,8 @@ else
     [statistics]="Статистика Планеты: Силы: Ваши: <n> Независимые: <n> Ваши: <n> Независимые: <n>"
     [map_title]="Выбор карты" [about_title]="О программе Quorvane" [about_back]="Назад в меню"
     [credits_line]="космическая пошаговая стратегия"
+    [help_title]="Quorvane — помощь: Содержание" [help_back]="◀ Назад" [help_forward]="Вперёд ▶"
+    [help_contents]="Содержание"
     [history]="История партии" [chart_planets]="Планеты" [chart_forces]="Силы"
     [question_title]="Quorvane — вопрос" [question]="Игра не сохранена. Хотите ее сохранить?"
     [save]="Сохранить" [dont_save]="Не сохранять" [question_cancel]="Отмена"
@@ -119,9 +123,19 @@ expect() {
     waited=$((waited + 1))
   done
 }
-button() { printf 'push button\t%s' "${text[$1]}"; }
-label() { printf 'label\t%s' "${text[$1]}"; }
-slider() { printf 'slider\t%s' "${text[$1]}"; }
+# Waits (20 s) until no showing object of the program is LINE ("role<TAB>name", exact).
+expect_gone() {
+  local deadline=$((SECONDS + 20))
+  while e2e_probe "$1" list | grep -qxF -- "$2"; do
+    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "still showing: $2"
+    sleep "$E2E_POLL"
+  done
+}
+# "role<TAB>name" of the table's text KEY: named ROLE KEY, or button, label, slider KEY.
+named() { printf '%s\t%s' "$1" "${text[$2]}"; }
+button() { named "push button" "$1"; }
+label() { named label "$1"; }
+slider() { named slider "$1"; }
 press() { e2e_probe "$1" press "${text[$2]}" || e2e_fail "Press on «${text[$2]}» failed in $locale"; }
 
 e2e_log "$locale reads the $language texts"
@@ -207,14 +221,14 @@ e2e_wait_window Quorvane 599 360
 
 e2e_log "the map window over the menu, and the about screen"
 press "$game" map
-expect "$game" "$(printf 'dialog\t%s' "${text[map_title]}")" "$(printf 'list\t%s' "${text[maps]}")" \
-  "$(label map_name)" "$(printf 'text\t%s' "${text[map_name]}")" "$(label map_description)" \
-  "$(printf 'text\t%s' "${text[map_description]}")" "$(button start)" "$(button back)"
+expect "$game" "$(named dialog map_title)" "$(named list maps)" \
+  "$(label map_name)" "$(named text map_name)" "$(label map_description)" \
+  "$(named text map_description)" "$(button start)" "$(button back)"
 press "$game" back
 e2e_wait_window Quorvane 599 360
 press "$game" about
 # The credits are read whole, a line of the listing each.
-expect "$game" "$(printf 'frame\t%s' "${text[about_title]}")" "$(button about_back)" "${text[credits_line]}"
+expect "$game" "$(named frame about_title)" "$(button about_back)" "${text[credits_line]}"
 press "$game" about_back
 e2e_wait_window Quorvane 599 360
 
@@ -254,12 +268,21 @@ expect_inside turn picGameSP picGameAP picGameST picMesID picGameNP
 
 e2e_log "the history chart, its charts named by their titles"
 e2e_click "$board" 68 120
-expect "$game" "$(printf 'frame\t%s' "${text[history]}")" "$(printf 'filler\t%s' "${text[chart_planets]}")" \
-  "$(printf 'filler\t%s' "${text[chart_forces]}")"
+expect "$game" "$(named frame history)" "$(named filler chart_planets)" \
+  "$(named filler chart_forces)"
+
+e2e_log "the help window, closed by Escape"
+press "$game" help
+expect "$game" "$(named frame help_title)" "$(button help_back)" "$(button help_forward)" \
+  "$(button help_contents)"
+read -r help_x help_y _ <<<"$(e2e_probe "$game" extents frame "${text[help_title]}")" ||
+  e2e_fail "the help window has no place"
+xdotool mousemove $((help_x + 5)) $((help_y + 5)) key Escape || e2e_fail "cannot type into the help window"
+expect_gone "$game" "$(named frame help_title)"
 
 e2e_log "closing the game asks to save it"
 press "$game" close
-expect "$game" "$(printf 'dialog\t%s' "${text[question_title]}")" "$(label question)" "$(button save)" \
+expect "$game" "$(named dialog question_title)" "$(label question)" "$(button save)" \
   "$(button dont_save)" "$(button question_cancel)"
 press "$game" dont_save
 e2e_wait_window Quorvane 599 360
@@ -274,9 +297,9 @@ editor=$E2E_PID
 expect "$editor" $'frame\tQuorvane' "$(label editor_about)" "$(label editor_statistics)" "$(button minimise)" \
   "$(button close)" "$(button save_map)" "$(button load_map)" "$(button new_map)" "$(label level)" "$(slider level)"
 press "$editor" load_map
-expect "$editor" "$(printf 'dialog\t%s' "${text[load_title]}")" "$(printf 'list\t%s' "${text[maps]}")" \
-  "$(label map_name)" "$(printf 'text\t%s' "${text[map_name]}")" "$(label map_description)" \
-  "$(printf 'text\t%s' "${text[map_description]}")" "$(button dialog_load)" "$(button dialog_cancel)"
+expect "$editor" "$(named dialog load_title)" "$(named list maps)" \
+  "$(label map_name)" "$(named text map_name)" "$(label map_description)" \
+  "$(named text map_description)" "$(button dialog_load)" "$(button dialog_cancel)"
 read -r dialog_x dialog_y _ <<<"$(e2e_probe "$editor" extents dialog "${text[load_title]}")" ||
   e2e_fail "the map dialog has no place"
 e2e_log "a damaged map chosen in the list and loaded: the status strip reads why it is not"
@@ -289,13 +312,9 @@ until [ "$(e2e_probe "$editor" text text "${text[map_name]}")" = Broken ]; do
 done
 # Enter loads, as the dialog's button (named as the editor's own) does.
 xdotool mousemove $((dialog_x + 5)) $((dialog_y + 5)) key Return || e2e_fail "cannot type into the map dialog"
-expect "$editor" "$(printf 'filler\t%s' "${text[damaged]}")"
+expect "$editor" "$(named filler damaged)"
 press "$editor" dialog_cancel
-deadline=$((SECONDS + 20))
-while e2e_probe "$editor" list | grep -qxF "$(printf 'dialog\t%s' "${text[load_title]}")"; do
-  [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the map dialog stayed open"
-  sleep "$E2E_POLL"
-done
+expect_gone "$editor" "$(named dialog load_title)"
 
 e2e_log "a planet placed: its bars and name box named by their labels"
 e2e_wait_window Quorvane 1024 740
@@ -303,11 +322,11 @@ e2e_click "$E2E_WINDOW" 300 300
 expect "$editor" "$(label planet_type)" "$(slider planet_type)" "$(label planet_owner)" "$(slider planet_owner)" \
   "$(label planet_ships)" "$(slider planet_ships)" "$(label planet_development)" "$(slider planet_development)" \
   "$(label planet_resources)" "$(slider planet_resources)" "$(label planet_name)" \
-  "$(printf 'text\t%s' "${text[planet_name]}")" "$(printf 'canvas\t%s' "${text[placed]}")"
+  "$(named text planet_name)" "$(named canvas placed)"
 
 e2e_log "closing the editor asks to save the map"
 press "$editor" close
-expect "$editor" "$(printf 'dialog\t%s' "${text[editor_question_title]}")" "$(label editor_question)" \
+expect "$editor" "$(named dialog editor_question_title)" "$(label editor_question)" \
   "$(button save)" "$(button dont_save)" "$(button question_cancel)"
 press "$editor" dont_save
 e2e_wait_exit "$editor"
