@@ -10,8 +10,7 @@
 #                                bus) in the test's private folders and display, so that tests
 #                                running side by side never share one.
 #   e2e_probe PID ARGS...        runs atspi_probe.py on the program (list, press NAME, value NAME,
-#                                set NAME VALUE, extents ROLE NAME, text ROLE NAME, watch SECONDS; see its
-#                                header).
+#                                set NAME VALUE, extents ROLE NAME, text ROLE NAME; see its header).
 #   e2e_expect_objects PID LINE...
 #                                waits (20 s) until the program's showing objects include every
 #                                "role<TAB>name" line; fails the test otherwise.

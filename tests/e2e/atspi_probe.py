@@ -9,8 +9,6 @@
   atspi_probe.py PID extents ROLE NAME  prints "X Y W H" of the showing object of that role and name,
                                         on the screen
   atspi_probe.py PID text ROLE NAME     prints the text the showing object of that role and name holds
-  atspi_probe.py PID watch SECONDS      prints, one a line, the names the program announces in the
-                                        next SECONDS: "<role>\t<new name>"
   atspi_probe.py PID events NAME VALUE  sets the slider's value as above and prints, one a line, the
                                         changes the program announces in the next 1.5 s:
                                         "name\t<role>\t<new name>" or "value\t<role>\t<value>"
@@ -87,23 +85,6 @@ def announced(slider, value):
     return 0
 
 
-def watch(pid, seconds):
-    from gi.repository import GLib
-
-    def heard(event):
-        source = event.source
-        try:
-            if source.get_process_id() == pid:
-                print(f"{source.getRoleName()}\t{source.name}", flush=True)
-        except Exception:  # an object that went away while we looked
-            pass
-
-    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
-    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
-    pyatspi.Registry.start()
-    return 0
-
-
 def main(argv):
     pid, command, args = int(argv[1]), argv[2], argv[3:]
     app = program(pid)
@@ -122,8 +103,6 @@ def main(argv):
         held = named(app, args[0], args[1]).queryText()
         print(held.getText(0, held.characterCount))
         return 0
-    if command == "watch":
-        return watch(pid, float(args[0]))
     acc = named(app, "push button" if command == "press" else "slider", args[0])
     if command == "press":
         action = acc.queryAction()

@@ -123,6 +123,7 @@ expect() {
     waited=$((waited + 1))
   done
 }
+
 # Waits (20 s) until no showing object of the program is LINE ("role<TAB>name", exact).
 expect_gone() {
   local deadline=$((SECONDS + 20))
@@ -131,6 +132,7 @@ expect_gone() {
     sleep "$E2E_POLL"
   done
 }
+
 # "role<TAB>name" of the table's text KEY: named ROLE KEY, or button, label, slider KEY.
 named() { printf '%s\t%s' "$1" "${text[$2]}"; }
 button() { named "push button" "$1"; }
