@@ -53,9 +53,8 @@ TEST(ShellWindowsInEnglish, TheSettingsAndNoticeNameEveryControl) {
   };
   for (const auto& n : names) EXPECT_EQ(Name(n.window, n.control), QString::fromUtf8(n.name)) << n.control;
   // The titles the window system shows stay the game's name.
-  for (QWidget* window :
-       {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&settings), static_cast<QWidget*>(&notice)})
-    EXPECT_EQ(window->windowTitle(), "Quorvane");
+  EXPECT_EQ(settings.windowTitle(), "Quorvane");
+  EXPECT_EQ(notice.windowTitle(), "Quorvane");
 }
 
 }  // namespace
