@@ -21,7 +21,7 @@ TEST(AboutScreenInEnglish, TitleAndTheWayBack) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name), "About Quorvane");
   QWidget* back = about.findChild<QWidget*>(kExitItem.name);
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name), "Back to the Menu");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name), "Back to Menu");
 }
 
 }  // namespace
