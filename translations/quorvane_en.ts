@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Война</source>
-        <translation>Battle</translation>
+        <translation>Combat</translation>
     </message>
     <message>
         <source>Нападение</source>

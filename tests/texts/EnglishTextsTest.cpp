@@ -38,10 +38,10 @@ TEST_F(EnglishTexts, ReportPanelsAndLines) {
   };
   const Case cases[] = {
       {{ReportKind::BattleWon, cell, 6, 3},
-       {"35,1 Title Battle", "1,13 Detail Battle won", "1,25 Detail Captured: 3", "1,37 Detail Losses: 6"},
+       {"35,1 Title Combat", "1,13 Detail Battle won", "1,25 Detail Captured: 3", "1,37 Detail Losses: 6"},
        "Your ships fought at planet [ Kemu ] and won: 6 lost, 3 captured"},
       {{ReportKind::BattleLost, cell, 7, 10},
-       {"35,1 Title Battle", "1,13 Detail Battle lost", "1,25 Detail Captured: 10", "1,37 Detail Losses: 7"},
+       {"35,1 Title Combat", "1,13 Detail Battle lost", "1,25 Detail Captured: 10", "1,37 Detail Losses: 7"},
        "Your ships fought at planet [ Kemu ] and were beaten: 7 lost, 10 captured"},
       {{ReportKind::AttackHeld, cell, 0, 1},
        {"28,1 Title Under attack", "1,13 Detail Battle won", "1,25 EndOfGame Planet: [ Kemu ]",
