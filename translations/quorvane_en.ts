@@ -426,6 +426,10 @@
         <source>Карты</source>
         <translation>Maps</translation>
     </message>
+    <message>
+        <source>Прокрутка описания карты</source>
+        <translation>Scroll the map description</translation>
+    </message>
 </context>
 <context>
     <name>MapNames</name>

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QValidator>
 
 #include "MapDescriptionBox.h"
@@ -72,6 +73,8 @@ QWidget* Make(QWidget* parent, const MapFormElement& element, WindowControls& co
     case MapElementKind::ShownDescription: {
       auto* box = new MapDescriptionBox(parent);
       StyleBox(box);
+      box->verticalScrollBar()->setAccessibleName(
+          QCoreApplication::translate("MapFormElements", "Прокрутка описания карты"));
       box->setReadOnly(element.kind == MapElementKind::ShownDescription);
       return box;
     }

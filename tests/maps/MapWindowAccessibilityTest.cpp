@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "MapWindowSupport.h"
 #include "mapui/MapStatusStrip.h"
@@ -30,6 +32,9 @@ TEST(MapWindowAccessibility, EveryControlIsNamed) {
                   {"butGame", "Начать новую игру"},
                   {"butExit", "Выход из игры"}};
   for (const auto& c : controls) EXPECT_EQ(Name(window, c.control), QString::fromUtf8(c.name)) << c.control;
+  QScrollBar* scroll = window.findChild<QPlainTextEdit*>("txtLMOpis")->verticalScrollBar();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(scroll)->text(QAccessible::Name),
+            "Прокрутка описания карты");
 }
 
 TEST(MapStatusStripAccessibility, ReadsTheTextItShows) {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "MapWindowSupport.h"
 #include "mapui/ReplaceQuestion.h"
@@ -44,6 +45,9 @@ TEST(MapWindowInEnglish, TitleNamesAndTheMessageOfNoChoice) {
                        {"txtLMOpis", "Map description:"},
                        {"butGame", "Start a New Game"},
                        {"butExit", "Back to the Menu"}});
+  QScrollBar* scroll = window.findChild<QPlainTextEdit*>("txtLMOpis")->verticalScrollBar();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(scroll)->text(QAccessible::Name),
+            "Scroll the map description");
   testing::ClickButton(window, "butGame");
   EXPECT_EQ(window.findChild<QPlainTextEdit*>("txtLMOpis")->toPlainText(), "First choose a map in the list.");
 }
