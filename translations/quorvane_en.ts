@@ -914,15 +914,15 @@
     </message>
     <message>
         <source>Игра не сохранена: в папку программы</source>
-        <translation>Game not saved: the program&apos;s folder</translation>
+        <translation>Game not saved to the program&apos;s folder:</translation>
     </message>
     <message>
         <source>Игра не сохранена: в Вашу папку данных</source>
-        <translation>Game not saved: your data folder</translation>
+        <translation>Game not saved to your data folder:</translation>
     </message>
     <message>
         <source>нельзя записать файл</source>
-        <translation>does not let the file be written</translation>
+        <translation>the file cannot be written</translation>
     </message>
     <message>
         <source>Quorvane — космическая стратегия</source>
