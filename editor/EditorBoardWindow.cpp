@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -72,7 +73,10 @@ EditorBoardWindow::EditorBoardWindow(GameState& map, ControlRegistry& registry, 
   setGeometry(Layout().window);
   setFixedSize(Layout().window.size());
   PlaceOnScreen(*this, Layout().window.topLeft(), ReachableArea(Layout()));
-  new WindowSkin(this, LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture), kPanelColour);
+  QPixmap skin = LoadWindowPicture(folders_.shipped, kEditorPictures, kSkinPicture);
+  if (!skin.isNull())
+    QPainter(&skin).drawPixmap(0, 0, LoadWindowPicture(folders_.shipped, kEditorPictures, kTitlePicture));
+  new WindowSkin(this, std::move(skin), kPanelColour);
   BuildControls();
   BuildShortcuts();
   ShowPropertyPanel(false);

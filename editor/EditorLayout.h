@@ -11,6 +11,8 @@ namespace quorvane::editor {
 // The editor window's pictures live in pictures/editor/.
 inline constexpr const char* kEditorPictures = "editor";
 inline constexpr const char* kSkinPicture = "imgSkin";
+// The skin's title strip in the window's language, laid over the skin's top rows.
+inline constexpr const char* kTitlePicture = "imgTitle";
 
 // A strip, surface or box of the window: its name and place.
 struct PlacedElement {

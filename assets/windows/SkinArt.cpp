@@ -167,7 +167,9 @@ QImage DrawGameSkin(const Palette& palette) {
   return image;
 }
 
-QImage DrawEditorSkin(const Palette& palette, const QString& title) {
+namespace {
+
+QImage EditorSkin(const Palette& palette, const QString& title) {
   QImage image = SkinBase(palette, title,
                           {QRect(0, 19, 137, 285), QRect(0, 304, 137, 272), QRect(0, 576, 137, 112),
                            QRect(137, 19, 756, 669), QRect(893, 19, 131, 150), QRect(893, 169, 131, 326),
@@ -208,6 +210,17 @@ QImage DrawEditorSkin(const Palette& palette, const QString& title) {
   PanelRecess(painter, QRect(793, 719, 223, 15), palette);
   painter.end();
   return image;
+}
+
+}  // namespace
+
+QImage DrawEditorSkin(const Palette& palette) {
+  return EditorSkin(palette, QString());
+}
+
+QImage DrawEditorTitle(QSize size, const Palette& palette, const QString& title) {
+  const int scale = DrawingScale::Current();
+  return EditorSkin(palette, title).copy(QRect(QPoint(0, 0), size * scale));
 }
 
 }  // namespace quorvane::art

@@ -11,7 +11,10 @@ namespace quorvane::art {
 QImage DrawGameSkin(const Palette& palette);
 
 // The editor's skin, same family: panels and buttons on the left, the property column with light
-// plates under its dark labels on the right, and the title in its strip.
-QImage DrawEditorSkin(const Palette& palette, const QString& title);
+// plates under its dark labels on the right, and the title strip, without a title.
+QImage DrawEditorSkin(const Palette& palette);
+// The top rows of the editor's skin (size) with the title in its strip: laid over the skin, the
+// title is the only thing a language changes in it, so the skin itself comes once.
+QImage DrawEditorTitle(QSize size, const Palette& palette, const QString& title);
 
 }  // namespace quorvane::art

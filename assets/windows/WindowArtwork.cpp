@@ -30,7 +30,9 @@ QImage DrawPlain(const WindowPicture& picture, const QString& caption, const Pal
     case Look::GameSkin:
       return DrawGameSkin(palette);
     case Look::EditorSkin:
-      return DrawEditorSkin(palette, caption);
+      return DrawEditorSkin(palette);
+    case Look::EditorTitle:
+      return DrawEditorTitle(picture.size, palette, caption);
     case Look::Panel:
       return DrawPanel(picture.size, palette, SeedOf(picture.element));
     case Look::GameProgress:

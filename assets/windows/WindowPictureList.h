@@ -57,7 +57,8 @@ QV_PICTURE("map", "butExit", Button, Caption, Game, 100, 25, QT_TRANSLATE_NOOP("
 
 QV_PICTURE("notice", "butClose", Button, Caption, Game, 100, 25, QT_TRANSLATE_NOOP("WindowPictures", "Закрыть"))
 
-QV_PICTURE("editor", "imgSkin", Plain, EditorSkin, Editor, 1024, 740, QT_TRANSLATE_NOOP("WindowPictures", "Quorvane · Редактор карт"))
+QV_PICTURE("editor", "imgSkin", Plain, EditorSkin, Editor, 1024, 740, "")
+QV_PICTURE("editor", "imgTitle", Plain, EditorTitle, Editor, 1024, 22, QT_TRANSLATE_NOOP("WindowPictures", "Quorvane · Редактор карт"))
 QV_PANELS("editor", Editor, kEditorPanels)
 QV_PICTURE("editor", "butSave", Button, Caption, Editor, 100, 25, QT_TRANSLATE_NOOP("WindowPictures", "Сохранить"))
 QV_PICTURE("editor", "butLoad", Button, Caption, Editor, 100, 25, QT_TRANSLATE_NOOP("WindowPictures", "Загрузить"))

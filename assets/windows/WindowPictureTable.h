@@ -13,6 +13,7 @@ enum class PictureKind { Plain, Button, MenuItem, ScrollBar };
 enum class Look {
   GameSkin,
   EditorSkin,
+  EditorTitle,
   Panel,
   Caption,
   Minimise,

@@ -9,8 +9,10 @@
 
 #include "ArtStyle.h"
 #include "ButtonArt.h"
+#include "FrameArt.h"
 #include "IllustrationArt.h"
 #include "MenuItemArt.h"
+#include "SkinArt.h"
 #include "WindowArtwork.h"
 #include "WindowPictureTable.h"
 #include "support/EnglishTranslation.h"
@@ -172,6 +174,37 @@ TEST_F(WindowArtworkTest, PanelsAndTheProgressLabelStripAreDarkEnoughForLightTex
     for (int y = 0; y < area.height(); ++y)
       for (int x = 0; x < area.width(); ++x) brightest = std::max(brightest, qGray(area.pixel(x, y)));
     EXPECT_LT(brightest, 130) << picture.window << "/" << picture.element;
+  }
+}
+
+// The editor's skin comes once and its title strip per language: the title changes nothing of the
+// skin below the strip, so the strip laid over the skin gives the whole titled skin (at both ratios,
+// and for a title longer than any translation's).
+TEST_F(WindowArtworkTest, TheEditorsTitleChangesNothingBelowItsStrip) {
+  const auto element = [](const char* name) {
+    return *std::find_if(
+        WindowPictures().begin(), WindowPictures().end(), [name](const WindowPicture& picture) {
+          return QString::fromUtf8(picture.window) == "editor" && QString::fromUtf8(picture.element) == name;
+        });
+  };
+  const WindowPicture skin = element("imgSkin");
+  const WindowPicture title = element("imgTitle");
+  const Palette& palette = PaletteOf(skin.theme);
+  const struct {
+    int ratio;
+    QString words;
+  } cases[] = {{1, QString::fromUtf8(title.caption)},
+               {1, QStringLiteral("Quorvane · A Much Longer Map Editor Title")},
+               {kSharpPictureRatio, QString::fromUtf8(title.caption)}};
+  for (const auto& [ratio, words] : cases) {
+    SCOPED_TRACE(words.toStdString() + " at " + std::to_string(ratio));
+    const DrawingScale scale(ratio);
+    const QRect below(0, title.size.height() * ratio, skin.size.width() * ratio,
+                      (skin.size.height() - title.size.height()) * ratio);
+    const QImage untitled = DrawEditorSkin(palette).copy(below).convertToFormat(QImage::Format_ARGB32);
+    const QImage titled =
+        DrawEditorTitle(skin.size, palette, words).copy(below).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(untitled == titled);
   }
 }
 
