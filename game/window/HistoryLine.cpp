@@ -33,7 +33,9 @@ QList<QPointF> HistoryLinePoints(const std::vector<HistoryTurn>& turns, HistoryF
       if (figure(last) < figure(lowest)) lowest = last;
       if (figure(last) > figure(highest)) highest = last;
     }
-    std::array<std::size_t, 4> kept = {first, lowest, highest, last};
+    // The line's own ends stay; inside it a column's extremes are enough.
+    const bool ends = first == 0 || last + 1 == turns.size();
+    std::array<std::size_t, 4> kept = {ends ? first : lowest, lowest, highest, ends ? last : highest};
     std::sort(kept.begin(), kept.end());
     for (std::size_t i = 0; i < kept.size(); ++i) {
       if (i == 0 || kept[i] != kept[i - 1]) AppendHistoryPoint(points, point(kept[i]));

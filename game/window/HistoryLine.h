@@ -15,9 +15,10 @@ using HistoryFigures = std::array<std::int16_t, kSideCount> HistoryTurn::*;
 
 // The points (turn, figure) that draw one side's line over the record, no more than the plot can
 // show. Where a pixel column of the plot (turnsPerColumn turns from firstTurn on) holds several
-// turns, their first, lowest, highest and last figures stand for them, in their order, so the line
-// keeps every rise and fall it would draw. A run of equal figures is drawn by its two ends. With a
-// column to a turn or more, the line through the points passes through every turn's figure.
+// turns, their lowest and highest figures stand for them, in their order (in the first and last
+// columns the line's own ends too), so the line reaches every height it would draw there. A run of equal
+// figures is drawn by its two ends. With a column to a turn or more, the line through the points passes
+// through every turn's figure.
 QList<QPointF> HistoryLinePoints(const std::vector<HistoryTurn>& turns, HistoryFigures figures, int side,
                                  double firstTurn, double turnsPerColumn);
 

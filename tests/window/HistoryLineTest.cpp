@@ -36,8 +36,8 @@ TEST(HistoryLine, WithAColumnToATurnOrMoreRunsOfEqualFiguresKeepTheirEndsOnly) {
   EXPECT_EQ(appended, expected);
 }
 
-// Many turns to a pixel column: every column keeps its first, lowest, highest and last figures,
-// so the thinned line rises and falls as far as the whole one.
+// Many turns to a pixel column: every column keeps its lowest and highest figures, so the thinned
+// line rises and falls as far as the whole one, and the line keeps its ends.
 TEST(HistoryLine, ManyTurnsToAColumnKeepEachColumnsExtremesAndEnds) {
   std::vector<int> figures;
   for (int i = 0; i < 1000; ++i) figures.push_back((i * 7919) % 53 + (i % 97 == 0 ? 40 : 0));
@@ -70,7 +70,8 @@ TEST(HistoryLine, ManyTurnsToAColumnKeepEachColumnsExtremesAndEnds) {
     SCOPED_TRACE(column);
     EXPECT_EQ(drawn[column].low, extent.low);
     EXPECT_EQ(drawn[column].high, extent.high);
-    EXPECT_LE(drawn[column].count, 4);
+    const bool end = column == recorded.begin()->first || column == recorded.rbegin()->first;
+    EXPECT_LE(drawn[column].count, end ? 4 : 2);
   }
 }
 
