@@ -23,12 +23,12 @@ QList<QPointF> HistoryLinePoints(const std::vector<HistoryTurn>& turns, HistoryF
     for (std::size_t i = 0; i < turns.size(); ++i) AppendHistoryPoint(points, point(i));
     return points;
   }
-  const auto column = [&](std::size_t at) {
-    return std::floor((turns[at].turn - firstTurn) / turnsPerColumn);
-  };
   for (std::size_t first = 0; first < turns.size();) {
+    // The column's turns are those before the next column's first.
+    const double column = std::floor((turns[first].turn - firstTurn) / turnsPerColumn);
+    const double next = firstTurn + (column + 1) * turnsPerColumn;
     std::size_t last = first, lowest = first, highest = first;
-    while (last + 1 < turns.size() && column(last + 1) == column(first)) {
+    while (last + 1 < turns.size() && turns[last + 1].turn < next) {
       ++last;
       if (figure(last) < figure(lowest)) lowest = last;
       if (figure(last) > figure(highest)) highest = last;
