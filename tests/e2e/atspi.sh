@@ -13,7 +13,9 @@
 #                                set NAME VALUE, extents ROLE NAME, text ROLE NAME; see its header).
 #   e2e_expect_objects PID LINE...
 #                                waits (20 s) until the program's showing objects include every
-#                                "role<TAB>name" line; fails the test otherwise.
+#                                "role<TAB>name" line; fails the test otherwise. A line matches as
+#                                e2e_object_pattern turns it into an extended regular expression:
+#                                exactly, unless the script defines its own for placeholders.
 
 E2E_ATSPI_PROBE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_probe.py"
 command -v dbus-run-session >/dev/null 2>&1 ||
@@ -35,6 +37,8 @@ e2e_atspi_init() {
 
 e2e_probe() { /usr/bin/python3 "$E2E_ATSPI_PROBE" "$@"; }
 
+e2e_object_pattern() { sed -e 's/[][\.*^$?+{}()|]/\\&/g' <<<"$1"; }
+
 e2e_expect_objects() {
   local pid="$1" waited=0 line missing objects
   shift
@@ -42,7 +46,7 @@ e2e_expect_objects() {
     missing=""
     objects="$(e2e_probe "$pid" list 2>/dev/null || true)"
     for line in "$@"; do
-      grep -qxF "$line" <<<"$objects" || { missing="$line"; break; }
+      grep -qxE -- "$(e2e_object_pattern "$line")" <<<"$objects" || { missing="$line"; break; }
     done
     [ -z "$missing" ] && return 0
     if [ "$waited" -ge 400 ]; then

@@ -101,27 +101,11 @@ fi
 # Starts a program of the copy under the locale alone; its pid is in $E2E_PID.
 start() { e2e_start /usr/bin/env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "$E2E_PROGRAM/$1"; }
 
-# Waits (20 s) until the program's showing objects hold a line matching each "role<TAB>name"
-# pattern: the name exact but for <n> and (a|b).
-expect() {
-  local pid="$1" line pattern missing objects waited=0
-  shift
-  while :; do
-    missing=""
-    objects="$(e2e_probe "$pid" list 2>/dev/null || true)"
-    for line in "$@"; do
-      pattern="$(sed -e 's/[][\.*^$?+{}]/\\&/g' -e 's/<n>/[0-9]+/g' \
-        -e "s/<home>/($home_name|${home_name:0:1}+…)/g" -e "s/<target>/($target_name|${target_name:0:1}+…)/g" <<<"$line")"
-      grep -qxE -- "$pattern" <<<"$objects" || { missing="$line"; break; }
-    done
-    [ -z "$missing" ] && return 0
-    if [ "$waited" -ge 400 ]; then
-      echo "$objects" >&2
-      e2e_fail "no showing object '$missing' in $locale"
-    fi
-    sleep 0.05
-    waited=$((waited + 1))
-  done
+# The objects waited for (e2e_expect_objects) are "role<TAB>name" patterns: the name exact but for
+# <n>, (a|b), and the planets' names whole or shortened.
+e2e_object_pattern() {
+  sed -e 's/[][\.*^$?+{}]/\\&/g' -e 's/<n>/[0-9]+/g' \
+    -e "s/<home>/($home_name|${home_name:0:1}+…)/g" -e "s/<target>/($target_name|${target_name:0:1}+…)/g" <<<"$1"
 }
 
 # Waits (20 s) until no showing object of the program is LINE ("role<TAB>name", exact).
@@ -208,29 +192,29 @@ game=$E2E_PID
 e2e_wait_window Quorvane 599 360
 menu=$E2E_WINDOW
 e2e_log "the main menu"
-expect "$game" $'frame\tQuorvane' "$(button new)" "$(button map)" "$(button load)" "$(button about)" "$(button exit)"
+e2e_expect_objects "$game" $'frame\tQuorvane' "$(button new)" "$(button map)" "$(button load)" "$(button about)" "$(button exit)"
 
 e2e_log "the settings window: its bars named by their captions, and a caption following its bar"
 press "$game" new
 e2e_wait_window Quorvane 350 200
 e2e_wait_no_window "$menu"
-expect "$game" "$(label difficulty)" "$(slider difficulty)" "$(label opponents)" "$(slider opponents)" \
+e2e_expect_objects "$game" "$(label difficulty)" "$(slider difficulty)" "$(label opponents)" "$(slider opponents)" \
   "$(label planets)" "$(slider planets)" "$(button start)" "$(button back)"
 e2e_probe "$game" set "${text[planets]}" 150 || e2e_fail "cannot set the planets bar"
-expect "$game" "$(label planets_set)" "$(slider planets_set)"
+e2e_expect_objects "$game" "$(label planets_set)" "$(slider planets_set)"
 press "$game" back
 e2e_wait_window Quorvane 599 360
 
 e2e_log "the map window over the menu, and the about screen"
 press "$game" map
-expect "$game" "$(named dialog map_title)" "$(named list maps)" \
+e2e_expect_objects "$game" "$(named dialog map_title)" "$(named list maps)" \
   "$(label map_name)" "$(named text map_name)" "$(label map_description)" \
   "$(named text map_description)" "$(button start)" "$(button back)"
 press "$game" back
 e2e_wait_window Quorvane 599 360
 press "$game" about
 # The credits are read whole, a line of the listing each.
-expect "$game" "$(named frame about_title)" "$(button about_back)" "${text[credits_line]}"
+e2e_expect_objects "$game" "$(named frame about_title)" "$(button about_back)" "${text[credits_line]}"
 press "$game" about_back
 e2e_wait_window Quorvane 599 360
 
@@ -239,43 +223,43 @@ press "$game" load
 e2e_wait_window Quorvane 1024 740 30
 board=$E2E_WINDOW
 e2e_wait_no_progress_screen
-expect "$game" "$(label turn0)" "$(label about_line)" "$(button minimise)" "$(button close)" "$(button save_game)" \
+e2e_expect_objects "$game" "$(label turn0)" "$(label about_line)" "$(button minimise)" "$(button close)" "$(button save_game)" \
   "$(button load_game)" "$(button new_game)" "$(button help)" "$(button next)"
 game_shot loaded
 expect_inside loaded picGameSP picGameNP
 e2e_move "$board" "${home_point[@]}"
-expect "$game" "$(label home)"
+e2e_expect_objects "$game" "$(label home)"
 game_shot home
 expect_inside home picGameS
 
 e2e_log "a fleet sent to the independent planet two cells away"
 e2e_click "$board" "${home_point[@]}"
-expect "$game" "$(button confirm)"
+e2e_expect_objects "$game" "$(button confirm)"
 e2e_click "$board" "${target_point[@]}"
-expect "$game" "$(label order)" "$(button confirm)" "$(button cancel)" "$(slider amount)"
+e2e_expect_objects "$game" "$(label order)" "$(button confirm)" "$(button cancel)" "$(slider amount)"
 game_shot order
 expect_inside order picGameA picGameS
 press "$game" confirm
 e2e_move "$board" "${between_point[@]}"
-expect "$game" "$(label fleet)"
+e2e_expect_objects "$game" "$(label fleet)"
 game_shot fleet
 expect_inside fleet picGameN
 
 e2e_log "Enter runs the turn: the fleet arrives and the battle is reported"
 e2e_key "$board" Return
-expect "$game" "$(label turn1)"
-expect "$game" "$(label battle)" "$(label report)" "$(label counter)" "$(label statistics)"
+e2e_expect_objects "$game" "$(label turn1)"
+e2e_expect_objects "$game" "$(label battle)" "$(label report)" "$(label counter)" "$(label statistics)"
 game_shot turn
 expect_inside turn picGameSP picGameAP picGameST picMesID picGameNP
 
 e2e_log "the history chart, its charts named by their titles"
 e2e_click "$board" 68 120
-expect "$game" "$(named frame history)" "$(named filler chart_planets)" \
+e2e_expect_objects "$game" "$(named frame history)" "$(named filler chart_planets)" \
   "$(named filler chart_forces)"
 
 e2e_log "the help window, closed by Escape"
 press "$game" help
-expect "$game" "$(named frame help_title)" "$(button help_back)" "$(button help_forward)" \
+e2e_expect_objects "$game" "$(named frame help_title)" "$(button help_back)" "$(button help_forward)" \
   "$(button help_contents)"
 read -r help_x help_y _ <<<"$(e2e_probe "$game" extents frame "${text[help_title]}")" ||
   e2e_fail "the help window has no place"
@@ -284,7 +268,7 @@ expect_gone "$game" "$(named frame help_title)"
 
 e2e_log "closing the game asks to save it"
 press "$game" close
-expect "$game" "$(named dialog question_title)" "$(label question)" "$(button save)" \
+e2e_expect_objects "$game" "$(named dialog question_title)" "$(label question)" "$(button save)" \
   "$(button dont_save)" "$(button question_cancel)"
 press "$game" dont_save
 e2e_wait_window Quorvane 599 360
@@ -296,10 +280,10 @@ e2e_log "the editor, a damaged map among the player's"
 printf 'not a map package' >"$E2E_PROGRAM/maps/Broken.qvm"
 start qvedit
 editor=$E2E_PID
-expect "$editor" $'frame\tQuorvane' "$(label editor_about)" "$(label editor_statistics)" "$(button minimise)" \
+e2e_expect_objects "$editor" $'frame\tQuorvane' "$(label editor_about)" "$(label editor_statistics)" "$(button minimise)" \
   "$(button close)" "$(button save_map)" "$(button load_map)" "$(button new_map)" "$(label level)" "$(slider level)"
 press "$editor" load_map
-expect "$editor" "$(named dialog load_title)" "$(named list maps)" \
+e2e_expect_objects "$editor" "$(named dialog load_title)" "$(named list maps)" \
   "$(label map_name)" "$(named text map_name)" "$(label map_description)" \
   "$(named text map_description)" "$(button dialog_load)" "$(button dialog_cancel)"
 read -r dialog_x dialog_y _ <<<"$(e2e_probe "$editor" extents dialog "${text[load_title]}")" ||
@@ -314,21 +298,21 @@ until [ "$(e2e_probe "$editor" text text "${text[map_name]}")" = Broken ]; do
 done
 # Enter loads, as the dialog's button (named as the editor's own) does.
 xdotool mousemove $((dialog_x + 5)) $((dialog_y + 5)) key Return || e2e_fail "cannot type into the map dialog"
-expect "$editor" "$(named filler damaged)"
+e2e_expect_objects "$editor" "$(named filler damaged)"
 press "$editor" dialog_cancel
 expect_gone "$editor" "$(named dialog load_title)"
 
 e2e_log "a planet placed: its bars and name box named by their labels"
 e2e_wait_window Quorvane 1024 740
 e2e_click "$E2E_WINDOW" 300 300
-expect "$editor" "$(label planet_type)" "$(slider planet_type)" "$(label planet_owner)" "$(slider planet_owner)" \
+e2e_expect_objects "$editor" "$(label planet_type)" "$(slider planet_type)" "$(label planet_owner)" "$(slider planet_owner)" \
   "$(label planet_ships)" "$(slider planet_ships)" "$(label planet_development)" "$(slider planet_development)" \
   "$(label planet_resources)" "$(slider planet_resources)" "$(label planet_name)" \
   "$(named text planet_name)" "$(named canvas placed)"
 
 e2e_log "closing the editor asks to save the map"
 press "$editor" close
-expect "$editor" "$(named dialog editor_question_title)" "$(label editor_question)" \
+e2e_expect_objects "$editor" "$(named dialog editor_question_title)" "$(label editor_question)" \
   "$(button save)" "$(button dont_save)" "$(button question_cancel)"
 press "$editor" dont_save
 e2e_wait_exit "$editor"
