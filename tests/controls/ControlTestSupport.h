@@ -10,14 +10,11 @@
 
 #include "host/ControlRegistry.h"
 #include "host/MemoryPropertyBag.h"
+#include "support/ProgramRegistry.h"
 
 namespace quorvane {
 
-// The registry of the built program folder, where the control libraries land.
-inline ControlRegistry& ProgramRegistry() {
-  static ControlRegistry registry(QUORVANE_PROGRAM_DIR);
-  return registry;
-}
+using testing::ProgramRegistry;
 
 inline QPixmap Solid(QColor colour, QSize size) {
   QPixmap picture(size);

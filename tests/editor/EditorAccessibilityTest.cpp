@@ -8,22 +8,18 @@
 
 #include "editor/EditorBoardWindow.h"
 #include "editor/EditorLayout.h"
+#include "support/ProgramRegistry.h"
 
 namespace quorvane::editor {
 namespace {
 
 const QString kFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
 
-ControlRegistry& Registry() {
-  static ControlRegistry registry(kFolder);
-  return registry;
-}
-
 class EditorAccessibilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<EditorBoardWindow>(
-        map_, Registry(), kFolder,
+        map_, testing::ProgramRegistry(), kFolder,
         [](QWidget*, FileDialogMode, const QString&, MapDialogContext&) { return false; });
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

@@ -20,6 +20,7 @@
 #include "maps/MapPackage.h"
 #include "saves/RecordingMapView.h"
 #include "saves/SaveFile.h"
+#include "support/ProgramRegistry.h"
 #include "support/RecordingViews.h"
 #include "ui/HelpWindow.h"
 #include "ui/PicturePanel.h"
@@ -29,11 +30,6 @@ namespace quorvane::editor {
 namespace {
 
 const QString kFolder = QStringLiteral(QUORVANE_PROGRAM_DIR);
-
-ControlRegistry& Registry() {
-  static ControlRegistry registry(kFolder);
-  return registry;
-}
 
 // Typing into a box, one key a character (QTest's key clicks know only Latin letters).
 void Type(QWidget* box, const QString& text) {
@@ -62,7 +58,7 @@ class EditorWindowTest : public ::testing::Test {
   void SetUp() override {
     map_ = std::make_unique<GameState>();
     window_ = std::make_unique<EditorBoardWindow>(
-        *map_, Registry(), kFolder,
+        *map_, testing::ProgramRegistry(), kFolder,
         [this](QWidget* owner, FileDialogMode mode, const QString& summary, MapDialogContext& context) {
           EXPECT_EQ(owner, window_.get());
           EXPECT_EQ(&context.map, map_.get());

@@ -8,16 +8,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "host/ControlRegistry.h"
+#include "support/ProgramRegistry.h"
 
 namespace quorvane::testing {
-
-// The registry of the built program folder, where the control libraries land; the windows'
-// pictures come from each test's own folder.
-inline ControlRegistry& ProgramRegistry() {
-  static ControlRegistry registry(QUORVANE_PROGRAM_DIR);
-  return registry;
-}
 
 // Clicks the window's flat button of that name as the pointer would.
 inline void ClickButton(QWidget& window, const char* name) {

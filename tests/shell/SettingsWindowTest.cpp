@@ -10,15 +10,11 @@
 
 #include "shell/SettingsCaptions.h"
 #include "shell/SettingsLayout.h"
+#include "support/ProgramRegistry.h"
 #include "support/RecordingSettings.h"
 
 namespace quorvane {
 namespace {
-
-ControlRegistry& Registry() {
-  static ControlRegistry registry(QUORVANE_PROGRAM_DIR);
-  return registry;
-}
 
 struct Opened {
   QPointer<frmSet> window;
@@ -32,7 +28,7 @@ std::unique_ptr<Opened> Open(SettingsStore& store) {
   frmSet::Commands commands;
   commands.start = [raw](const NewGameChoice& choice) { raw->started = choice; };
   commands.exit = [raw] { ++raw->exits; };
-  opened->window = new frmSet(Registry(), QUORVANE_PROGRAM_DIR, store, commands);
+  opened->window = new frmSet(testing::ProgramRegistry(), QUORVANE_PROGRAM_DIR, store, commands);
   opened->window->show();
   return opened;
 }

@@ -11,14 +11,10 @@
 #include "shell/MainMenuLayout.h"
 #include "shell/frmGamesGL.h"
 #include "shell/frmSet.h"
+#include "support/ProgramRegistry.h"
 
 namespace quorvane {
 namespace {
-
-ControlRegistry& Registry() {
-  static ControlRegistry registry(QUORVANE_PROGRAM_DIR);
-  return registry;
-}
 
 QAccessibleInterface* Accessible(QWidget* window, const char* name) {
   QWidget* widget = window->findChild<QWidget*>(name);
@@ -47,7 +43,7 @@ TEST(MainMenuAccessibility, TheFiveItemsArePushButtonsNamedByTheirCaptions) {
 TEST(MainMenuAccessibility, TheMenuAndTheSettingsWindowAreFramesNamedByTheirTitles) {
   frmGamesGL menu(QUORVANE_PROGRAM_DIR, {});
   MemorySettings store;
-  frmSet settings(Registry(), QUORVANE_PROGRAM_DIR, store, {});
+  frmSet settings(testing::ProgramRegistry(), QUORVANE_PROGRAM_DIR, store, {});
   for (QWidget* window : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&settings)}) {
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
     EXPECT_EQ(frame->role(), QAccessible::Window);
@@ -77,7 +73,7 @@ class SettingsAccessibilityTest : public ::testing::Test {
     store_.WriteSetting("GamePlan", "40");
     frmSet::Commands commands;
     commands.start = [this](const NewGameChoice& choice) { started_ = choice; };
-    window_ = new frmSet(Registry(), QUORVANE_PROGRAM_DIR, store_, commands);
+    window_ = new frmSet(testing::ProgramRegistry(), QUORVANE_PROGRAM_DIR, store_, commands);
     window_->show();
   }
   void TearDown() override { delete window_; }

@@ -7,14 +7,10 @@
 #include "shell/frmNotice.h"
 #include "shell/frmSet.h"
 #include "support/EnglishTranslation.h"
+#include "support/ProgramRegistry.h"
 
 namespace quorvane {
 namespace {
-
-ControlRegistry& Registry() {
-  static ControlRegistry registry(QUORVANE_PROGRAM_DIR);
-  return registry;
-}
 
 QString Name(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -34,8 +30,8 @@ TEST(ShellWindowsInEnglish, TheSettingsAndNoticeNameEveryControl) {
   store.WriteSetting("GameLev", "3");
   store.WriteSetting("GameOpn", "5");
   store.WriteSetting("GamePlan", "200");
-  frmSet settings(Registry(), QUORVANE_PROGRAM_DIR, store, {});
-  frmNotice notice(nullptr, Registry(), QUORVANE_PROGRAM_DIR,
+  frmSet settings(testing::ProgramRegistry(), QUORVANE_PROGRAM_DIR, store, {});
+  frmNotice notice(nullptr, testing::ProgramRegistry(), QUORVANE_PROGRAM_DIR,
                    {"There is no saved game:", "game.sav was not found"});
   const struct {
     const QWidget& window;

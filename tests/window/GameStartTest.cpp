@@ -54,7 +54,7 @@ class GameStartTest : public ::testing::Test {
 
   QTemporaryDir folder;
   MemorySettings preferences;
-  GameSession session{folder.path() + "/", BuiltRegistry(), preferences, 5};
+  GameSession session{folder.path() + "/", ProgramRegistry(), preferences, 5};
   GameState small;
   QByteArray smallFile;
   std::vector<std::string> events;

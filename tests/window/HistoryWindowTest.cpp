@@ -367,7 +367,7 @@ TEST_F(StarsHistoryTest, WithoutItsLibraryTheChartSaysSoOnTheMessageLine) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.library);
     }
-    frmStars bare(*state, painter, random, BuiltRegistry(), preferences,
+    frmStars bare(*state, painter, random, ProgramRegistry(), preferences,
                   ProgramFolders(Folder(), Folder(), libraries.path() + "/"));
     for (int click = 0; click < 2; ++click) {
       bare.ShowHistory();

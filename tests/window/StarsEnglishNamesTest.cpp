@@ -60,7 +60,7 @@ TEST_F(StarsEnglishNamesTest, TheMessagesOfTheHistoryAreEnglish) {
   EXPECT_EQ(Texts("picGameH"), QStringList({"The game was saved, but its history", "could not be written"}));
 
   QTemporaryDir noLibraries;
-  frmStars bare(*state, painter, random, BuiltRegistry(), preferences,
+  frmStars bare(*state, painter, random, ProgramRegistry(), preferences,
                 ProgramFolders(Folder(), Folder(), noLibraries.path() + "/"));
   bare.ShowHistory();
   EXPECT_EQ(bare.TextsOf("picGameH"),

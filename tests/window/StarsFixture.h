@@ -11,18 +11,13 @@
 #include "host/ControlRegistry.h"
 #include "rules/NewGame.h"
 #include "rules/SettingsStore.h"
+#include "support/ProgramRegistry.h"
 #include "support/RecordingViews.h"
 #include "ui/PicturePanel.h"
 #include "ui/WindowStyle.h"
 #include "window/frmStars.h"
 
 namespace quorvane::testing {
-
-// The control libraries and board pictures of the built program folder.
-inline ControlRegistry& BuiltRegistry() {
-  static ControlRegistry registry(QUORVANE_PROGRAM_DIR);
-  return registry;
-}
 
 // The game window on a game of the test's own, with a temporary program folder for its files
 // (it holds no window pictures: the window works without them).
@@ -89,7 +84,7 @@ class StarsFixture : public ::testing::Test {
   SeededRandom random{7};
   MemorySettings preferences;
   BoardPainter painter{*state, BoardPictures::Load(QUORVANE_PROGRAM_DIR)};
-  frmStars window{*state, painter, random, BuiltRegistry(), preferences, Folders()};
+  frmStars window{*state, painter, random, ProgramRegistry(), preferences, Folders()};
 };
 
 }  // namespace quorvane::testing

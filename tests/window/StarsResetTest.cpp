@@ -13,6 +13,7 @@
 #include "rules/NewGame.h"
 #include "rules/SettingsStore.h"
 #include "saves/SaveFile.h"
+#include "support/ProgramRegistry.h"
 #include "window/GameSession.h"
 #include "window/frmStars.h"
 
@@ -72,7 +73,7 @@ class StarsResetTest : public ::testing::TestWithParam<ReplacePath> {
   StarsResetTest() {
     // Before the session: its board takes the pictures it finds when it is made.
     CopyBoardPictures(Folder());
-    session_ = std::make_unique<GameSession>(Folder(), BuiltRegistry(), preferences, 5);
+    session_ = std::make_unique<GameSession>(Folder(), ProgramRegistry(), preferences, 5);
     session_->Window().SetClosingPause(0);
     preferences.WriteSetting("GameLev", "1");
     preferences.WriteSetting("GameOpn", "0");
@@ -83,11 +84,6 @@ class StarsResetTest : public ::testing::TestWithParam<ReplacePath> {
   QTemporaryDir folder;
   MemorySettings preferences;
   std::unique_ptr<GameSession> session_;
-
-  static ControlRegistry& BuiltRegistry() {
-    static ControlRegistry registry(QUORVANE_PROGRAM_DIR);
-    return registry;
-  }
 };
 
 TEST_P(StarsResetTest, TheNextTurnShowsNothingOfTheGameBefore) {

@@ -189,7 +189,7 @@ TEST_F(StarsSaveTest, SaveIntoAnUnwritableFolderSaysSoAndKeepsTheGame) {
   QFile blocker(Folder() + "folder");
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  frmStars elsewhere(*state, painter, random, BuiltRegistry(), preferences, Folder() + "folder/");
+  frmStars elsewhere(*state, painter, random, ProgramRegistry(), preferences, Folder() + "folder/");
   const auto onBoard = Board();
   elsewhere.SaveGame();
   EXPECT_EQ(elsewhere.TextsOf("picGameH"),
@@ -203,7 +203,7 @@ TEST_F(StarsSaveTest, ASaveFailureOfAnInstalledCopyNamesThePlayersFolder) {
   QFile blocker(Folder() + "data");
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  frmStars installed(*state, painter, random, BuiltRegistry(), preferences,
+  frmStars installed(*state, painter, random, ProgramRegistry(), preferences,
                      ProgramFolders(Folder(), Folder() + "data/Tessoral/Quorvane/", Folder()));
   installed.SaveGame();
   EXPECT_EQ(installed.TextsOf("picGameH"),
@@ -294,7 +294,7 @@ class GameSessionTest : public ::testing::Test {
  protected:
   QTemporaryDir folder;
   MemorySettings preferences;
-  GameSession session{folder.path() + "/", BuiltRegistry(), preferences, 5};
+  GameSession session{folder.path() + "/", ProgramRegistry(), preferences, 5};
 
   GameStart MenuLoad(const std::function<void()>& closeMenu) {
     return session.Window().StartGameFromFile(QString::fromLatin1(kSaveFileName), StartedFrom::Menu,
