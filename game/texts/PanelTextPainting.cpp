@@ -17,13 +17,8 @@ QString ShortenedName(const PicturePanel& panel, const PanelText& text, double r
   auto shortened = [&](qsizetype kept) {
     return text.prefix + text.name.left(kept) + kEllipsis + text.suffix;
   };
-  qsizetype fits = 0;
-  qsizetype tooLong = text.name.size();
-  while (tooLong - fits > 1) {
-    const qsizetype middle = (fits + tooLong) / 2;
-    (panel.TextWidth(shortened(middle)) <= shortRoom ? fits : tooLong) = middle;
-  }
-  return shortened(fits);
+  return shortened(LongestFitting(
+      text.name.size(), [&](qsizetype kept) { return panel.TextWidth(shortened(kept)) <= shortRoom; }));
 }
 
 }  // namespace

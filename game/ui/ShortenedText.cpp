@@ -29,6 +29,16 @@ Words LongestWords(const QString& text) {
 
 }  // namespace
 
+qsizetype LongestFitting(qsizetype whole, const std::function<bool(qsizetype kept)>& fits) {
+  qsizetype fitting = 0;
+  qsizetype tooLong = whole;
+  while (tooLong - fitting > 1) {
+    const qsizetype middle = (fitting + tooLong) / 2;
+    (fits(middle) ? fitting : tooLong) = middle;
+  }
+  return fitting;
+}
+
 QString ShortenedWords(const QString& text, double room, const TextMeasure& width) {
   QString shown = text;
   const double shortRoom = room - 1;
@@ -42,13 +52,8 @@ QString ShortenedWords(const QString& text, double room, const TextMeasure& widt
       while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
       return shown.left(words.start) + part + kEllipsis + shown.mid(words.end);
     };
-    qsizetype fits = 0;
-    qsizetype tooLong = words.end - words.start;
-    while (tooLong - fits > 1) {
-      const qsizetype middle = (fits + tooLong) / 2;
-      (width(shortened(middle)) <= shortRoom ? fits : tooLong) = middle;
-    }
-    shown = shortened(fits);
+    shown = shortened(LongestFitting(words.end - words.start,
+                                     [&](qsizetype kept) { return width(shortened(kept)) <= shortRoom; }));
     if (width(shown) <= shortRoom) break;
   }
   return shown;

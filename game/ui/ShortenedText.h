@@ -18,4 +18,8 @@ inline constexpr QChar kEllipsis(0x2026);
 // ellipsis stays a pixel short of room, clear of the edge.
 QString ShortenedWords(const QString& text, double room, const TextMeasure& width);
 
+// How many characters of a part to keep: the most, below `whole`, for which fits(kept) holds, none
+// when only nothing does (fits(0) is not asked, fits(whole) is taken as false).
+qsizetype LongestFitting(qsizetype whole, const std::function<bool(qsizetype kept)>& fits);
+
 }  // namespace quorvane
